@@ -1,0 +1,54 @@
+// Pictures in GPU memory, and the cache that loads them by file name.
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// RGBA with premultiplied alpha. Keeps a copy of its pixels so that it can come back after a lost GL context.
+class Texture : public Object {
+public:
+    /// `pixels` holds width x height RGBA bytes, rows from the top; straight alpha is premultiplied here.
+    static Ref<Texture> fromPixels(int width, int height, std::vector<uint8_t> pixels, bool premultiplied = false);
+    ~Texture() override;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {width_, height_}; }
+    /// The GL name, uploading first when needed; 0 without a GL context.
+    unsigned glName();
+    /// The alpha of one pixel (x right, y down from the top row), 0 outside.
+    uint8_t alphaAt(int x, int y) const;
+    /// Forgets the GL name without deleting it, after the context that held it is gone.
+    void dropGL() { name_ = 0; }
+
+private:
+    Texture() = default;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<uint8_t> pixels_;
+    unsigned name_ = 0;
+};
+
+/// Loads PNG and JPEG pictures through the file search; a missing or corrupt picture gives null and one log line.
+class TextureCache {
+public:
+    static TextureCache& instance();
+    Texture* load(std::string_view file);
+    /// Drops textures that nothing but the cache holds.
+    void removeUnused();
+    void removeAll();
+    /// After a new GL context: every texture uploads again when next drawn.
+    void reloadAll();
+    size_t count() const;
+    /// One line per texture with its size and users, for the log.
+    std::string describe() const;
+};
+
+}
