@@ -1,0 +1,175 @@
+#include "platform/desktop/Host.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/BackKey.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "platform/desktop/Signals.h"
+#include "platform/desktop/WindowFit.h"
+
+#include <GLES2/gl2.h>
+
+namespace desktop {
+namespace {
+
+// Clears the window. Stands in for the engine's renderer until it draws.
+class BlankRenderer : public engine::Renderer {
+public:
+    void beginFrame() override
+    {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    void endFrame() override {}
+};
+
+// While hidden, the loop looks for events this often so that a stop signal is seen soon.
+constexpr int kBackgroundPollMs = 50;
+
+}
+
+Host::Host(Config config, std::unique_ptr<Window> window)
+    : config_(std::move(config)), window_(std::move(window)), renderer_(std::make_unique<BlankRenderer>()),
+      director_(engine::Director::instance()), translator_(*this), pacer_(director_.animationInterval())
+{}
+
+Host::~Host()
+{
+    shutDown();
+}
+
+int Host::run()
+{
+    director_.setRenderer(renderer_.get());
+    director_.setFrameSize(window_->drawableSize());
+    resized();
+    app_ = platform::createApplication({config_.loginBase});
+    if (!app_->launched()) {
+        engine::logError("the game did not launch");
+        return 1;
+    }
+    pacer_ = FramePacer(director_.animationInterval());
+    fitViewport();
+
+    std::optional<Window::Picture> lastFrame;
+    while (!quit_ && !stopRequested() && !director_.hasEnded()) {
+        if (translator_.inBackground() || !director_.isAnimating()) {
+            SDL_WaitEventTimeout(nullptr, kBackgroundPollMs);
+            pumpEvents();
+            continue;
+        }
+        if (const double wait = pacer_.millisecondsToWait(); wait >= 1)
+            SDL_Delay(static_cast<Uint32>(wait));
+        pumpEvents();
+        if (quit_ || stopRequested())
+            break;
+        director_.mainLoop(pacer_.beginFrame());
+        ++framesRun_;
+        if (config_.screenshot)
+            lastFrame = window_->readPixels();
+        window_->present();
+        if (config_.frames && framesRun_ >= *config_.frames)
+            break;
+    }
+    if (config_.screenshot && !(lastFrame && Window::savePng(*lastFrame, config_.screenshot->string())))
+        return 1;
+    return 0;
+}
+
+void Host::pumpEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        translator_.handle(event);
+        // What an input handler made lives until its event has been handled, as during a frame.
+        engine::releaseFrameObjects();
+    }
+    translator_.endFrame();
+    engine::releaseFrameObjects();
+}
+
+void Host::fitViewport()
+{
+    const engine::Size drawable = window_->drawableSize();
+    director_.setFrameSize(drawable);
+    director_.setViewport(letterbox(drawable, director_.winSize()));
+}
+
+std::optional<WindowSize> Host::windowToRemember() const
+{
+    if (config_.headless || !window_)
+        return std::nullopt;
+    const Uint32 flags = SDL_GetWindowFlags(window_->sdl());
+    if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))
+        return std::nullopt;
+    return window_->sizeInPoints();
+}
+
+void Host::shutDown()
+{
+    // The game goes first, while the director, the renderer and the GL context it may hold things of still exist.
+    app_.reset();
+    engine::BackKey::instance().clear();
+    director_.purge();
+    director_.setRenderer(nullptr);
+    renderer_.reset();
+    window_.reset();
+}
+
+void Host::touchBegan(engine::Point pixel)
+{
+    director_.touchDispatcher().began(0, director_.windowToDesign(pixel));
+}
+
+void Host::touchMoved(engine::Point pixel)
+{
+    director_.touchDispatcher().moved(0, director_.windowToDesign(pixel));
+}
+
+void Host::touchEnded(engine::Point pixel)
+{
+    director_.touchDispatcher().ended(0, director_.windowToDesign(pixel));
+}
+
+void Host::touchCancelled(engine::Point pixel)
+{
+    director_.touchDispatcher().cancelled(0, director_.windowToDesign(pixel));
+}
+
+void Host::typed(std::string_view) {}
+
+void Host::pasted(std::string_view) {}
+
+void Host::editKey(EditKey) {}
+
+void Host::backKey()
+{
+    engine::BackKey::instance().press();
+}
+
+void Host::enteredBackground()
+{
+    director_.touchDispatcher().cancelAll();
+    if (app_)
+        app_->enteredBackground();
+}
+
+void Host::enteredForeground()
+{
+    pacer_.restart();
+    if (app_)
+        app_->enteredForeground();
+}
+
+void Host::resized()
+{
+    const WindowSize points = window_->sizeInPoints();
+    const engine::Size pixels = window_->drawableSize();
+    if (points.width > 0 && points.height > 0)
+        translator_.setPixelRatio(pixels.width / static_cast<float>(points.width),
+                                  pixels.height / static_cast<float>(points.height));
+    if (app_)
+        fitViewport();
+}
+
+}

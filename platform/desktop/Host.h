@@ -1,0 +1,65 @@
+// The desktop host: runs the game in its window at sixty frames a second and turns window events into the game's
+// input, until the window closes, the game ends, a stop signal comes or the asked number of frames has run.
+#pragma once
+
+#include "platform/Application.h"
+#include "platform/desktop/Config.h"
+#include "platform/desktop/EventTranslator.h"
+#include "platform/desktop/FramePacer.h"
+#include "platform/desktop/Window.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Director;
+class Renderer;
+}
+
+namespace desktop {
+
+class Host final : private HostInput {
+public:
+    /// Takes over the open window; the device, file paths and SDL are set up by the caller.
+    Host(Config config, std::unique_ptr<Window> window);
+    ~Host();
+
+    /// Launches the game and runs its frames. Returns the process's exit status; the game has shut down by then.
+    int run();
+
+    /// The window size to remember, or nothing when it should not be kept.
+    std::optional<WindowSize> windowToRemember() const;
+
+private:
+    void pumpEvents();
+    void runFrame();
+    void fitViewport();
+    bool saveScreenshot();
+    void shutDown();
+
+    // HostInput
+    void touchBegan(engine::Point pixel) override;
+    void touchMoved(engine::Point pixel) override;
+    void touchEnded(engine::Point pixel) override;
+    void touchCancelled(engine::Point pixel) override;
+    void typed(std::string_view text) override;
+    void pasted(std::string_view text) override;
+    void editKey(EditKey key) override;
+    void backKey() override;
+    void enteredBackground() override;
+    void enteredForeground() override;
+    void resized() override;
+    void quitAsked() override { quit_ = true; }
+
+    Config config_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<platform::Application> app_;
+    engine::Director& director_;
+    EventTranslator translator_;
+    FramePacer pacer_;
+    long framesRun_ = 0;
+    bool quit_ = false;
+};
+
+}
