@@ -197,7 +197,7 @@ const PropertyValue& PropertyValue::operator[](std::string_view key) const
     return kEmptyValue;
 }
 
-const PropertyValue& PropertyValue::operator[](size_t index) const
+const PropertyValue& PropertyValue::item(size_t index) const
 {
     const auto& all = items();
     return index < all.size() ? all[index] : kEmptyValue;

@@ -41,7 +41,12 @@ public:
     const PropertyValue& operator[](std::string_view key) const;
     const PropertyValue& operator[](const char* key) const { return (*this)[std::string_view(key)]; }
     /// The item of an array; an empty value when out of range.
-    const PropertyValue& operator[](size_t index) const;
+    const PropertyValue& item(size_t index) const;
+    template <std::integral Index>
+    const PropertyValue& operator[](Index index) const
+    {
+        return index < 0 ? item(static_cast<size_t>(-1)) : item(static_cast<size_t>(index));
+    }
     bool contains(std::string_view key) const;
 
     /// The entries of a dictionary or the items of an array; 0 for anything else.
