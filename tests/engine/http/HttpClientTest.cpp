@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <condition_variable>
 #include <thread>
@@ -35,12 +37,42 @@ public:
     std::vector<HttpResponse> replies;
 };
 
-// An HTTP server on a free loopback port, on threads of its own.
+// Serves on a free loopback port, on threads of its own, for as long as it lives.
+class Serving {
+public:
+    explicit Serving(httplib::Server& server) : server_(server)
+    {
+        server_.set_keep_alive_timeout(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+
+    ~Serving()
+    {
+        // A stop that comes before the server runs would be lost.
+        const auto deadline = Clock::now() + 10s;
+        while (!server_.is_running() && Clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        server_.stop();
+        thread_.join();
+    }
+
+    Serving(const Serving&) = delete;
+    Serving& operator=(const Serving&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    httplib::Server& server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// An HTTP server that echoes, answers with a chosen status, stalls or hangs up.
 class LoopbackServer {
 public:
     LoopbackServer()
     {
-        server_.set_keep_alive_timeout(1);
         server_.Get("/echo",
                     [this](const httplib::Request& request, httplib::Response& response) { echo(request, response); });
         server_.Post("/echo",
@@ -59,8 +91,7 @@ public:
                                               return false;
                                           });
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        serving_.emplace(server_);
     }
 
     ~LoopbackServer()
@@ -70,15 +101,12 @@ public:
             released_ = true;
         }
         changed_.notify_all();
-        // A stop that comes before the server runs would be lost.
-        const auto deadline = Clock::now() + 10s;
-        while (!server_.is_running() && Clock::now() < deadline)
-            std::this_thread::sleep_for(1ms);
-        server_.stop();
-        thread_.join();
     }
 
-    std::string url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+    std::string url(std::string_view path) const
+    {
+        return fmt::format("http://127.0.0.1:{}{}", serving_->port(), path);
+    }
 
     struct Seen {
         int echoes = 0;
@@ -123,13 +151,34 @@ private:
         response.set_content("late", "text/plain");
     }
 
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
     std::mutex mutex_;
     std::condition_variable changed_;
     Seen seen_;
     bool released_ = false;
+    httplib::Server server_;
+    // Stops the server first, once the stalled handlers have been released.
+    std::optional<Serving> serving_;
+};
+
+// A key and a certificate that signs itself, which no certificate check accepts.
+struct SelfSigned {
+    std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key{EVP_EC_gen("prime256v1"), EVP_PKEY_free};
+    std::unique_ptr<X509, void (*)(X509*)> certificate{X509_new(), X509_free};
+
+    SelfSigned()
+    {
+        X509* const c = certificate.get();
+        ASN1_INTEGER_set(X509_get_serialNumber(c), 1);
+        X509_gmtime_adj(X509_getm_notBefore(c), 0);
+        X509_gmtime_adj(X509_getm_notAfter(c), 3600);
+        X509_set_pubkey(c, key.get());
+        X509_NAME* const name = X509_get_subject_name(c);
+        const std::string host = "127.0.0.1";
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(host.c_str()), -1,
+                                   -1, 0);
+        X509_set_issuer_name(c, name);
+        X509_sign(c, key.get(), EVP_sha256());
+    }
 };
 
 class HttpClientTest : public testing::Test {
@@ -264,6 +313,22 @@ TEST_F(HttpClientTest, EmptyOrForeignAddressFailsInALaterFrame)
         EXPECT_EQ(reply.tag, "bad");
         EXPECT_THAT(reply.body, testing::Not(testing::HasSubstr("secret")));
     }
+}
+
+TEST_F(HttpClientTest, AnUntrustedCertificateFails)
+{
+    const SelfSigned credentials;
+    httplib::SSLServer secure(credentials.certificate.get(), credentials.key.get());
+    secure.Get("/",
+               [](const httplib::Request&, httplib::Response& response) { response.set_content("hi", "text/plain"); });
+    const Serving serving(secure);
+
+    send({HttpMethod::Get, fmt::format("https://127.0.0.1:{}/", serving.port()), {}, {}, "secure"});
+    ASSERT_TRUE(waitForReplies(1));
+    const auto& reply = onlyReply();
+    EXPECT_FALSE(reply.succeeded);
+    EXPECT_EQ(reply.status, 0);
+    EXPECT_THAT(reply.error, testing::HasSubstr("certificate"));
 }
 
 TEST_F(HttpClientTest, NothingIsDeliveredToADeadTarget)
