@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,7 +54,7 @@ State& state()
 
 int mixerVolume(float volume)
 {
-    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
 float clampVolume(float volume)

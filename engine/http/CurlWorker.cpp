@@ -58,6 +58,15 @@ struct CurlWorker::Transfer {
 
     bool prepare();
     HttpResponse reply(CURLcode result);
+
+    void addHeader(const char* line)
+    {
+        // On failure the list stays as it was.
+        if (curl_slist* const longer = curl_slist_append(headers.get(), line)) {
+            static_cast<void>(headers.release());
+            headers.reset(longer);
+        }
+    }
 };
 
 bool CurlWorker::Transfer::prepare()
@@ -66,10 +75,10 @@ bool CurlWorker::Transfer::prepare()
     if (!easy)
         return false;
     for (const auto& line : request.headers)
-        headers.reset(curl_slist_append(headers.release(), line.c_str()));
+        addHeader(line.c_str());
     // Otherwise curl holds back a large body for a second, waiting for a go-ahead that few servers send.
     if (!hasHeader(request.headers, "Expect"))
-        headers.reset(curl_slist_append(headers.release(), "Expect:"));
+        addHeader("Expect:");
 
     CURL* const e = easy.get();
     curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
