@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -45,7 +46,11 @@ public:
     template <std::integral Index>
     const PropertyValue& operator[](Index index) const
     {
-        return index < 0 ? item(static_cast<size_t>(-1)) : item(static_cast<size_t>(index));
+        if constexpr (std::is_signed_v<Index>) {
+            if (index < 0)
+                return item(static_cast<size_t>(-1));
+        }
+        return item(static_cast<size_t>(index));
     }
     bool contains(std::string_view key) const;
 

@@ -105,6 +105,8 @@ TEST(PropertyList, AbsentAndMismatchedAccessReadsAsEmpty)
     // Indexing the wrong kind, past the end, or through an absent value never throws.
     EXPECT_TRUE(root[0].isEmpty());
     EXPECT_TRUE(root["numbers"][4].isEmpty());
+    EXPECT_TRUE(root["numbers"][-1].isEmpty());
+    EXPECT_EQ(root["numbers"][size_t{3}].asInt(), 7);
     EXPECT_TRUE(root["numbers"]["key"].isEmpty());
     EXPECT_TRUE(none["a"][3]["b"].isEmpty());
     EXPECT_EQ(none.size(), 0u);
