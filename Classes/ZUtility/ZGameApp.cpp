@@ -1,6 +1,8 @@
 #include "ZUtility/ZGameApp.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/file/Files.h"
+#include "engine/http/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -27,7 +29,11 @@ ZGameApp::ZGameApp(platform::LaunchSettings settings) : settings_(std::move(sett
     }
 }
 
-ZGameApp::~ZGameApp() = default;
+ZGameApp::~ZGameApp()
+{
+    engine::http::shutdown();
+    engine::audio::end();
+}
 
 bool ZGameApp::launched()
 {
@@ -44,9 +50,13 @@ bool ZGameApp::launched()
 void ZGameApp::enteredBackground()
 {
     engine::Director::instance().stopAnimation();
+    engine::audio::pauseMusic();
+    engine::audio::pauseAllEffects();
 }
 
 void ZGameApp::enteredForeground()
 {
     engine::Director::instance().startAnimation();
+    engine::audio::resumeMusic();
+    engine::audio::resumeAllEffects();
 }

@@ -30,7 +30,9 @@ constexpr int kBackgroundPollMs = 50;
 
 Host::Host(Config config, std::unique_ptr<Window> window)
     : config_(std::move(config)), window_(std::move(window)), renderer_(std::make_unique<BlankRenderer>()),
-      director_(engine::Director::instance()), translator_(*this), pacer_(director_.animationInterval())
+      director_(engine::Director::instance()),
+      input_({[this] { resized(); }, [this] { quit_ = true; }, [this] { pacer_.restart(); }}), translator_(input_),
+      pacer_(director_.animationInterval())
 {}
 
 Host::~Host()
@@ -44,6 +46,7 @@ int Host::run()
     director_.setFrameSize(window_->drawableSize());
     resized();
     app_ = platform::createApplication({config_.loginBase});
+    input_.setApplication(app_.get());
     if (!app_->launched()) {
         engine::logError("the game did not launch");
         return 1;
@@ -108,57 +111,13 @@ std::optional<WindowSize> Host::windowToRemember() const
 void Host::shutDown()
 {
     // The game goes first, while the director, the renderer and the GL context it may hold things of still exist.
+    input_.setApplication(nullptr);
     app_.reset();
     engine::BackKey::instance().clear();
     director_.purge();
     director_.setRenderer(nullptr);
     renderer_.reset();
     window_.reset();
-}
-
-void Host::touchBegan(engine::Point pixel)
-{
-    director_.touchDispatcher().began(0, director_.windowToDesign(pixel));
-}
-
-void Host::touchMoved(engine::Point pixel)
-{
-    director_.touchDispatcher().moved(0, director_.windowToDesign(pixel));
-}
-
-void Host::touchEnded(engine::Point pixel)
-{
-    director_.touchDispatcher().ended(0, director_.windowToDesign(pixel));
-}
-
-void Host::touchCancelled(engine::Point pixel)
-{
-    director_.touchDispatcher().cancelled(0, director_.windowToDesign(pixel));
-}
-
-void Host::typed(std::string_view) {}
-
-void Host::pasted(std::string_view) {}
-
-void Host::editKey(EditKey) {}
-
-void Host::backKey()
-{
-    engine::BackKey::instance().press();
-}
-
-void Host::enteredBackground()
-{
-    director_.touchDispatcher().cancelAll();
-    if (app_)
-        app_->enteredBackground();
-}
-
-void Host::enteredForeground()
-{
-    pacer_.restart();
-    if (app_)
-        app_->enteredForeground();
 }
 
 void Host::resized()

@@ -6,6 +6,7 @@
 #include "platform/desktop/Config.h"
 #include "platform/desktop/EventTranslator.h"
 #include "platform/desktop/FramePacer.h"
+#include "platform/desktop/GameInput.h"
 #include "platform/desktop/Window.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ class Renderer;
 
 namespace desktop {
 
-class Host final : private HostInput {
+class Host {
 public:
     /// Takes over the open window; the device, file paths and SDL are set up by the caller.
     Host(Config config, std::unique_ptr<Window> window);
@@ -37,25 +38,14 @@ private:
     bool saveScreenshot();
     void shutDown();
 
-    // HostInput
-    void touchBegan(engine::Point pixel) override;
-    void touchMoved(engine::Point pixel) override;
-    void touchEnded(engine::Point pixel) override;
-    void touchCancelled(engine::Point pixel) override;
-    void typed(std::string_view text) override;
-    void pasted(std::string_view text) override;
-    void editKey(EditKey key) override;
-    void backKey() override;
-    void enteredBackground() override;
-    void enteredForeground() override;
-    void resized() override;
-    void quitAsked() override { quit_ = true; }
+    void resized();
 
     Config config_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<platform::Application> app_;
     engine::Director& director_;
+    GameInput input_;
     EventTranslator translator_;
     FramePacer pacer_;
     long framesRun_ = 0;

@@ -42,6 +42,12 @@ std::unique_ptr<Window> Window::open(const std::string& title, std::optional<Win
         error = noDisplay;
         return nullptr;
     }
+    // Video and the GL driver stay loaded for the rest of the process: unloading the driver at exit would gain
+    // nothing and would turn its own allocations into reported leaks.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        error = fmt::format("cannot load OpenGL ES 2 ({})", SDL_GetError());
+        return nullptr;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -70,7 +76,6 @@ Window::~Window()
         SDL_GL_DeleteContext(context_);
     if (window_)
         SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 WindowSize Window::usableScreen()

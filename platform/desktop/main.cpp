@@ -76,7 +76,7 @@ int play(const desktop::Options& options)
     }
     settings.save();
     platform::setDevice(nullptr);
-    SDL_Quit();
+    // SDL is not shut down: its video keeps the GL driver loaded until the process ends (see Window).
     return status;
 }
 
