@@ -22,19 +22,13 @@ Armature::Armature(std::shared_ptr<const AnimationData> data, std::string stem)
     auto& frames = FrameCache::instance();
     for (const auto& bone : data_->bones) {
         SpriteFrame* picture = bone.picture.empty() ? nullptr : frames.find(bone.picture);
-        auto* node = make<Bone>(bone.name, bone.anchor, picture);
+        auto node = makeRef<Bone>(bone.name, bone.anchor, picture);
         addChild(node, bone.z);
-        bones_.emplace_back(node);
+        bones_.push_back(std::move(node));
     }
     toArmature_.resize(bones_.size());
     // The rest pose, so that the bones read sensibly before the first play.
-    const BonePose rest;
-    for (size_t i = 0; i < bones_.size(); ++i) {
-        const BoneData& bone = data_->bones[i];
-        const Transform local = Transform::from(bone.position, bone.rotation, bone.scaleX, bone.scaleY);
-        toArmature_[i] = bone.parent < 0 ? local : toArmature_[static_cast<size_t>(bone.parent)] * local;
-        bones_[i]->place(toArmature_[i], rest);
-    }
+    showPose(nullptr, 0);
 }
 
 Bone* Armature::bone(std::string_view name) const
@@ -43,11 +37,11 @@ Bone* Armature::bone(std::string_view name) const
     return index < 0 ? nullptr : bones_[static_cast<size_t>(index)].get();
 }
 
-void Armature::showPose(const MovementData& movement, double position)
+void Armature::showPose(const MovementData* movement, double position)
 {
     for (size_t i = 0; i < bones_.size(); ++i) {
         const BoneData& bone = data_->bones[i];
-        const BonePose pose = movement.poseAt(i, position);
+        const BonePose pose = movement ? movement->poseAt(i, position) : BonePose{};
         const Transform local = Transform::from(bone.position + Point(pose.x, pose.y), bone.rotation + pose.rotation,
                                                 bone.scaleX * pose.scaleX, bone.scaleY * pose.scaleY);
         toArmature_[i] = bone.parent < 0 ? local : toArmature_[static_cast<size_t>(bone.parent)] * local;

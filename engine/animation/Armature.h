@@ -37,8 +37,8 @@ protected:
 
 private:
     friend class ArmatureAnimation;
-    /// Poses every bone for a frame position of a movement.
-    void showPose(const MovementData& movement, double position);
+    /// Poses every bone for a frame position of a movement; without a movement, in the rest pose.
+    void showPose(const MovementData* movement, double position);
 
     std::shared_ptr<const AnimationData> data_;
     std::string stem_;

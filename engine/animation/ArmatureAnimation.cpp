@@ -146,7 +146,7 @@ void ArmatureAnimation::fire(MovementEvent event)
 
 void ArmatureAnimation::show()
 {
-    armature_.showPose(*movement_, std::min(position_, static_cast<double>(movement_->frames - 1)));
+    armature_.showPose(movement_, std::min(position_, static_cast<double>(movement_->frames - 1)));
 }
 
 }
