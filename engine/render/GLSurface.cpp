@@ -1,6 +1,7 @@
 #include "engine/render/GLSurface.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/GLContext.h"
 
 #include <SDL2/SDL.h>
 
@@ -51,6 +52,8 @@ std::unique_ptr<GLSurface> GLSurface::open(int width, int height, std::string_vi
         return nullptr;
     }
     surface->makeCurrent();
+    // Whatever was made for an earlier context is made again for this one.
+    gl::newGeneration();
     return surface;
 }
 

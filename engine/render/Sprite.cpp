@@ -149,13 +149,14 @@ bool Sprite::hitsOpaquePixel(Point local, uint8_t threshold) const
     const Rect box = frame_->trimmedBox();
     if (!box.contains(local))
         return false;
-    const Rect pixels = frame_->rect();
-    // The picture's own pixel, counted y down from its top-left corner, then where the sheet stores it.
-    const float px = std::clamp(std::floor(local.x - box.minX()), 0.0f, pixels.size.width - 1);
-    const float py = std::clamp(std::floor(box.maxY() - local.y), 0.0f, pixels.size.height - 1);
-    const Point stored = frame_->rotated() ? Point(pixels.size.height - 1 - py, px) : Point(px, py);
-    return frame_->texture()->alphaAt(static_cast<int>(pixels.minX() + stored.x),
-                                      static_cast<int>(pixels.minY() + stored.y)) > threshold;
+    // The centre of the picture's own pixel, counted y down from its top-left corner, and where the sheet stores it.
+    const Size pixels = frame_->rect().size;
+    const float px = std::clamp(std::floor(local.x - box.minX()), 0.0f, pixels.width - 1) + 0.5f;
+    const float py = std::clamp(std::floor(box.maxY() - local.y), 0.0f, pixels.height - 1) + 0.5f;
+    const Point uv = frame_->texCoordAt({px, py});
+    Texture* texture = frame_->texture();
+    return texture->alphaAt(static_cast<int>(std::floor(uv.x * static_cast<float>(texture->width()))),
+                            static_cast<int>(std::floor(uv.y * static_cast<float>(texture->height())))) > threshold;
 }
 
 }

@@ -5,6 +5,7 @@
 #include "engine/file/Files.h"
 #include "engine/render/GLSurface.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -50,13 +51,38 @@ engine::Image picture(int width, int height, Paint paint)
     return image;
 }
 
+/// One frame of a sheet as the packer writes it.
+struct SheetFrame {
+    std::string name;
+    std::string frame; ///< "{{x,y},{w,h}}"
+    bool rotated = false;
+    std::string offset = "{0,0}";
+    std::string sourceSize; ///< Empty: the frame's size.
+};
+
+inline std::string sheetPlist(const std::string& picture, const std::vector<SheetFrame>& frames)
+{
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>";
+    for (const auto& f : frames) {
+        text += "<key>" + f.name + "</key><dict><key>frame</key><string>" + f.frame + "</string>";
+        text += "<key>offset</key><string>" + f.offset + "</string><key>rotated</key>";
+        text += f.rotated ? "<true/>" : "<false/>";
+        if (!f.sourceSize.empty())
+            text += "<key>sourceSize</key><string>" + f.sourceSize + "</string>";
+        text += "</dict>";
+    }
+    return text + "</dict><key>metadata</key><dict><key>textureFileName</key><string>" + picture +
+           "</string></dict></dict></plist>";
+}
+
 inline engine::Image solidPicture(int width, int height, std::array<uint8_t, 4> rgba)
 {
     return picture(width, height, [rgba](int, int) { return rgba; });
 }
 
 class RenderTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -93,6 +119,16 @@ protected:
 
     void writeFile(const std::string& name, std::string_view bytes) const { folder.write(name, bytes); }
 
+    /// Writes pic/NAME.png and pic/NAME.plist.
+    void writeSheet(const std::string& name, const engine::Image& image, const std::vector<SheetFrame>& frames) const
+    {
+        writePicture("pic/" + name + ".png", image);
+        writeFile("pic/" + name + ".plist", sheetPlist(name + ".png", frames));
+    }
+
+    /// A blue backdrop over the whole window.
+    static engine::Scene* sceneOverBlue();
+
     /// Runs `scene` for one drawn frame and reads the window back.
     engine::Image show(engine::Scene* scene)
     {
@@ -115,6 +151,15 @@ protected:
     std::vector<std::string> missing;
     std::vector<std::string> other;
 };
+
+inline engine::Scene* RenderTest::sceneOverBlue()
+{
+    auto* scene = engine::Scene::create();
+    auto* backdrop = engine::Sprite::createSolid({0, 0, 255}, 255, {kWidth, kHeight});
+    backdrop->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+    scene->addChild(backdrop, -1);
+    return scene;
+}
 
 /// Each channel within `tolerance`, for blending and filtering that round either way.
 MATCHER_P2(NearColor, expected, tolerance, "")
