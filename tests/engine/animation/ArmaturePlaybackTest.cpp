@@ -110,27 +110,23 @@ TEST_F(ArmaturePlayback, ItHoldsStillWhileNotRunningOrPaused)
     EXPECT_EQ(hero->animation().currentFrame(), 9);
 }
 
-/// Draws nothing itself: the visit places every node it reaches.
-class NullRenderer : public Renderer {
-public:
-    void beginFrame() override {}
-    void endFrame() override {}
-};
-
 TEST_F(ArmaturePlayback, AnArmatureThatNeverPlayedDrawsNothing)
 {
-    NullRenderer renderer;
+    // Quads are counted without GL.
+    Renderer renderer;
+    renderer.setIssuesGL(false);
     Director::instance().setRenderer(&renderer);
     Armature* hero = addHero();
     ASSERT_TRUE(hero);
-    hero->setPosition(100, 100);
     Director::instance().mainLoop(0.1f, true);
-    EXPECT_EQ(hero->bone("body")->picture()->lastWorldTransform().tx, 0) << "its bones were not visited";
+    EXPECT_EQ(renderer.quadCount(), 0u);
 
     hero->animation().play("walk");
     Director::instance().mainLoop(0.1f, true);
-    EXPECT_EQ(hero->bone("body")->lastWorldTransform().tx, 100);
-    EXPECT_EQ(hero->bone("body")->lastWorldTransform().ty, 160);
+    EXPECT_EQ(renderer.quadCount(), 2u) << "one for each bone with a picture";
+    hero->animation().stop();
+    Director::instance().mainLoop(0.1f, true);
+    EXPECT_EQ(renderer.quadCount(), 2u) << "a stopped armature still shows its pose";
     Director::instance().setRenderer(nullptr);
 }
 
