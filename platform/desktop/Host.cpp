@@ -2,26 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/BackKey.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "platform/desktop/Signals.h"
 #include "platform/desktop/WindowFit.h"
 
-#include <GLES2/gl2.h>
-
 namespace desktop {
 namespace {
-
-// Clears the window. Stands in for the engine's renderer until it draws.
-class BlankRenderer : public engine::Renderer {
-public:
-    void beginFrame() override
-    {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    void endFrame() override {}
-};
 
 // While hidden, the loop looks for events this often so that a stop signal is seen soon.
 constexpr int kBackgroundPollMs = 50;
@@ -29,7 +17,7 @@ constexpr int kBackgroundPollMs = 50;
 }
 
 Host::Host(Config config, std::unique_ptr<Window> window)
-    : config_(std::move(config)), window_(std::move(window)), renderer_(std::make_unique<BlankRenderer>()),
+    : config_(std::move(config)), window_(std::move(window)), renderer_(std::make_unique<engine::Renderer>()),
       director_(engine::Director::instance()),
       input_({[this] { resized(); }, [this] { quit_ = true; }, [this] { pacer_.restart(); }}), translator_(input_),
       pacer_(director_.animationInterval())
@@ -54,7 +42,7 @@ int Host::run()
     pacer_ = FramePacer(director_.animationInterval());
     fitViewport();
 
-    std::optional<Window::Picture> lastFrame;
+    engine::Image lastFrame;
     while (!quit_ && !stopRequested() && !director_.hasEnded()) {
         if (translator_.inBackground() || !director_.isAnimating()) {
             SDL_WaitEventTimeout(nullptr, kBackgroundPollMs);
@@ -69,13 +57,15 @@ int Host::run()
         director_.mainLoop(pacer_.beginFrame());
         ++framesRun_;
         if (config_.screenshot)
-            lastFrame = window_->readPixels();
+            lastFrame = renderer_->readFramebuffer();
         window_->present();
         if (config_.frames && framesRun_ >= *config_.frames)
             break;
     }
-    if (config_.screenshot && !(lastFrame && Window::savePng(*lastFrame, config_.screenshot->string())))
+    if (config_.screenshot && (lastFrame.empty() || !engine::savePng(lastFrame, config_.screenshot->string()))) {
+        engine::logError("no screenshot saved to {}", config_.screenshot->string());
         return 1;
+    }
     return 0;
 }
 

@@ -33,9 +33,7 @@ public:
 
 private:
     void pumpEvents();
-    void runFrame();
     void fitViewport();
-    bool saveScreenshot();
     void shutDown();
 
     void resized();
