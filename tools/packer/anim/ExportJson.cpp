@@ -84,7 +84,7 @@ std::string exportJson(const Rig& rig, const Variant& variant)
         bones.push_back(bone(b, variant.name));
     root["bones"] = std::move(bones);
     Json movements = Json::array();
-    for (const Movement& m : rig.movements)
+    for (const Movement& m : variant.movements)
         movements.push_back(movement(m));
     root["movements"] = std::move(movements);
     return root.dump(1) + "\n";

@@ -82,6 +82,17 @@ Key readKey(const YamlFile& source, const YAML::Node& node, int frames)
     return key;
 }
 
+std::vector<Key> readKeys(const YamlFile& source, const YAML::Node& list, int frames)
+{
+    std::vector<Key> keys;
+    for (const YAML::Node& item : list) {
+        keys.push_back(readKey(source, item, frames));
+        if (keys.size() > 1 && keys.back().frame <= keys[keys.size() - 2].frame)
+            source.fail(item, "key frames must come in rising frame order");
+    }
+    return keys;
+}
+
 Movement readMovement(const YamlFile& source, const YAML::Node& node, const std::vector<Bone>& bones)
 {
     source.needMap(node, "a movement");
@@ -97,13 +108,7 @@ Movement readMovement(const YamlFile& source, const YAML::Node& node, const std:
             if (std::none_of(bones.begin(), bones.end(), [&](const Bone& b) { return b.name == bone; }))
                 source.fail(pair.first, fmt::format("no bone '{}'", bone));
             source.needList(pair.second, "a track");
-            std::vector<Key> keys;
-            for (const YAML::Node& item : pair.second) {
-                keys.push_back(readKey(source, item, movement.frames));
-                if (keys.size() > 1 && keys.back().frame <= keys[keys.size() - 2].frame)
-                    source.fail(item, "key frames must come in rising frame order");
-            }
-            movement.tracks.emplace_back(bone, std::move(keys));
+            movement.tracks.emplace_back(bone, readKeys(source, pair.second, movement.frames));
         }
     }
     if (YAML::Node events = node["events"]) {
@@ -143,6 +148,32 @@ std::string fill(const YamlFile& source, const YAML::Node& at, const std::string
     return out;
 }
 
+// movements: { NAME: { BONE: [key frames], ... } }: each listed track replaces the rig's track of that bone.
+void replaceTracks(const YamlFile& source, const YAML::Node& movements, Variant& variant)
+{
+    source.needMap(movements, "movements");
+    for (const auto& pair : movements) {
+        auto movement = std::find_if(variant.movements.begin(), variant.movements.end(),
+                                     [&](const Movement& m) { return m.name == pair.first.Scalar(); });
+        if (movement == variant.movements.end())
+            source.fail(pair.first, fmt::format("the rig {} has no movement '{}'", variant.rig, pair.first.Scalar()));
+        source.needMap(pair.second, "the tracks of a movement");
+        for (const auto& track : pair.second) {
+            std::string bone = source.text(track.first);
+            if (std::none_of(variant.bones.begin(), variant.bones.end(), [&](const Bone& b) { return b.name == bone; }))
+                source.fail(track.first, fmt::format("no bone '{}'", bone));
+            source.needList(track.second, "a track");
+            std::vector<Key> keys = readKeys(source, track.second, movement->frames);
+            auto own = std::find_if(movement->tracks.begin(), movement->tracks.end(),
+                                    [&](const auto& t) { return t.first == bone; });
+            if (own != movement->tracks.end())
+                own->second = std::move(keys);
+            else
+                movement->tracks.emplace_back(bone, std::move(keys));
+        }
+    }
+}
+
 }
 
 Rig readRig(const YamlFile& source)
@@ -180,7 +211,7 @@ Variant readVariant(const YamlFile& source, const std::map<std::string, Rig>& ri
 {
     const YAML::Node& root = source.root();
     source.needMap(root, "an animation");
-    source.onlyKeys(root, {"rig", "params", "bones"});
+    source.onlyKeys(root, {"rig", "params", "bones", "movements"});
     Variant variant;
     variant.name = source.path().stem().string();
     variant.file = source.path();
@@ -192,6 +223,9 @@ Variant readVariant(const YamlFile& source, const std::map<std::string, Rig>& ri
         source.fail(rigName, fmt::format("no rig '{}' in animations/rigs/", rigName.Scalar()));
     variant.rig = rig->first;
     variant.bones = rig->second.bones;
+    variant.movements = rig->second.movements;
+    if (YAML::Node movements = root["movements"])
+        replaceTracks(source, movements, variant);
 
     // The rig's defaults, blamed on the rig (line 0 here); the variant's own, blamed on their lines.
     std::map<std::string, std::pair<std::string, int>> params;

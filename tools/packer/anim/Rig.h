@@ -60,10 +60,12 @@ struct Variant {
     std::filesystem::path file;
     std::string rig;
     std::vector<Bone> bones;
+    /// The rig's movements with any tracks that the variant replaces, such as an archer's draw in place of a swing.
+    std::vector<Movement> movements;
     std::vector<BoneRecipe> pictures;
 };
 
-/// Reads a variant of one of `rigs`: its parameters, its changes to bones, and its filled-in recipes.
+/// Reads a variant of one of `rigs`: its parameters, its changes to bones and tracks, and its filled-in recipes.
 Variant readVariant(const YamlFile& source, const std::map<std::string, Rig>& rigs);
 
 }

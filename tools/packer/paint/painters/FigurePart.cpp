@@ -29,12 +29,40 @@ void fillAndOutline(cairo_t* cr, const Box& box, Colour colour, double width)
     cairo_stroke(cr);
 }
 
+// A painted face for figures that no emoji suits: a round head of one colour with eyes and a grin.
+void paintedHead(Canvas& canvas, const Recipe& recipe)
+{
+    cairo_t* cr = canvas.cr();
+    Box box = whole(canvas).inset(4);
+    Colour colour = recipe.colour("color", parseColour("green").value());
+    double r = std::min(box.w, box.h) / 2;
+    cairo_arc(cr, box.cx(), box.cy(), r, 0, 2 * M_PI);
+    fillAndOutline(cr, box, colour, 3.5);
+    for (double side : {-1.0, 1.0}) {
+        double ex = box.cx() + side * r * 0.36, ey = box.cy() - r * 0.12;
+        cairo_arc(cr, ex, ey, r * 0.2, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_fill_preserve(cr);
+        kOutline.use(cr);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        cairo_arc(cr, ex + side * r * 0.04, ey + r * 0.04, r * 0.1, 0, 2 * M_PI);
+        kOutline.use(cr);
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, box.cx(), box.cy() + r * 0.22, r * 0.34, 0.15 * M_PI, 0.85 * M_PI);
+    kOutline.use(cr);
+    cairo_set_line_width(cr, 3.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 void head(Canvas& canvas, const Recipe& recipe)
 {
     Box box = whole(canvas);
     std::string emoji = recipe.text("emoji");
     if (emoji.empty())
-        recipe.fail("a head needs emoji=...");
+        return paintedHead(canvas, recipe);
     drawEmoji(canvas.cr(), emoji, box.cx(), box.cy(), std::min(box.w, box.h) * 0.96);
 }
 
