@@ -47,7 +47,8 @@ Bone readBone(const YamlFile& source, const YAML::Node& node, const std::vector<
     if (node["parent"]) {
         bone.parent = source.text(node["parent"]);
         if (std::none_of(earlier.begin(), earlier.end(), [&](const Bone& b) { return b.name == bone.parent; }))
-            source.fail(node["parent"], fmt::format("the parent '{}' must be declared before its children", bone.parent));
+            source.fail(node["parent"],
+                        fmt::format("the parent '{}' must be declared before its children", bone.parent));
     } else if (!earlier.empty()) {
         source.fail(node, "only the first bone has no parent");
     }
@@ -253,8 +254,8 @@ Variant readVariant(const YamlFile& source, const std::map<std::string, Rig>& ri
         int blame = 0;
         std::string text = fill(source, root, bone.picture, params, blame);
         // A mistake in a filled-in recipe is the variant's when one of its parameters went in, else the rig's.
-        Recipe recipe = blame != 0 ? Recipe::parse(text, source.path(), blame)
-                                   : Recipe::parse(text, rig->second.file, bone.line);
+        Recipe recipe =
+            blame != 0 ? Recipe::parse(text, source.path(), blame) : Recipe::parse(text, rig->second.file, bone.line);
         checkRecipe(recipe);
         variant.pictures.push_back({bone.name, std::move(recipe)});
     }

@@ -8,10 +8,8 @@ std::string Problem::text() const
 }
 
 SourceError::SourceError(const std::filesystem::path& file, int line, const std::string& reason)
-    : std::runtime_error(fmt::format("{}:{}: {}", file.string(), line, reason)),
-      problem_{file.string(), line, reason}
-{
-}
+    : std::runtime_error(fmt::format("{}:{}: {}", file.string(), line, reason)), problem_{file.string(), line, reason}
+{}
 
 void Problems::add(const std::filesystem::path& file, int line, std::string reason)
 {

@@ -77,6 +77,11 @@ void YamlFile::needMap(const YAML::Node& node, std::string_view what) const
 {
     if (!node.IsMap())
         fail(node, fmt::format("{} must be a map of key: value", what));
+    std::set<std::string> keys;
+    for (const auto& pair : node) {
+        if (pair.first.IsScalar() && !keys.insert(pair.first.Scalar()).second)
+            fail(pair.first, fmt::format("'{}' is given twice", pair.first.Scalar()));
+    }
 }
 
 void YamlFile::needList(const YAML::Node& node, std::string_view what) const

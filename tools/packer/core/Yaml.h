@@ -34,6 +34,7 @@ public:
 
     /// A child of a map that must be there.
     YAML::Node need(const YAML::Node& map, const char* key) const;
+    /// Also refuses a key given twice, which YAML readers would otherwise resolve silently.
     void needMap(const YAML::Node& node, std::string_view what) const;
     void needList(const YAML::Node& node, std::string_view what) const;
 

@@ -31,7 +31,8 @@ std::int32_t fileNumber(const fs::path& file)
     return number;
 }
 
-std::int32_t readParent(const YamlFile& source, const YAML::Node& node, const std::map<std::string, std::int32_t>& names)
+std::int32_t readParent(const YamlFile& source, const YAML::Node& node,
+                        const std::map<std::string, std::int32_t>& names)
 {
     std::int32_t parent = 0;
     if (YAML::convert<std::int32_t>::decode(node, parent))
@@ -59,7 +60,8 @@ void readLayoutFile(const YamlFile& source, Layout& layout)
         YAML::Node box = source.need(item, "box");
         if (!box.IsSequence() || box.size() != 4)
             source.fail(box, "a box is [x, y, width, height]");
-        LayoutElement element{id, readParent(source, source.need(item, "parent"), names),
+        LayoutElement element{id,
+                              readParent(source, source.need(item, "parent"), names),
                               static_cast<std::int16_t>(source.integer(box[0], -32768, 32767)),
                               static_cast<std::int16_t>(source.integer(box[1], -32768, 32767)),
                               static_cast<std::int16_t>(source.integer(box[2], 0, 32767)),

@@ -14,8 +14,7 @@ Surface makeSurface(int width, int height, cairo_format_t format)
 
 Canvas::Canvas(int width, int height)
     : width_(width), height_(height), surface_(makeSurface(width, height)), context_(cairo_create(surface_.get()))
-{
-}
+{}
 
 std::string Canvas::png() const
 {

@@ -23,9 +23,9 @@ std::optional<Colour> parseColour(std::string_view text);
 
 namespace palette {
 inline constexpr Colour kWhite{1, 1, 1, 1};
-inline constexpr Colour kInk{0.10, 0.08, 0.18, 1};   // outlines of captions
-inline constexpr Colour kNavy{0.13, 0.12, 0.27, 1};  // panels
-inline constexpr Colour kGold{0.95, 0.77, 0.36, 1};  // borders of panels
+inline constexpr Colour kInk{0.10, 0.08, 0.18, 1};  // outlines of captions
+inline constexpr Colour kNavy{0.13, 0.12, 0.27, 1}; // panels
+inline constexpr Colour kGold{0.95, 0.77, 0.36, 1}; // borders of panels
 }
 
 }

@@ -12,13 +12,13 @@ namespace packer {
 inline constexpr const char* kCaptionFamily = "WenQuanYi Micro Hei";
 
 struct TextStyle {
-    double size = 28;   ///< pixels; shrunk to fit the width it is given
+    double size = 28; ///< pixels; shrunk to fit the width it is given
     bool bold = true;
     Colour fill = palette::kWhite;
-    Colour fillBottom = palette::kWhite;  ///< a vertical gradient when it differs from `fill`
+    Colour fillBottom = palette::kWhite; ///< a vertical gradient when it differs from `fill`
     Colour outline = palette::kInk;
-    double outlineWidth = 3;  ///< 0 for none
-    bool shadow = true;       ///< a soft dark shadow below
+    double outlineWidth = 3; ///< 0 for none
+    bool shadow = true;      ///< a soft dark shadow below
 };
 
 enum class Align { Left, Centre, Right };

@@ -22,12 +22,14 @@ struct Setting {
 
 // Every emitter key with the value taken when a source leaves it out.
 constexpr Setting kSettings[] = {
-    {"maxParticles", 50, true}, {"duration", -1, false},       {"emissionRate", 20, false},
-    {"life", 1, false},         {"lifeVariance", 0.3, false},  {"angle", 90, false},
-    {"angleVariance", 30, false}, {"speed", 60, false},        {"speedVariance", 20, false},
-    {"gravityX", 0, false},     {"gravityY", 0, false},        {"startSize", 24, false},
-    {"startSizeVariance", 8, false}, {"endSize", 4, false},    {"positionVarianceX", 0, false},
-    {"positionVarianceY", 0, false},
+    {"maxParticles", 50, true},      {"duration", -1, false},
+    {"emissionRate", 20, false},     {"life", 1, false},
+    {"lifeVariance", 0.3, false},    {"angle", 90, false},
+    {"angleVariance", 30, false},    {"speed", 60, false},
+    {"speedVariance", 20, false},    {"gravityX", 0, false},
+    {"gravityY", 0, false},          {"startSize", 24, false},
+    {"startSizeVariance", 8, false}, {"endSize", 4, false},
+    {"positionVarianceX", 0, false}, {"positionVarianceY", 0, false},
 };
 
 struct Emitter {
@@ -51,9 +53,9 @@ Emitter readEmitter(const YamlFile& source, const Catalogue& catalogue)
     source.needMap(root, "an emitter");
     for (const auto& pair : root) {
         const std::string& key = pair.first.Scalar();
-        bool known = key == "texture" || key == "picture" || key == "startColor" || key == "endColor" ||
-                     key == "additive" ||
-                     std::any_of(std::begin(kSettings), std::end(kSettings), [&](const Setting& s) { return key == s.key; });
+        bool known =
+            key == "texture" || key == "picture" || key == "startColor" || key == "endColor" || key == "additive" ||
+            std::any_of(std::begin(kSettings), std::end(kSettings), [&](const Setting& s) { return key == s.key; });
         if (!known)
             source.fail(pair.first, fmt::format("unknown key '{}'", key));
     }
@@ -83,7 +85,7 @@ Emitter readEmitter(const YamlFile& source, const Catalogue& catalogue)
             emitter.plist.set(setting.key, PlistValue::real(value ? source.number(value) : setting.fallback));
     }
     emitter.plist.set("startColor", PlistValue::string(root["startColor"] ? readColour(source, root["startColor"])
-                                                                           : "255,255,255,255"));
+                                                                          : "255,255,255,255"));
     emitter.plist.set("endColor",
                       PlistValue::string(root["endColor"] ? readColour(source, root["endColor"]) : "255,255,255,0"));
     emitter.plist.set("additive", PlistValue::boolean(root["additive"] && source.flag(root["additive"])));
@@ -97,13 +99,13 @@ void addParticles(const fs::path& folder, Catalogue& catalogue, Problems& proble
     for (const fs::path& file : sourcesIn(folder)) {
         problems.guard([&] {
             auto emitter = std::make_shared<Emitter>(readEmitter(YamlFile::load(file), catalogue));
-            jobs.push_back({"particle/" + emitter->name, {file}, "", [emitter] {
-                                std::vector<Output> outputs{
-                                    {"particle/" + emitter->name + ".plist", emitter->plist.document()}};
-                                if (emitter->picture)
-                                    outputs.push_back({emitter->texture, paintRecipe(*emitter->picture).png()});
-                                return outputs;
-                            }});
+            jobs.push_back(
+                {"particle/" + emitter->name, {file}, "", [emitter] {
+                     std::vector<Output> outputs{{"particle/" + emitter->name + ".plist", emitter->plist.document()}};
+                     if (emitter->picture)
+                         outputs.push_back({emitter->texture, paintRecipe(*emitter->picture).png()});
+                     return outputs;
+                 }});
         });
     }
 }

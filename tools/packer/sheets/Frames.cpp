@@ -10,7 +10,8 @@ void claimFrame(Catalogue& catalogue, const std::string& frame, const std::strin
                 const std::filesystem::path& file, int line)
 {
     if (!isPlainName(frame) || !frame.ends_with(".png"))
-        throw SourceError(file, line, fmt::format("'{}': a frame is named NAME.png, of letters, digits and '_'", frame));
+        throw SourceError(file, line,
+                          fmt::format("'{}': a frame is named NAME.png, of letters, digits and '_'", frame));
     auto [it, added] = catalogue.frames.try_emplace(frame, sheet);
     if (!added)
         throw SourceError(file, line, fmt::format("the frame {} is already in {}", frame, it->second));

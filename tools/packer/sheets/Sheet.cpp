@@ -61,9 +61,8 @@ std::pair<int, int> place(std::vector<stbrp_rect>& rects)
         if (stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 1)
             return {w, h};
     }
-    throw std::length_error(
-        fmt::format("the pictures do not fit one {} x {} sheet; move some to another sheet", kMaxSheetSide,
-                    kMaxSheetSide));
+    throw std::length_error(fmt::format("the pictures do not fit one {} x {} sheet; move some to another sheet",
+                                        kMaxSheetSide, kMaxSheetSide));
 }
 
 // Copies the trimmed picture to (x, y) and repeats its outermost pixels one further.

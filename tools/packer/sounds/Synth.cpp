@@ -39,8 +39,7 @@ double level(const Envelope& e, double t, double held)
 }
 
 // Adds one tone into `out` from sample `start`, wrapping round the end when looping.
-void addTone(std::vector<double>& out, const Voice& voice, double frequency, std::size_t start, double held,
-             bool loop)
+void addTone(std::vector<double>& out, const Voice& voice, double frequency, std::size_t start, double held, bool loop)
 {
     const Envelope& e = voice.envelope;
     auto length = static_cast<std::size_t>((held + e.release) * kSampleRate);
@@ -49,7 +48,8 @@ void addTone(std::vector<double>& out, const Voice& voice, double frequency, std
         double sample = 0;
         if (voice.wave == Wave::Bell) {
             // Partials that die away faster the higher they are: a soft mallet.
-            sample = std::sin(2 * M_PI * frequency * t) + 0.4 * std::sin(2 * M_PI * frequency * 2 * t) * std::exp(-t * 8) +
+            sample = std::sin(2 * M_PI * frequency * t) +
+                     0.4 * std::sin(2 * M_PI * frequency * 2 * t) * std::exp(-t * 8) +
                      0.2 * std::sin(2 * M_PI * frequency * 3.01 * t) * std::exp(-t * 14);
             sample /= 1.6;
         } else {
@@ -146,7 +146,7 @@ std::vector<float> render(const Song& song)
 
 std::optional<double> noteFrequency(const std::string& name)
 {
-    static constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
+    static constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G from C
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G')
         return std::nullopt;
     int semitone = kSemitones[name[0] - 'A'];

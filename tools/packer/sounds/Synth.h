@@ -13,7 +13,7 @@ constexpr int kSampleRate = 44100;
 enum class Wave { Sine, Triangle, Bell };
 
 struct Envelope {
-    double attack = 0.01, decay = 0.1, sustain = 0.6, release = 0.2;  ///< seconds; sustain is a level 0..1
+    double attack = 0.01, decay = 0.1, sustain = 0.6, release = 0.2; ///< seconds; sustain is a level 0..1
 };
 
 /// Frequencies sounding together for `beats` beats; none for a rest.

@@ -41,7 +41,9 @@ void readReference(const YamlFile& source, const YAML::Node& node, Column& colum
                                              : Reference::Animation;
     } else {
         source.fail(node, fmt::format("a {} column can refer to {}", nameOf(column.encoding),
-                                      numbers ? "'table NAME'" : texts ? "'picture', 'animation' or 'text'" : "nothing"));
+                                      numbers ? "'table NAME'"
+                                      : texts ? "'picture', 'animation' or 'text'"
+                                              : "nothing"));
     }
 }
 

@@ -7,8 +7,8 @@ namespace packer {
 namespace {
 
 constexpr std::pair<Encoding, std::string_view> kNames[] = {
-    {Encoding::Int32, "int32"},        {Encoding::Int64, "int64"},         {Encoding::Text, "text"},
-    {Encoding::IntList, "int_list"},   {Encoding::TextList, "text_list"},  {Encoding::IntLists, "int_lists"},
+    {Encoding::Int32, "int32"},         {Encoding::Int64, "int64"},        {Encoding::Text, "text"},
+    {Encoding::IntList, "int_list"},    {Encoding::TextList, "text_list"}, {Encoding::IntLists, "int_lists"},
     {Encoding::Triples, "triple_list"},
 };
 
@@ -93,8 +93,8 @@ std::string writeDataFile(const std::vector<TableRow>& rows)
     auto offset = static_cast<std::int32_t>(kHeaderBytes + kIndexEntryBytes * rows.size());
     for (const TableRow& row : rows) {
         if (row.bytes.size() > kMaxRowBytes)
-            throw std::length_error(fmt::format("the row {} is {} bytes, more than {}", row.key, row.bytes.size(),
-                                                kMaxRowBytes));
+            throw std::length_error(
+                fmt::format("the row {} is {} bytes, more than {}", row.key, row.bytes.size(), kMaxRowBytes));
         out.int32(row.key).int32(offset).int16(static_cast<std::int16_t>(row.bytes.size()));
         offset += static_cast<std::int32_t>(row.bytes.size());
     }

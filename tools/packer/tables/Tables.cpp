@@ -132,13 +132,13 @@ void addTables(const fs::path& folder, Catalogue& catalogue, Problems& problems,
             for (std::size_t i = 0; i < row.cells.size(); ++i)
                 checkReference(table->schema.columns[i], row.cells[i], row.file, row.lines[i], catalogue, problems);
         }
-        jobs.push_back({fmt::format("data/{}", table->schema.id), table->inputs, "", [table] {
-                            std::vector<TableRow> rows;
-                            for (const auto& [key, row] : table->rows)
-                                rows.push_back({key, row.bytes});
-                            return std::vector<Output>{{fmt::format("data/{}.dat", table->schema.id),
-                                                        writeDataFile(rows)}};
-                        }});
+        jobs.push_back(
+            {fmt::format("data/{}", table->schema.id), table->inputs, "", [table] {
+                 std::vector<TableRow> rows;
+                 for (const auto& [key, row] : table->rows)
+                     rows.push_back({key, row.bytes});
+                 return std::vector<Output>{{fmt::format("data/{}.dat", table->schema.id), writeDataFile(rows)}};
+             }});
     }
 }
 

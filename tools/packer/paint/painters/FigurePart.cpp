@@ -153,8 +153,7 @@ void paint(Canvas& canvas, const Recipe& recipe)
         weapon(canvas, recipe);
 }
 
-const PainterRegistration kPart{
-    {"part", {"kind", "emoji", "color", "trim", "skin", "boot", "weapon", "gem"}, &paint}};
+const PainterRegistration kPart{{"part", {"kind", "emoji", "color", "trim", "skin", "boot", "weapon", "gem"}, &paint}};
 
 }
 

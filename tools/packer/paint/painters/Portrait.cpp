@@ -27,8 +27,8 @@ void paint(Canvas& canvas, const Recipe& recipe)
     Box inner = box.inset(borderWidth);
     double innerRadius = radius - borderWidth;
     roundedRect(cr, inner, innerRadius);
-    cairo_pattern_t* glow = cairo_pattern_create_radial(inner.cx(), inner.y + inner.h * 0.35, 0, inner.cx(),
-                                                        inner.cy(), inner.w * 0.75);
+    cairo_pattern_t* glow =
+        cairo_pattern_create_radial(inner.cx(), inner.y + inner.h * 0.35, 0, inner.cx(), inner.cy(), inner.w * 0.75);
     colour.lighter(0.35).stop(glow, 0);
     colour.stop(glow, 0.55);
     colour.darker(0.35).stop(glow, 1);
