@@ -67,7 +67,8 @@ bool readSize(const std::string& word, int& width, int& height)
         auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out);
         return error == std::errc() && end == part.data() + part.size() && out > 0 && out <= 2048;
     };
-    return whole(std::string_view(word).substr(0, x), width) && whole(std::string_view(word).substr(x + 1), height);
+    std::string_view text = word;
+    return whole(text.substr(0, x), width) && whole(text.substr(x + 1), height);
 }
 
 }
