@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace packer::testing {
 namespace {
 
@@ -72,6 +74,16 @@ TEST_F(Incremental, OutputsOfRemovedSourcesAreRemoved)
     EXPECT_THAT(again.removed, UnorderedElementsAre("music/tick.mp3", "pic/sheet.png", "pic/sheet.plist"));
     EXPECT_FALSE(fs::exists(out() / "music/tick.mp3"));
     EXPECT_TRUE(fs::exists(out() / "str/string.plist"));
+}
+
+TEST_F(Incremental, AManifestNamingFilesOutsideTheOutputFolderRemovesNothingThere)
+{
+    fs::path outside = out().parent_path() / "keep.txt";
+    std::ofstream(outside) << "mine";
+    std::ofstream(out() / ".packer-manifest", std::ios::app)
+        << "job old 0\nout ../keep.txt\nout " << outside.string() << "\n";
+    ASSERT_TRUE(pack().ok());
+    EXPECT_TRUE(fs::exists(outside));
 }
 
 TEST_F(Incremental, AFailedRunIsRetriedInFullOnceFixed)

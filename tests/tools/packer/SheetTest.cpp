@@ -47,6 +47,9 @@ TEST(Sheet, TrimsTransparentEdgesAndGivesWholeOffsets)
     // Margins of 4 and 27 differ by an odd number: the trim widens by a pixel on the left.
     pictures.push_back(pictureWithRect("odd.png", 41, 30, 4, 2, 10, 6));
     pictures.push_back(pictureWithRect("empty.png", 8, 8, 0, 0, 0, 0));
+    // A digit strip or a bar keeps its whole box.
+    pictures.push_back(pictureWithRect("kept.png", 40, 30, 4, 2, 10, 6));
+    pictures.back().trim = false;
     Sheet sheet = packSheet(pictures);
 
     const Frame& even = frameNamed(sheet, "even.png");
@@ -57,6 +60,8 @@ TEST(Sheet, TrimsTransparentEdgesAndGivesWholeOffsets)
     EXPECT_EQ(std::tie(odd.width, odd.offsetX), std::make_tuple(11, -12));
     const Frame& empty = frameNamed(sheet, "empty.png");
     EXPECT_EQ(std::tie(empty.width, empty.height, empty.sourceWidth), std::make_tuple(1, 1, 8));
+    const Frame& kept = frameNamed(sheet, "kept.png");
+    EXPECT_EQ(std::tie(kept.width, kept.height, kept.offsetX, kept.offsetY), std::make_tuple(40, 30, 0, 0));
 
     // The pixels in the sheet are the trimmed pictures' own.
     cairo_surface_flush(sheet.picture.get());

@@ -17,7 +17,8 @@ std::vector<Output> buildVariant(const Rig& rig, const Variant& variant)
 {
     std::vector<Picture> pictures;
     for (const BoneRecipe& picture : variant.pictures)
-        pictures.push_back({frameName(variant.name, picture.bone), paintRecipe(picture.recipe)});
+        pictures.push_back(
+            {frameName(variant.name, picture.bone), paintRecipe(picture.recipe), mayTrim(picture.recipe)});
     std::vector<Output> outputs = sheetOutputs("ea/" + variant.name, pictures);
     outputs.push_back({"ea/" + variant.name + ".ExportJson", exportJson(rig, variant)});
     return outputs;

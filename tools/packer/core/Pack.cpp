@@ -56,6 +56,14 @@ std::vector<Output> buildChanged(const std::vector<Job>& jobs, const fs::path& o
     return made;
 }
 
+// Only a plain relative path inside the output folder: the manifest is a file that anything may have edited.
+bool insideOutput(const std::string& path)
+{
+    fs::path relative(path);
+    return !path.empty() && relative.is_relative() &&
+           std::none_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; });
+}
+
 void removeStale(const Manifest& last, const Manifest& next, const fs::path& out, PackReport& report)
 {
     std::set<std::string> kept;
@@ -64,7 +72,7 @@ void removeStale(const Manifest& last, const Manifest& next, const fs::path& out
     for (const auto& [key, entry] : last.entries()) {
         for (const std::string& path : entry.outputs) {
             std::error_code ignored;
-            if (!kept.contains(path) && fs::remove(out / path, ignored))
+            if (!kept.contains(path) && insideOutput(path) && fs::remove(out / path, ignored))
                 report.removed.push_back(path);
         }
     }

@@ -58,4 +58,10 @@ Canvas paintRecipe(const Recipe& recipe)
     return canvas;
 }
 
+bool mayTrim(const Recipe& recipe)
+{
+    const Painter* painter = findPainter(recipe.painter());
+    return painter == nullptr || painter->trimmed;
+}
+
 }

@@ -17,6 +17,8 @@ struct Painter {
     void (*paint)(Canvas& canvas, const Recipe& recipe);
     /// For pictures whose size follows from what they show, such as a strip of digits; otherwise WxH is needed.
     int (*widthFor)(const Recipe& recipe) = nullptr;
+    /// False where the picture's exact box matters: the cells of a digit strip, a bar's track against its fill.
+    bool trimmed = true;
 };
 
 class PainterRegistration {
@@ -31,5 +33,8 @@ void checkRecipe(const Recipe& recipe);
 
 /// Paints the recipe on a canvas of its size.
 Canvas paintRecipe(const Recipe& recipe);
+
+/// Whether a sheet may trim the recipe's transparent edges.
+bool mayTrim(const Recipe& recipe);
 
 }

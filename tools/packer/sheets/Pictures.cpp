@@ -60,7 +60,7 @@ void addPictures(const fs::path& folder, Catalogue& catalogue, Problems& problem
         jobs.push_back({fmt::format("pic/{}", sheet->name), sheet->files, "", [sheet] {
                             std::vector<Picture> pictures;
                             for (const auto& [frame, recipe] : sheet->recipes)
-                                pictures.push_back({frame, paintRecipe(recipe)});
+                                pictures.push_back({frame, paintRecipe(recipe), mayTrim(recipe)});
                             return sheetOutputs(fmt::format("pic/{}", sheet->name), pictures);
                         }});
     }

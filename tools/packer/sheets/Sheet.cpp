@@ -85,7 +85,8 @@ Sheet packSheet(const std::vector<Picture>& pictures)
     std::vector<Trim> trims;
     std::vector<stbrp_rect> rects;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        trims.push_back(trimOf(pictures[i].canvas.surface()));
+        const Canvas& canvas = pictures[i].canvas;
+        trims.push_back(pictures[i].trim ? trimOf(canvas.surface()) : Trim{0, 0, canvas.width(), canvas.height()});
         rects.push_back({static_cast<int>(i), trims.back().width + 2 * kGap, trims.back().height + 2 * kGap, 0, 0, 0});
     }
     auto [width, height] = place(rects);

@@ -13,6 +13,8 @@ namespace packer {
 struct Picture {
     std::string name;
     Canvas canvas;
+    /// False to keep the whole picture, transparent edges and all.
+    bool trim = true;
 };
 
 struct Frame {

@@ -57,7 +57,7 @@ void paint(Canvas& canvas, const Recipe& recipe)
         fill(canvas, box, recipe);
 }
 
-const PainterRegistration kBar{{"bar", {"part", "color", "border"}, &paint}};
+const PainterRegistration kBar{{"bar", {"part", "color", "border"}, &paint, nullptr, false}};
 
 }
 

@@ -49,7 +49,7 @@ void paint(Canvas& canvas, const Recipe& recipe)
     }
 }
 
-const PainterRegistration kDigits{{"digits", {"chars", "color", "outline", "size"}, &paint, &stripWidth}};
+const PainterRegistration kDigits{{"digits", {"chars", "color", "outline", "size"}, &paint, &stripWidth, false}};
 
 }
 
