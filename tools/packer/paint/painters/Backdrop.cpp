@@ -114,17 +114,31 @@ void paint(Canvas& canvas, const Recipe& recipe)
     cairo_pattern_destroy(glow);
     cairo_paint(cr);
 
-    hills(cr, box, horizon, box.h * 0.16, 4, random);
+    hills(cr, box, horizon, box.h * 0.16, 5, random);
     useVertical(cr, {0, horizon - box.h * 0.16, box.w, box.h * 0.3}, theme.far.lighter(0.08), theme.far);
     cairo_fill(cr);
     hills(cr, box, horizon + box.h * 0.05, box.h * 0.1, 3, random);
     useVertical(cr, {0, horizon - box.h * 0.05, box.w, box.h * 0.2}, theme.near.lighter(0.06), theme.near);
     cairo_fill(cr);
 
-    double ground = horizon + box.h * 0.07;
-    cairo_rectangle(cr, 0, ground, box.w, box.h - ground);
-    useVertical(cr, {0, ground, box.w, box.h - ground}, theme.groundTop, theme.groundBottom);
+    // The ground rises gently towards the middle, its crest caught by the last light.
+    double ground = horizon + box.h * 0.08;
+    auto crest = [&](cairo_t* target) {
+        cairo_move_to(target, -10, ground + box.h * 0.02);
+        cairo_curve_to(target, box.w * 0.3, ground - box.h * 0.035, box.w * 0.7, ground - box.h * 0.035, box.w + 10,
+                       ground + box.h * 0.02);
+    };
+    crest(cr);
+    cairo_line_to(cr, box.w + 10, box.h);
+    cairo_line_to(cr, -10, box.h);
+    cairo_close_path(cr);
+    useVertical(cr, {0, ground - box.h * 0.03, box.w, box.h - ground}, theme.groundTop.lighter(0.08),
+                theme.groundBottom);
     cairo_fill(cr);
+    crest(cr);
+    theme.horizon.withAlpha(0.35).use(cr);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
 
     // A soft vignette keeps the eye in the middle.
     cairo_pattern_t* vignette =

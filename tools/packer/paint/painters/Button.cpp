@@ -26,7 +26,7 @@ void paint(Canvas& canvas, const Recipe& recipe)
     std::string caption = recipe.text("caption");
     Box inside = box.inset(box.h * 0.08);
     if (!icon.empty()) {
-        double size = recipe.number("iconSize", caption.empty() ? inside.h * 0.8 : inside.h * 0.58);
+        double size = recipe.number("iconSize", caption.empty() ? inside.h * 0.8 : inside.h * 0.62);
         double cy = caption.empty() ? inside.cy() : inside.y + inside.h * 0.33;
         drawEmoji(cr, icon, inside.cx(), cy, size);
     }
