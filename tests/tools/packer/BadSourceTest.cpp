@@ -91,9 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
             "PainterKeyMisspelt", "pictures/sheet/more.yaml", "a.png: rounded 10x10 colour=red\n",
             "pictures/sheet/more.yaml:1: the painter rounded takes no 'colour'; it takes: color, to, flat, radius, "
             "border, borderWidth"},
-        // A bad value is only met while painting: the same report, and still nothing is written.
-        BadSource{"BadColourFoundWhilePainting", "pictures/sheet/more.yaml", "\n\na.png: rounded 10x10 color=mauve\n",
+        BadSource{"BadColour", "pictures/sheet/more.yaml", "\n\na.png: rounded 10x10 color=mauve\n",
                   "pictures/sheet/more.yaml:3: color=mauve is no colour; use #rrggbb, #rrggbbaa or a palette name"},
+        // A mistake only met while painting: the same report, and still nothing is written.
+        BadSource{"MistakeFoundWhilePainting", "pictures/sheet/more.yaml", "\na.png: caption 10x10 size=8\n",
+                  "pictures/sheet/more.yaml:2: a caption needs text=\"...\""},
         BadSource{"FrameNameTaken", "pictures/zother/more.yaml", "btnOk.png: box 4x4\n",
                   "pictures/zother/more.yaml:1: the frame btnOk.png is already in pic/sheet.plist"},
         BadSource{"BadNote", "sounds/beep.yaml", "voices:\n  - notes: \"C4 1, H4 1\"\n",

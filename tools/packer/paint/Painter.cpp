@@ -43,6 +43,9 @@ void checkRecipe(const Recipe& recipe)
     }
     if (recipe.width() == 0)
         recipe.fail(fmt::format("give the size after the painter, as in '{} 64x64'", painter->name));
+    // Colours are checked now rather than when painting, so that one run reports them with every other mistake.
+    for (const char* key : {"color", "to", "border", "rim", "outline", "trim", "skin", "boot", "gem"})
+        recipe.colour(key, {});
 }
 
 Canvas paintRecipe(const Recipe& recipe)
