@@ -16,9 +16,9 @@ constexpr int kBackgroundPollMs = 50;
 
 }
 
-Host::Host(Config config, std::unique_ptr<Window> window)
-    : config_(std::move(config)), window_(std::move(window)), renderer_(std::make_unique<engine::Renderer>()),
-      director_(engine::Director::instance()),
+Host::Host(Config config, std::unique_ptr<Window> window, MakeApplication makeApplication)
+    : config_(std::move(config)), makeApplication_(std::move(makeApplication)), window_(std::move(window)),
+      renderer_(std::make_unique<engine::Renderer>()), director_(engine::Director::instance()),
       input_({[this] { resized(); }, [this] { quit_ = true; }, [this] { pacer_.restart(); }}), translator_(input_),
       pacer_(director_.animationInterval())
 {}
@@ -33,7 +33,7 @@ int Host::run()
     director_.setRenderer(renderer_.get());
     director_.setFrameSize(window_->drawableSize());
     resized();
-    app_ = platform::createApplication({config_.loginBase});
+    app_ = makeApplication_ ? makeApplication_() : platform::createApplication({config_.loginBase});
     input_.setApplication(app_.get());
     if (!app_->launched()) {
         engine::logError("the game did not launch");

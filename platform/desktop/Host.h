@@ -9,6 +9,7 @@
 #include "platform/desktop/GameInput.h"
 #include "platform/desktop/Window.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,8 +22,11 @@ namespace desktop {
 
 class Host {
 public:
-    /// Takes over the open window; the device, file paths and SDL are set up by the caller.
-    Host(Config config, std::unique_ptr<Window> window);
+    using MakeApplication = std::function<std::unique_ptr<platform::Application>()>;
+
+    /// Takes over the open window; the device, file paths and SDL are set up by the caller. The game is made by
+    /// `platform::createApplication` unless another maker is given.
+    Host(Config config, std::unique_ptr<Window> window, MakeApplication makeApplication = {});
     ~Host();
 
     /// Launches the game and runs its frames. Returns the process's exit status; the game has shut down by then.
@@ -39,6 +43,7 @@ private:
     void resized();
 
     Config config_;
+    MakeApplication makeApplication_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<platform::Application> app_;

@@ -16,6 +16,12 @@ WindowSize fitWindow(WindowSize usableScreen)
     return {unit * 2, unit * 3};
 }
 
+WindowSize shapeWithin(WindowSize box)
+{
+    const int unit = std::max(1, std::min(box.width / 2, box.height / 3));
+    return {unit * 2, unit * 3};
+}
+
 WindowSize chooseWindow(std::optional<WindowSize> asked, std::optional<WindowSize> remembered, WindowSize usableScreen)
 {
     if (asked)
@@ -23,7 +29,7 @@ WindowSize chooseWindow(std::optional<WindowSize> asked, std::optional<WindowSiz
     const bool screenKnown = usableScreen.width > 0 && usableScreen.height > 0;
     if (remembered &&
         (!screenKnown || (remembered->width <= usableScreen.width && remembered->height <= usableScreen.height)))
-        return *remembered;
+        return shapeWithin(*remembered);
     return fitWindow(usableScreen);
 }
 

@@ -17,7 +17,11 @@ inline constexpr WindowSize kHeadlessWindow = kDesignShape;
 /// points; the design size itself when the screen is unknown (zero).
 WindowSize fitWindow(WindowSize usableScreen);
 
-/// The window's size: the asked one, else the remembered one while it fits the usable screen, else `fitWindow`.
+/// The largest window of the game's exact shape inside `box`.
+WindowSize shapeWithin(WindowSize box);
+
+/// The window's size: the asked one; else the remembered one, in the game's shape, while it fits the usable screen;
+/// else `fitWindow`.
 WindowSize chooseWindow(std::optional<WindowSize> asked, std::optional<WindowSize> remembered, WindowSize usableScreen);
 
 /// The largest rectangle of the design's shape centred in the drawable, in pixels from the top-left corner, with

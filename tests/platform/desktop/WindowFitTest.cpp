@@ -37,6 +37,8 @@ TEST(WindowFit, AnAskedSizeWinsAndARememberedOneMustFit)
         << "remembered from a larger screen";
     EXPECT_EQ(chooseWindow(std::nullopt, std::nullopt, screen), (WindowSize{624, 936}));
     EXPECT_EQ(chooseWindow(std::nullopt, WindowSize{800, 1200}, {}), (WindowSize{800, 1200}));
+    EXPECT_EQ(chooseWindow(std::nullopt, WindowSize{900, 700}, screen), (WindowSize{466, 699}))
+        << "a window left in another shape opens in the game's";
 }
 
 TEST(WindowFit, TheLetterboxIsTheLargestCentredRectangleOfTheDesignShape)
