@@ -1,0 +1,448 @@
+#include "engine/widget/EditBox.h"
+
+#include "engine/core/Utf8.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/text/Label.h"
+#include "engine/widget/Visibility.h"
+
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr float kPadding = 6;
+constexpr float kCaretWidth = 2;
+constexpr float kBlinkSeconds = 0.5f;
+constexpr std::string_view kMaskDot = "\xE2\x97\x8F"; // U+25CF BLACK CIRCLE
+
+enum Background { kNormal, kPressed, kDisabled };
+
+// The character at the start of `text` when it is well formed, else 0 bytes.
+size_t wellFormedLength(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const size_t length = utf8::sequenceLength(text[0]);
+    if (utf8::isContinuation(text[0]) || lead >= 0xF8 || length > text.size())
+        return 0;
+    for (size_t i = 1; i < length; ++i)
+        if (!utf8::isContinuation(text[i]))
+            return 0;
+    return length;
+}
+
+// Control characters, line breaks included, never enter the one-line box.
+bool modeTakes(InputMode mode, std::string_view character)
+{
+    const bool digitsOnly = mode == InputMode::Numeric || mode == InputMode::Decimal || mode == InputMode::PhoneNumber;
+    if (character.size() > 1)
+        return !digitsOnly;
+    const char c = character[0];
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        return false;
+    const bool digit = c >= '0' && c <= '9';
+    switch (mode) {
+    case InputMode::Numeric: return digit;
+    case InputMode::Decimal: return digit || c == '.';
+    case InputMode::PhoneNumber: return digit || std::string_view("+-() *#").find(c) != std::string_view::npos;
+    default: return true;
+    }
+}
+
+size_t byteOffset(std::string_view text, size_t characters)
+{
+    return utf8::firstCharacters(text, characters).size();
+}
+
+void stretch(Node& background, Size size)
+{
+    auto* sprite = dynamic_cast<Sprite*>(&background);
+    const Size own = background.contentSize();
+    if (sprite && sprite->displayFrame() && own.width > 0 && own.height > 0) {
+        background.setScaleX(size.width / own.width);
+        background.setScaleY(size.height / own.height);
+    } else {
+        background.setContentSize(size);
+    }
+    const Point anchor = background.anchorPoint();
+    background.setPosition(anchor.x * size.width, anchor.y * size.height);
+}
+
+}
+
+void EditBoxDelegate::editingBegan(EditBox&) {}
+void EditBoxDelegate::textChanged(EditBox&, const std::string&) {}
+void EditBoxDelegate::editingEnded(EditBox&) {}
+void EditBoxDelegate::returnPressed(EditBox&) {}
+
+/// Ends editing when a touch begins outside the box. It is asked before every other handler and claims nothing.
+class EditBox::OutsideTaps : public Node {
+public:
+    explicit OutsideTaps(EditBox* box) : box_(box) {}
+    bool onTouchBegan(Touch& touch) override
+    {
+        if (const Ref<EditBox> box = box_.get(); box && box->isEditing() && !box->contains(touch.location))
+            box->endEditing();
+        return false;
+    }
+
+private:
+    Weak<EditBox> box_;
+};
+
+EditBox* EditBox::create(Size size, Node* normal, Node* pressed, Node* disabled)
+{
+    auto* box = make<EditBox>();
+    Node* backgrounds[] = {normal, pressed, disabled};
+    for (int i = 0; i < 3; ++i) {
+        if (!backgrounds[i])
+            continue;
+        box->backgrounds_[i] = backgrounds[i];
+        box->addChild(backgrounds[i], -1);
+    }
+    box->setContentSize(size);
+    return box;
+}
+
+EditBox::EditBox()
+    : clip_(makeRef<Node>()), label_(makeRef<Label>()), placeholderLabel_(makeRef<Label>()),
+      caretMark_(makeRef<Sprite>()), outside_(makeRef<OutsideTaps>(this))
+{
+    setAnchorPoint({0.5f, 0.5f});
+    addChild(clip_);
+    for (Label* label : {placeholderLabel_.get(), label_.get()}) {
+        label->setAnchorPoint({0, 0.5f});
+        clip_->addChild(label);
+    }
+    caretMark_->setDisplayFrame(SpriteFrame::whole(Texture::fromPixels(1, 1, {255, 255, 255, 255})));
+    caretMark_->setAnchorPoint({0, 0.5f});
+    caretMark_->setVisible(false);
+    clip_->addChild(caretMark_);
+    refresh();
+}
+
+EditBox::~EditBox()
+{
+    if (editing_)
+        TextInput::instance().forgetDeadClient();
+}
+
+void EditBox::setContentSize(Size size)
+{
+    Node::setContentSize(size);
+    for (const auto& background : backgrounds_)
+        if (background)
+            stretch(*background, size);
+    clip_->setPosition(kPadding, 0);
+    clip_->setContentSize({std::max(size.width - 2 * kPadding, 0.0f), size.height});
+    refresh();
+}
+
+// --- Text and look
+
+void EditBox::setText(std::string_view text)
+{
+    // Filtered as typing is, but from an empty box, so that the limit applies to the new text alone. `text` may be a
+    // view of the old text.
+    const std::string incoming(text);
+    text_.clear();
+    text_ = accepted(incoming);
+    caret_ = utf8::countCharacters(text_);
+    refresh();
+}
+
+void EditBox::setPlaceholder(std::string_view text)
+{
+    placeholderLabel_->setString(text);
+    refresh();
+}
+
+const std::string& EditBox::placeholder() const
+{
+    return placeholderLabel_->string();
+}
+
+void EditBox::setFont(std::string_view font, float size)
+{
+    label_->setFont(font, size);
+    if (!explicitPlaceholderFont_)
+        placeholderLabel_->setFont(font, size);
+    refresh();
+}
+
+void EditBox::setFontColor(Color color)
+{
+    label_->setColor(color);
+    caretMark_->setColor(color);
+}
+
+void EditBox::setPlaceholderFont(std::string_view font, float size)
+{
+    explicitPlaceholderFont_ = true;
+    placeholderLabel_->setFont(font, size);
+    refresh();
+}
+
+void EditBox::setPlaceholderFontColor(Color color)
+{
+    placeholderLabel_->setColor(color);
+}
+
+void EditBox::setMaxLength(size_t characters)
+{
+    maxLength_ = characters;
+    if (characters > 0 && utf8::countCharacters(text_) > characters)
+        setText(text_);
+}
+
+void EditBox::setInputFlag(InputFlag flag)
+{
+    flag_ = flag;
+    refresh();
+}
+
+const std::string& EditBox::shownText() const
+{
+    return shown_;
+}
+
+void EditBox::refresh()
+{
+    shown_.clear();
+    if (flag_ == InputFlag::Password)
+        for (size_t i = utf8::countCharacters(text_); i > 0; --i)
+            shown_ += kMaskDot;
+    else
+        shown_ = text_;
+    label_->setString(shown_);
+    label_->setVisible(!text_.empty());
+    placeholderLabel_->setVisible(text_.empty());
+    placeCaret();
+}
+
+// Keeps the caret inside the box: a text longer than the box slides left.
+void EditBox::placeCaret()
+{
+    const float middle = contentSize().height / 2;
+    const float room = clip_->contentSize().width - kCaretWidth;
+    const float caretX = Label::measure(std::string_view(shown_).substr(0, byteOffset(shown_, caret_)),
+                                        label_->fontName(), label_->fontSize());
+    const float slide = editing_ && caretX > room ? room - caretX : 0;
+    label_->setPosition(slide, middle);
+    placeholderLabel_->setPosition(0, middle);
+    caretMark_->setPosition(slide + caretX, middle);
+    caretMark_->setScaleX(kCaretWidth);
+    caretMark_->setScaleY(label_->fontSize() > 0 ? label_->fontSize() : middle);
+}
+
+// --- Touches
+
+void EditBox::setTouchPriority(int priority)
+{
+    priority_ = priority;
+    if (isTouchRegistered()) {
+        unregisterTouch();
+        registerTouch(priority_, true);
+    }
+}
+
+void EditBox::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    if (!enabled)
+        endEditing();
+    showBackground();
+}
+
+void EditBox::showBackground()
+{
+    const int wanted = !enabled_ && backgrounds_[kDisabled]               ? kDisabled
+                       : (pressed_ || editing_) && backgrounds_[kPressed] ? kPressed
+                                                                          : kNormal;
+    for (int i = 0; i < 3; ++i)
+        if (backgrounds_[i])
+            backgrounds_[i]->setVisible(i == wanted);
+}
+
+bool EditBox::contains(Point world) const
+{
+    return Rect{{0, 0}, contentSize()}.contains(convertToNodeSpace(world));
+}
+
+bool EditBox::onTouchBegan(Touch& touch)
+{
+    if (!enabled_ || !isShownWithParents(*this) || !contains(touch.location))
+        return false;
+    pressed_ = true;
+    showBackground();
+    return true;
+}
+
+void EditBox::onTouchEnded(Touch& touch)
+{
+    pressed_ = false;
+    showBackground();
+    if (contains(touch.location))
+        beginEditing();
+}
+
+void EditBox::onTouchCancelled(Touch&)
+{
+    pressed_ = false;
+    showBackground();
+}
+
+void EditBox::onEnter()
+{
+    Node::onEnter();
+    registerTouch(priority_, true);
+}
+
+void EditBox::onExit()
+{
+    endEditing();
+    unregisterTouch();
+    Node::onExit();
+}
+
+// --- Editing
+
+void EditBox::beginEditing()
+{
+    if (editing_ || !enabled_)
+        return;
+    const Ref<EditBox> self(this);
+    // Focusing may end another box's editing first, with its own events.
+    TextInput::instance().focus(this);
+    editing_ = true;
+    caret_ = utf8::countCharacters(text_);
+    outside_->registerTouch(std::numeric_limits<int>::min(), false);
+    scheduleTimer(
+        "caret", [this](float dt) { blink(dt); }, kBlinkSeconds);
+    caretMark_->setVisible(true);
+    showBackground();
+    refresh();
+    if (const auto delegate = delegate_.lock())
+        delegate->editingBegan(*this);
+}
+
+void EditBox::endEditing()
+{
+    if (!editing_)
+        return;
+    const Ref<EditBox> self(this);
+    if (TextInput::instance().isFocused(this))
+        TextInput::instance().release(this); // tells us through inputDetached
+    else
+        finishEditing();
+}
+
+void EditBox::inputDetached()
+{
+    finishEditing();
+}
+
+void EditBox::finishEditing()
+{
+    if (!editing_)
+        return;
+    const Ref<EditBox> self(this);
+    editing_ = false;
+    outside_->unregisterTouch();
+    unscheduleTimer("caret");
+    caretMark_->setVisible(false);
+    showBackground();
+    refresh();
+    if (const auto delegate = delegate_.lock())
+        delegate->editingEnded(*this);
+}
+
+void EditBox::blink(float)
+{
+    caretMark_->setVisible(editing_ && !caretMark_->isVisible());
+}
+
+bool EditBox::isCaretShown() const
+{
+    return editing_ && caretMark_->isVisible();
+}
+
+// Well-formed, printable characters that the input mode takes, as many as the limit leaves room for.
+std::string EditBox::accepted(std::string_view typed) const
+{
+    std::string taken;
+    size_t room = maxLength_ > 0 ? maxLength_ - std::min(maxLength_, utf8::countCharacters(text_))
+                                 : std::numeric_limits<size_t>::max();
+    for (size_t at = 0; at < typed.size() && room > 0;) {
+        const size_t length = wellFormedLength(typed.substr(at));
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        if (const auto character = typed.substr(at, length); modeTakes(mode_, character)) {
+            taken.append(character);
+            --room;
+        }
+        at += length;
+    }
+    return taken;
+}
+
+void EditBox::insertText(std::string_view typed)
+{
+    if (!editing_)
+        return;
+    const std::string taken = accepted(typed);
+    if (taken.empty())
+        return;
+    text_.insert(byteOffset(text_, caret_), taken);
+    caret_ += utf8::countCharacters(taken);
+    changed();
+}
+
+void EditBox::editKey(TextKey key)
+{
+    if (!editing_)
+        return;
+    const size_t count = utf8::countCharacters(text_);
+    switch (key) {
+    case TextKey::Backspace:
+    case TextKey::Delete: {
+        const size_t from = key == TextKey::Backspace ? caret_ - (caret_ > 0) : caret_;
+        if (from >= count || (key == TextKey::Backspace && caret_ == 0))
+            return;
+        const size_t begin = byteOffset(text_, from);
+        text_.erase(begin, byteOffset(text_, from + 1) - begin);
+        caret_ = from;
+        changed();
+        return;
+    }
+    case TextKey::Return: {
+        const Ref<EditBox> self(this);
+        endEditing();
+        if (const auto delegate = delegate_.lock())
+            delegate->returnPressed(*this);
+        return;
+    }
+    case TextKey::Left: caret_ -= caret_ > 0; break;
+    case TextKey::Right: caret_ += caret_ < count; break;
+    case TextKey::Home: caret_ = 0; break;
+    case TextKey::End: caret_ = count; break;
+    }
+    caretMark_->setVisible(true);
+    placeCaret();
+}
+
+void EditBox::changed()
+{
+    const Ref<EditBox> self(this);
+    caretMark_->setVisible(true);
+    scheduleTimer(
+        "caret", [this](float dt) { blink(dt); }, kBlinkSeconds);
+    refresh();
+    if (const auto delegate = delegate_.lock())
+        delegate->textChanged(*this, text_);
+}
+
+}
