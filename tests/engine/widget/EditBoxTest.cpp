@@ -97,6 +97,25 @@ TEST_F(EditBoxTest, TapFocusesAndTypingEditsAtTheCaret)
               (std::vector<std::string>{"began", "changed ab", "changed a中b", "changed ab", "changed b"}));
 }
 
+TEST_F(EditBoxTest, CaretBlinksWhileEditing)
+{
+    EXPECT_FALSE(box->isCaretShown());
+    box->beginEditing();
+    std::vector<bool> shown;
+    for (int i = 0; i < 4; ++i) {
+        for (int f = 0; f < 30; ++f)
+            frame();
+        shown.push_back(box->isCaretShown());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true}));
+    for (int f = 0; f < 30; ++f)
+        frame();
+    keyboard().typed("a");
+    EXPECT_TRUE(box->isCaretShown()) << "typing shows the caret at once";
+    box->endEditing();
+    EXPECT_FALSE(box->isCaretShown());
+}
+
 TEST_F(EditBoxTest, LimitCountsCharactersNotBytes)
 {
     box->setMaxLength(5);
