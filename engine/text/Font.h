@@ -1,11 +1,11 @@
 // TrueType fonts by file name, pixel size and outline width, opened once and shared by every label that uses them.
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
-
-using TTF_Font = struct _TTF_Font;
 
 namespace engine {
 

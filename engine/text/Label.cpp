@@ -270,7 +270,8 @@ std::string_view Label::line(size_t index) const
 {
     if (index >= lines_.size())
         return {};
-    return std::string_view(text_).substr(lines_[index].begin, lines_[index].length);
+    const std::string_view text = text_;
+    return text.substr(lines_[index].begin, lines_[index].length);
 }
 
 Texture* Label::textTexture()

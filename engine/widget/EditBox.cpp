@@ -226,8 +226,9 @@ void EditBox::placeCaret()
 {
     const float middle = contentSize().height / 2;
     const float room = clip_->contentSize().width - kCaretWidth;
-    const float caretX = Label::measure(std::string_view(shown_).substr(0, byteOffset(shown_, caret_)),
-                                        label_->fontName(), label_->fontSize());
+    const std::string_view shown = shown_;
+    const float caretX =
+        Label::measure(shown.substr(0, byteOffset(shown, caret_)), label_->fontName(), label_->fontSize());
     const float slide = editing_ && caretX > room ? room - caretX : 0;
     label_->setPosition(slide, middle);
     placeholderLabel_->setPosition(0, middle);
