@@ -284,8 +284,32 @@ void EditBox::onTouchEnded(Touch& touch)
 {
     pressed_ = false;
     showBackground();
-    if (contains(touch.location))
-        beginEditing();
+    if (!contains(touch.location))
+        return;
+    beginEditing();
+    if (editing_)
+        placeCaretAt(clip_->convertToNodeSpace(touch.location).x - label_->position().x);
+}
+
+// The caret goes to the gap between characters nearest to `x`, in points from the start of the text.
+void EditBox::placeCaretAt(float x)
+{
+    const std::string_view shown = shown_;
+    size_t best = 0;
+    float bestDistance = std::abs(x);
+    for (size_t at = 0, count = 0; at < shown.size();) {
+        at += utf8::sequenceLength(shown[at]);
+        ++count;
+        const float distance =
+            std::abs(x - Label::measure(shown.substr(0, at), label_->fontName(), label_->fontSize()));
+        if (distance < bestDistance) {
+            best = count;
+            bestDistance = distance;
+        }
+    }
+    caret_ = best;
+    caretMark_->setVisible(true);
+    placeCaret();
 }
 
 void EditBox::onTouchCancelled(Touch&)

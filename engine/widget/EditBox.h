@@ -112,6 +112,7 @@ private:
     void changed();
     void refresh();
     void placeCaret();
+    void placeCaretAt(float x);
     void showBackground();
     void blink(float dt);
     std::string accepted(std::string_view typed) const;

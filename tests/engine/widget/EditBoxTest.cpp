@@ -97,6 +97,21 @@ TEST_F(EditBoxTest, TapFocusesAndTypingEditsAtTheCaret)
               (std::vector<std::string>{"began", "changed ab", "changed a中b", "changed ab", "changed b"}));
 }
 
+TEST_F(EditBoxTest, TapPutsTheCaretBetweenTheNearestCharacters)
+{
+    box->setText("abc中文");
+    const float start = 320 - 150 + 6; // the box's left edge and its padding
+    const float ab = Label::measure("ab", kFont, 22);
+    tap({start + ab + 1, 600});
+    EXPECT_EQ(box->caretPosition(), 2u);
+    tap({start - 3, 600});
+    EXPECT_EQ(box->caretPosition(), 0u);
+    tap({start + 280, 600});
+    EXPECT_EQ(box->caretPosition(), 5u);
+    keyboard().keyPressed(TextKey::Backspace);
+    EXPECT_EQ(box->text(), "abc中");
+}
+
 TEST_F(EditBoxTest, CaretBlinksWhileEditing)
 {
     EXPECT_FALSE(box->isCaretShown());
