@@ -2,8 +2,8 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/input/Touch.h"
+#include "engine/render/ClippingRect.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Visibility.h"
 
@@ -106,8 +106,8 @@ EditBox* EditBox::create(Size size, Node* normal, Node* pressed, Node* disabled)
 }
 
 EditBox::EditBox()
-    : clip_(makeRef<Node>()), label_(makeRef<Label>()), placeholderLabel_(makeRef<Label>()),
-      caretMark_(makeRef<Sprite>()), outside_(makeRef<OutsideTaps>(this))
+    : clip_(ClippingRect::create({})), label_(makeRef<Label>()), placeholderLabel_(makeRef<Label>()),
+      caretMark_(Sprite::createSolid(kWhite, 255, {kCaretWidth, 1})), outside_(makeRef<OutsideTaps>(this))
 {
     setAnchorPoint({0.5f, 0.5f});
     addChild(clip_);
@@ -115,7 +115,6 @@ EditBox::EditBox()
         label->setAnchorPoint({0, 0.5f});
         clip_->addChild(label);
     }
-    caretMark_->setDisplayFrame(SpriteFrame::whole(Texture::fromPixels(1, 1, {255, 255, 255, 255})));
     caretMark_->setAnchorPoint({0, 0.5f});
     caretMark_->setVisible(false);
     clip_->addChild(caretMark_);
@@ -233,8 +232,7 @@ void EditBox::placeCaret()
     label_->setPosition(slide, middle);
     placeholderLabel_->setPosition(0, middle);
     caretMark_->setPosition(slide + caretX, middle);
-    caretMark_->setScaleX(kCaretWidth);
-    caretMark_->setScaleY(label_->fontSize() > 0 ? label_->fontSize() : middle);
+    caretMark_->setContentSize({kCaretWidth, label_->fontSize() > 0 ? label_->fontSize() : middle});
 }
 
 // --- Touches

@@ -1,5 +1,7 @@
 #include "engine/widget/ScrollView.h"
 
+#include "engine/render/ClippingRect.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +24,7 @@ ScrollView* ScrollView::create(Size viewSize, Node* container)
     return view;
 }
 
-ScrollView::ScrollView() : clip_(makeRef<Node>())
+ScrollView::ScrollView() : clip_(ClippingRect::create({}))
 {
     addChild(clip_);
     setContainer(nullptr);

@@ -5,6 +5,8 @@
 #include "engine/scene/Director.h"
 #include "tests/support/engine/TempDir.h"
 
+#include "tests/engine/text/TestFont.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +16,7 @@
 namespace engine {
 namespace {
 
-constexpr const char* kFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+using texttest::kFont;
 constexpr float kSize = 24;
 
 std::string readFile(const char* path)

@@ -4,12 +4,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 
+#include "tests/engine/text/TestFont.h"
+
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-constexpr const char* kFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+using texttest::kFont;
 
 class Recorder : public Node, public EditBoxDelegate {
 public:
