@@ -108,6 +108,7 @@ protected:
 private:
     class OutsideTaps;
     bool contains(Point world) const;
+    void watchOutsideTaps(bool watch);
     void finishEditing();
     void changed();
     void refresh();
