@@ -130,7 +130,7 @@ TEST_F(LabelTest, MissingOrBrokenFontGivesAnEmptyLabelAndOneLine)
     }
 }
 
-TEST_F(LabelTest, FindsTheFontByFileNameThroughTheSearch)
+TEST_F(LabelTest, FindsTheFontByFileNameInTheSearchPathsAndThePack)
 {
     const support::TempDir dir;
     std::filesystem::create_symlink(kFont, dir.path() / "FZDHTJW.TTF");
@@ -138,8 +138,12 @@ TEST_F(LabelTest, FindsTheFontByFileNameThroughTheSearch)
     auto* text = Label::create("你好", "FZDHTJW.TTF", kSize);
     EXPECT_TRUE(text->hasFont());
     EXPECT_FLOAT_EQ(text->contentSize().width, label("你好")->contentSize().width);
-    EXPECT_TRUE(missing.empty());
     files::setSearchPaths({});
+
+    // The packed content carries the font under the same name.
+    files::setPackagePath(CONTENT_DIR);
+    EXPECT_TRUE(Label::create("你好", "FZDHTJW.TTF", kSize)->hasFont());
+    EXPECT_TRUE(missing.empty());
 }
 
 TEST_F(LabelTest, WrapsAtTheBoxWidth)
