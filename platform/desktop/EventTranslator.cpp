@@ -3,17 +3,17 @@
 namespace desktop {
 namespace {
 
-std::optional<EditKey> editKeyOf(SDL_Keycode key)
+std::optional<engine::TextKey> editKeyOf(SDL_Keycode key)
 {
     switch (key) {
-    case SDLK_BACKSPACE: return EditKey::Backspace;
-    case SDLK_DELETE: return EditKey::Delete;
+    case SDLK_BACKSPACE: return engine::TextKey::Backspace;
+    case SDLK_DELETE: return engine::TextKey::Delete;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return EditKey::Return;
-    case SDLK_LEFT: return EditKey::Left;
-    case SDLK_RIGHT: return EditKey::Right;
-    case SDLK_HOME: return EditKey::Home;
-    case SDLK_END: return EditKey::End;
+    case SDLK_KP_ENTER: return engine::TextKey::Return;
+    case SDLK_LEFT: return engine::TextKey::Left;
+    case SDLK_RIGHT: return engine::TextKey::Right;
+    case SDLK_HOME: return engine::TextKey::Home;
+    case SDLK_END: return engine::TextKey::End;
     default: return std::nullopt;
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/input/TextInput.h"
 
 #include <SDL.h>
 
@@ -10,8 +11,6 @@
 #include <string_view>
 
 namespace desktop {
-
-enum class EditKey { Backspace, Delete, Return, Left, Right, Home, End };
 
 /// Where the translated input goes. Points are in drawable pixels from the window's top-left corner.
 class HostInput {
@@ -22,7 +21,7 @@ public:
     virtual void touchCancelled(engine::Point pixel) = 0;
     virtual void typed(std::string_view text) = 0;
     virtual void pasted(std::string_view text) = 0;
-    virtual void editKey(EditKey key) = 0;
+    virtual void editKey(engine::TextKey key) = 0;
     virtual void backKey() = 0;
     virtual void enteredBackground() = 0;
     virtual void enteredForeground() = 0;

@@ -1,6 +1,7 @@
 #include "platform/desktop/GameInput.h"
 
 #include "engine/input/BackKey.h"
+#include "engine/input/TextInput.h"
 #include "engine/scene/Director.h"
 
 namespace desktop {
@@ -47,11 +48,20 @@ void GameInput::touchCancelled(engine::Point pixel)
     director().touchDispatcher().cancelled(kFinger, toDesign(pixel));
 }
 
-void GameInput::typed(std::string_view) {}
+void GameInput::typed(std::string_view text)
+{
+    engine::TextInput::instance().typed(text);
+}
 
-void GameInput::pasted(std::string_view) {}
+void GameInput::pasted(std::string_view text)
+{
+    engine::TextInput::instance().pasted(text);
+}
 
-void GameInput::editKey(EditKey) {}
+void GameInput::editKey(engine::TextKey key)
+{
+    engine::TextInput::instance().keyPressed(key);
+}
 
 void GameInput::backKey()
 {

@@ -29,7 +29,7 @@ public:
     void touchCancelled(engine::Point pixel) override;
     void typed(std::string_view text) override;
     void pasted(std::string_view text) override;
-    void editKey(EditKey key) override;
+    void editKey(engine::TextKey key) override;
     void backKey() override;
     void enteredBackground() override;
     void enteredForeground() override;

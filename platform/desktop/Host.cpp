@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/BackKey.h"
+#include "engine/input/TextInput.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -32,6 +33,14 @@ int Host::run()
 {
     director_.setRenderer(renderer_.get());
     director_.setFrameSize(window_->drawableSize());
+    // Text comes from the system's text input only while a field has the focus.
+    SDL_StopTextInput();
+    engine::TextInput::instance().setKeyboardListener([](bool open) {
+        if (open)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    });
     resized();
     app_ = makeApplication_ ? makeApplication_() : platform::createApplication({config_.loginBase});
     input_.setApplication(app_.get());
@@ -103,6 +112,7 @@ void Host::shutDown()
     // The game goes first, while the director, the renderer and the GL context it may hold things of still exist.
     input_.setApplication(nullptr);
     app_.reset();
+    engine::TextInput::instance().setKeyboardListener({});
     engine::BackKey::instance().clear();
     director_.purge();
     director_.setRenderer(nullptr);

@@ -24,7 +24,7 @@ public:
     void touchCancelled(engine::Point p) override { heard.push_back(fmt::format("cancelled {},{}", p.x, p.y)); }
     void typed(std::string_view text) override { heard.push_back(fmt::format("typed {}", text)); }
     void pasted(std::string_view text) override { heard.push_back(fmt::format("pasted {}", text)); }
-    void editKey(EditKey key) override { heard.push_back(fmt::format("key {}", static_cast<int>(key))); }
+    void editKey(engine::TextKey key) override { heard.push_back(fmt::format("key {}", static_cast<int>(key))); }
     void backKey() override { heard.push_back("back"); }
     void enteredBackground() override { heard.push_back("background"); }
     void enteredForeground() override { heard.push_back("foreground"); }
@@ -141,9 +141,10 @@ TEST_F(Translation, EscapeIsTheBackKeyAndTheKeyboardTypes)
 {
     feed({key(SDLK_ESCAPE), key(SDLK_ESCAPE, true), key(SDLK_AC_BACK), text("h\xC3\xA9"), key(SDLK_BACKSPACE),
           key(SDLK_BACKSPACE, true), key(SDLK_RETURN), key(SDLK_KP_ENTER), key(SDLK_a)});
-    const auto code = [](EditKey key) { return fmt::format("key {}", static_cast<int>(key)); };
-    EXPECT_THAT(input.heard, ElementsAre("back", "back", "typed h\xC3\xA9", code(EditKey::Backspace),
-                                         code(EditKey::Backspace), code(EditKey::Return), code(EditKey::Return)))
+    const auto code = [](engine::TextKey key) { return fmt::format("key {}", static_cast<int>(key)); };
+    EXPECT_THAT(input.heard, ElementsAre("back", "back", "typed h\xC3\xA9", code(engine::TextKey::Backspace),
+                                         code(engine::TextKey::Backspace), code(engine::TextKey::Return),
+                                         code(engine::TextKey::Return)))
         << "a held Escape is one press; a held Backspace repeats; plain letters come as text";
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/file/Files.h"
 #include "engine/input/BackKey.h"
+#include "engine/input/TextInput.h"
 #include "engine/render/GLSurface.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
@@ -58,6 +59,7 @@ HeadlessApp::HeadlessApp(Options options) : options_(std::move(options)), wallCl
 HeadlessApp::~HeadlessApp()
 {
     auto& director = engine::Director::instance();
+    engine::TextInput::instance().release();
     engine::BackKey::instance().clear();
     director.purge();
     director.setRenderer(nullptr);
@@ -166,11 +168,25 @@ void HeadlessApp::drag(engine::Point from, engine::Point to, int moves)
     step();
 }
 
-void HeadlessApp::type(std::string_view) {}
+void HeadlessApp::type(std::string_view text)
+{
+    engine::TextInput::instance().typed(text);
+    afterInput();
+}
 
-void HeadlessApp::backspace(int) {}
+void HeadlessApp::backspace(int times)
+{
+    for (int i = 0; i < times; ++i) {
+        engine::TextInput::instance().keyPressed(engine::TextKey::Backspace);
+        afterInput();
+    }
+}
 
-void HeadlessApp::pressReturn() {}
+void HeadlessApp::pressReturn()
+{
+    engine::TextInput::instance().keyPressed(engine::TextKey::Return);
+    afterInput();
+}
 
 void HeadlessApp::pressBack()
 {
