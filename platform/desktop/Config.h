@@ -18,6 +18,12 @@ inline constexpr const char* kWindow = "window";
 inline constexpr const char* kDeviceId = "device-id";
 }
 
+/// The settings file in a data folder.
+inline std::filesystem::path settingsFileIn(const std::filesystem::path& dataDir)
+{
+    return dataDir / "settings.txt";
+}
+
 struct Config {
     std::filesystem::path contentDir;
     /// Writable; holds the settings file and the update folder.
@@ -32,7 +38,7 @@ struct Config {
     std::optional<long> frames;
     std::optional<std::filesystem::path> screenshot;
 
-    std::filesystem::path settingsFile() const { return dataDir / "settings.txt"; }
+    std::filesystem::path settingsFile() const { return settingsFileIn(dataDir); }
     std::filesystem::path updateDir() const { return dataDir / "update"; }
 };
 

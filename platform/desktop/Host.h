@@ -11,7 +11,7 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
+#include <optional>
 
 namespace engine {
 class Director;

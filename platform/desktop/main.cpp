@@ -42,7 +42,7 @@ int play(const desktop::Options& options)
     if (error)
         return fail(kCannotRun, fmt::format("cannot make the data folder {} ({})", dataDir.string(), error.message()));
 
-    auto settings = desktop::Settings::load(dataDir / "settings.txt");
+    auto settings = desktop::Settings::load(desktop::settingsFileIn(dataDir));
     const desktop::Config config = desktop::resolveConfig(options, settings, dataDir);
     if (const std::string problem = desktop::checkContent(config.contentDir); !problem.empty())
         return fail(kCannotRun, problem);
