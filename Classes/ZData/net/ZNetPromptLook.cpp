@@ -1,0 +1,98 @@
+// How the network prompt looks. It stands alone so that the toolkit's dialog frame and standard button can take its
+// place without touching the prompt's behaviour.
+#include "ZData/net/ZNetPrompt.h"
+
+#include "engine/input/Touch.h"
+
+namespace {
+
+constexpr int kCoverElement = 102000;
+constexpr int kPanelElement = 131001;
+constexpr int kRetryButtonElement = 131005;
+constexpr int kRolePictureElement = 131006;
+constexpr int kTitleElement = 131020;
+constexpr int kMessageElement = 131021;
+constexpr int kButtonZ = 3;
+
+struct ElementBox {
+    int id;
+    engine::Point offset; ///< From the centre of the screen.
+    engine::Size size;
+};
+
+// Until the layout file can be read, the elements sit where the prompt's layout puts them.
+constexpr ElementBox kElements[] = {
+    {kCoverElement, {0, 0}, {640, 960}},
+    {kPanelElement, {0, 0}, {520, 340}},
+    {kRolePictureElement, {-190, 150}, {150, 190}},
+    {kTitleElement, {20, 120}, {360, 40}},
+    {kMessageElement, {0, 30}, {440, 80}},
+    {kRetryButtonElement, {0, -100}, {200, 72}},
+};
+
+const ElementBox& element(int id)
+{
+    for (const auto& box : kElements) {
+        if (box.id == id)
+            return box;
+    }
+    return kElements[0];
+}
+
+/// Fires when a touch begins and ends inside it, at the prompt's own priority: registered after the prompt, it is
+/// asked first.
+class RetryButton : public engine::Node {
+public:
+    RetryButton(engine::Size size, engine::Callback<engine::Node*> pressed) : pressed_(std::move(pressed))
+    {
+        setContentSize(size);
+        setAnchorPoint({0.5f, 0.5f});
+        registerTouch(ZNetPrompt::kTouchPriority, true);
+    }
+
+    bool onTouchBegan(engine::Touch& touch) override { return inside(touch.location); }
+    void onTouchEnded(engine::Touch& touch) override
+    {
+        if (inside(touch.location))
+            pressed_(this);
+    }
+
+protected:
+    void onExit() override
+    {
+        unregisterTouch();
+        Node::onExit();
+    }
+
+private:
+    bool inside(engine::Point world) const
+    {
+        return engine::Rect{{0, 0}, contentSize()}.contains(convertToNodeSpace(world));
+    }
+
+    engine::Callback<engine::Node*> pressed_;
+};
+
+engine::Node* addAt(engine::Node& parent, int id, engine::Node* node, int z = 0)
+{
+    const auto& box = element(id);
+    node->setContentSize(box.size);
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(box.offset);
+    parent.addChild(node, z);
+    return node;
+}
+
+}
+
+void ZNetPrompt::buildLook()
+{
+    addAt(*this, kCoverElement, engine::make<engine::Node>());
+    addAt(*this, kPanelElement, engine::make<engine::Node>());
+    addAt(*this, kRolePictureElement, engine::make<engine::Node>());
+    addAt(*this, kTitleElement, engine::make<engine::Node>());
+    addAt(*this, kMessageElement, engine::make<engine::Node>());
+    const auto& button = element(kRetryButtonElement);
+    retryButton_ = addAt(*this, kRetryButtonElement,
+                         engine::make<RetryButton>(button.size, Retry(this, &ZNetPrompt::retry)), kButtonZ);
+}
