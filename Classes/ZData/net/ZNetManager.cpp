@@ -12,7 +12,7 @@ constexpr size_t kHandlerBucketHint = 100;
 
 ZNetManager::ZNetManager()
 {
-    msgHandlers_.reserve(kHandlerBucketHint);
+    msgHandlers.reserve(kHandlerBucketHint);
     engine::Director::instance().setNetworkHook([](float dt) {
         if (auto* net = ZNetManager::existing())
             net->update(dt);
@@ -23,9 +23,9 @@ ZNetManager::~ZNetManager()
 {
     engine::Director::instance().setNetworkHook({});
     socket_.reset();
-    const ZThreadMutex lock(recvMutex_);
-    msgHandlers_.clear();
-    recvQueue_.clear();
+    const ZThreadMutex lock(recvMutex);
+    msgHandlers.clear();
+    recvQueue.clear();
 }
 
 void ZNetManager::setSettings(const Settings& settings)
@@ -87,12 +87,12 @@ void ZNetManager::giveUpOnLink()
 
 void ZNetManager::addNetMsgFunc(int32_t id, Receiver receiver)
 {
-    msgHandlers_[id] = std::make_unique<SNMNetMsgHandler>(SNMNetMsgHandler{std::move(receiver)});
+    msgHandlers[id] = std::make_unique<SNMNetMsgHandler>(SNMNetMsgHandler{std::move(receiver)});
 }
 
 void ZNetManager::removeNetMsgFunc(int32_t id)
 {
-    msgHandlers_.erase(id);
+    msgHandlers.erase(id);
 }
 
 int ZNetManager::connect(const std::string& host, int port)
@@ -103,7 +103,7 @@ int ZNetManager::connect(const std::string& host, int port)
     discardQueue();
     if (!socket_) {
         socket_ = std::make_unique<ZSocket>(
-            recvMutex_, [this](std::unique_ptr<ZByteBuffer> frame) { addRecvMsgLocked(std::move(frame)); });
+            recvMutex, [this](std::unique_ptr<ZByteBuffer> frame) { addRecvMsgLocked(std::move(frame)); });
         applySettings();
     }
     return socket_->connectServer(host, port);
@@ -131,37 +131,37 @@ void ZNetManager::showNetPrompt()
 
 void ZNetManager::addRecvMsg(std::unique_ptr<ZByteBuffer> frame)
 {
-    const ZThreadMutex lock(recvMutex_);
+    const ZThreadMutex lock(recvMutex);
     addRecvMsgLocked(std::move(frame));
 }
 
 void ZNetManager::addRecvMsgLocked(std::unique_ptr<ZByteBuffer> frame)
 {
     if (frame)
-        recvQueue_.push_back(std::move(frame));
+        recvQueue.push_back(std::move(frame));
 }
 
 std::unique_ptr<ZByteBuffer> ZNetManager::getRecvMsg()
 {
-    const ZThreadMutex lock(recvMutex_);
-    if (recvQueue_.empty())
+    const ZThreadMutex lock(recvMutex);
+    if (recvQueue.empty())
         return nullptr;
-    auto frame = std::move(recvQueue_.front());
-    recvQueue_.pop_front();
+    auto frame = std::move(recvQueue.front());
+    recvQueue.pop_front();
     return frame;
 }
 
 size_t ZNetManager::queuedMsgCount()
 {
-    const ZThreadMutex lock(recvMutex_);
-    return recvQueue_.size();
+    const ZThreadMutex lock(recvMutex);
+    return recvQueue.size();
 }
 
 void ZNetManager::discardQueue()
 {
     std::deque<std::unique_ptr<ZByteBuffer>> old;
-    const ZThreadMutex lock(recvMutex_);
-    old.swap(recvQueue_);
+    const ZThreadMutex lock(recvMutex);
+    old.swap(recvQueue);
 }
 
 void ZNetManager::parseMsg()
@@ -173,8 +173,8 @@ void ZNetManager::parseMsg()
     ZNetMsg msg;
     msg.module = frame->readShort();
     msg.command = frame->readShort();
-    const auto handler = msgHandlers_.find(msg.id());
-    if (handler == msgHandlers_.end())
+    const auto handler = msgHandlers.find(msg.id());
+    if (handler == msgHandlers.end())
         return;
     // A copy, so that the receiver may remove or replace any handler, its own among them.
     const Receiver receiver = handler->second->receiver;

@@ -70,7 +70,7 @@ public:
         addNetMsgFunc(id, Receiver(target, receiver));
     }
     void removeNetMsgFunc(int32_t id);
-    bool hasNetMsgFunc(int32_t id) const { return msgHandlers_.contains(id); }
+    bool hasNetMsgFunc(int32_t id) const { return msgHandlers.contains(id); }
 
     /// Who is told once the link is up, on the main thread: the sender of the game login. It stays set until cleared.
     void setConnectOkCallBack(engine::Callback<> callback) { connectOk_ = std::move(callback); }
@@ -106,10 +106,10 @@ private:
     void giveUpOnLink();
     void applySettings();
 
-    std::deque<std::unique_ptr<ZByteBuffer>> recvQueue_;
-    std::mutex recvMutex_;
+    std::deque<std::unique_ptr<ZByteBuffer>> recvQueue;
+    std::mutex recvMutex;
     std::unique_ptr<ZSocket> socket_;
-    std::unordered_map<int32_t, std::unique_ptr<SNMNetMsgHandler>> msgHandlers_;
+    std::unordered_map<int32_t, std::unique_ptr<SNMNetMsgHandler>> msgHandlers;
     Settings settings_;
     engine::Callback<> connectOk_;
     ZLinkAccount* account_ = nullptr;

@@ -3,6 +3,8 @@
 #include "ZData/net/ZNetPrompt.h"
 
 #include "engine/input/Touch.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -13,6 +15,12 @@ constexpr int kRolePictureElement = 131006;
 constexpr int kTitleElement = 131020;
 constexpr int kMessageElement = 131021;
 constexpr int kButtonZ = 3;
+
+constexpr const char* kSheet = "pic/titleBox.plist";
+constexpr const char* kPanelFrame = "tbPromptBg.png";
+constexpr const char* kRoleFrame = "tbPromptRole.png";
+constexpr engine::Size kCoverPixels{10, 10};
+constexpr uint8_t kCoverAlpha = 200;
 
 struct ElementBox {
     int id;
@@ -75,24 +83,42 @@ private:
 
 engine::Node* addAt(engine::Node& parent, int id, engine::Node* node, int z = 0)
 {
-    const auto& box = element(id);
-    node->setContentSize(box.size);
-    node->setAnchorPoint({0.5f, 0.5f});
-    node->setPosition(box.offset);
+    node->setPosition(element(id).offset);
     parent.addChild(node, z);
     return node;
+}
+
+/// Stretches a picture over its element.
+void fit(engine::Node& node, engine::Size size)
+{
+    const auto own = node.contentSize();
+    if (own.width > 0 && own.height > 0) {
+        node.setScaleX(size.width / own.width);
+        node.setScaleY(size.height / own.height);
+    }
+}
+
+void addPicture(engine::Node& parent, int id, const char* frame)
+{
+    if (auto* picture = engine::Sprite::createWithFrameName(frame)) {
+        fit(*picture, element(id).size);
+        addAt(parent, id, picture);
+    }
 }
 
 }
 
 void ZNetPrompt::buildLook()
 {
-    addAt(*this, kCoverElement, engine::make<engine::Node>());
-    addAt(*this, kPanelElement, engine::make<engine::Node>());
-    addAt(*this, kRolePictureElement, engine::make<engine::Node>());
+    engine::FrameCache::instance().addSheet(kSheet);
+    auto* cover = engine::Sprite::createSolid(engine::kBlack, kCoverAlpha, kCoverPixels);
+    fit(*cover, engine::Director::instance().winSize());
+    addAt(*this, kCoverElement, cover);
+    addPicture(*this, kPanelElement, kPanelFrame);
+    addPicture(*this, kRolePictureElement, kRoleFrame);
     addAt(*this, kTitleElement, engine::make<engine::Node>());
     addAt(*this, kMessageElement, engine::make<engine::Node>());
     const auto& button = element(kRetryButtonElement);
-    retryButton_ = addAt(*this, kRetryButtonElement,
-                         engine::make<RetryButton>(button.size, Retry(this, &ZNetPrompt::retry)), kButtonZ);
+    auto* retry = engine::make<RetryButton>(button.size, Retry(this, &ZNetPrompt::retry));
+    retryButton_ = addAt(*this, kRetryButtonElement, retry, kButtonZ);
 }

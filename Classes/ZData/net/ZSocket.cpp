@@ -25,30 +25,29 @@ struct ZSocket::Connection {
     std::atomic<bool> dead = false;
 };
 
-ZSocket::ZSocket(std::mutex& recvMutex, FrameSink queueLocked)
-    : recvMutex_(recvMutex), queueLocked_(std::move(queueLocked))
+ZSocket::ZSocket(std::mutex& mutex, FrameSink queueLocked) : recvMutex(mutex), queueLocked_(std::move(queueLocked))
 {
-    recvThread_ = std::thread(&ZSocket::recvThreadFunction, this);
+    recvThread = std::thread(&ZSocket::recvThreadFunction, this);
 }
 
 ZSocket::~ZSocket()
 {
     {
-        ZThreadMutex lock(recvMutex_);
+        ZThreadMutex lock(recvMutex);
         state_ = kQuitting;
         dropConnectionLocked();
     }
     wake_.notify_all();
-    recvThread_.join();
-    recvBuffer_.reset();
+    recvThread.join();
+    recvBuffer.reset();
 }
 
 int ZSocket::connectServer(const std::string& host, int port)
 {
     clearSocket();
     {
-        ZThreadMutex lock(recvMutex_);
-        recvBuffer_ = std::make_unique<ZByteBuffer>(ZByteBuffer::kDefaultCapacity);
+        ZThreadMutex lock(recvMutex);
+        recvBuffer = std::make_unique<ZByteBuffer>(ZByteBuffer::kDefaultCapacity);
     }
     host_ = host;
     port_ = port;
@@ -71,7 +70,7 @@ int ZSocket::connectServer(const std::string& host, int port)
         return 0;
     }
     {
-        ZThreadMutex lock(recvMutex_);
+        ZThreadMutex lock(recvMutex);
         connection_ = std::make_shared<Connection>(fd);
         socketFd_ = fd;
         lastRecvTime_ = engine::wallClockMs();
@@ -84,11 +83,11 @@ int ZSocket::connectServer(const std::string& host, int port)
 void ZSocket::clearSocket()
 {
     {
-        ZThreadMutex lock(recvMutex_);
+        ZThreadMutex lock(recvMutex);
         dropConnectionLocked();
         if (state_ != kQuitting)
             state_ = kIdle;
-        recvBuffer_.reset();
+        recvBuffer.reset();
         linkUp_ = false;
     }
     wake_.notify_all();
@@ -107,7 +106,7 @@ int ZSocket::sendData(const char* data, int len, int flags)
 {
     std::shared_ptr<Connection> connection;
     {
-        ZThreadMutex lock(recvMutex_);
+        ZThreadMutex lock(recvMutex);
         connection = connection_;
     }
     if (!connection)
@@ -125,7 +124,7 @@ int ZSocket::sendData(const char* data, int len, int flags)
 
 void ZSocket::addRecvData(const char* data, int len)
 {
-    ZThreadMutex lock(recvMutex_);
+    ZThreadMutex lock(recvMutex);
     reassembleLocked(data, len);
 }
 
@@ -153,7 +152,7 @@ void ZSocket::receiveLoop()
 std::shared_ptr<ZSocket::Connection> ZSocket::waitForConnection()
 {
     // Idle or dead: sleep until the main thread connects, clears or quits, never polling a closed descriptor.
-    ZThreadMutex lock(recvMutex_);
+    ZThreadMutex lock(recvMutex);
     const auto live = [this] { return state_ == kQuitting || (connection_ && !connection_->dead); };
     if (!wake_.wait_for(lock.lock(), std::chrono::milliseconds(quietWaitMs_), live) || state_ == kQuitting)
         return nullptr;
@@ -179,7 +178,7 @@ ZSocket::Wait ZSocket::waitReadable(int fd) const
 
 void ZSocket::quietSecond(const std::shared_ptr<Connection>& connection)
 {
-    ZThreadMutex lock(recvMutex_);
+    ZThreadMutex lock(recvMutex);
     if (connection_ != connection)
         return;
     // The time first, so that the main thread never sees the link up with the time of an older connection.
@@ -199,7 +198,7 @@ void ZSocket::receive(const std::shared_ptr<Connection>& connection, char* chunk
         connection->dead = true;
         return;
     }
-    ZThreadMutex lock(recvMutex_);
+    ZThreadMutex lock(recvMutex);
     // Bytes of a connection that the main thread has already let go of belong to nobody.
     if (connection_ != connection)
         return;
@@ -212,9 +211,9 @@ void ZSocket::reassembleLocked(const char* data, int len)
     if (!data || len <= 0)
         return;
     while (len > 0) {
-        if (!recvBuffer_)
-            recvBuffer_ = std::make_unique<ZByteBuffer>(ZByteBuffer::kDefaultCapacity);
-        auto& frame = *recvBuffer_;
+        if (!recvBuffer)
+            recvBuffer = std::make_unique<ZByteBuffer>(ZByteBuffer::kDefaultCapacity);
+        auto& frame = *recvBuffer;
         if (frame.writePos < kLengthBytes) {
             const int take = std::min(kLengthBytes - frame.writePos, len);
             frame.writeData(data, take);
@@ -237,14 +236,14 @@ void ZSocket::reassembleLocked(const char* data, int len)
         len -= take;
         if (frame.writePos < declared)
             return;
-        queueLocked_(std::move(recvBuffer_));
+        queueLocked_(std::move(recvBuffer));
     }
 }
 
 void ZSocket::protocolErrorLocked(int32_t declared)
 {
     engine::logError("game server frame of {} bytes refused; the connection is closed", declared);
-    recvBuffer_.reset();
+    recvBuffer.reset();
     if (connection_) {
         ::shutdown(connection_->fd, SHUT_RDWR);
         connection_->dead = true;

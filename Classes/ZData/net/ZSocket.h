@@ -27,7 +27,7 @@ public:
     using FrameSink = std::function<void(std::unique_ptr<ZByteBuffer> frame)>;
 
     /// Starts the receive thread.
-    ZSocket(std::mutex& recvMutex, FrameSink queueLocked);
+    ZSocket(std::mutex& mutex, FrameSink queueLocked);
     /// Quits, closes the connection and joins the receive thread.
     ~ZSocket();
     ZSocket(const ZSocket&) = delete;
@@ -76,17 +76,17 @@ private:
     std::atomic<int32_t> socketFd_ = -1;
     std::string host_;
     int32_t port_ = 0;
-    std::unique_ptr<ZByteBuffer> recvBuffer_;
+    std::unique_ptr<ZByteBuffer> recvBuffer;
 
-    std::mutex& recvMutex_;
+    std::mutex& recvMutex;
     FrameSink queueLocked_;
     std::condition_variable wake_;
     // The descriptor stays open while the receive thread still waits on it, so that a new connection never gets its
-    // number in the meantime. Guarded by `recvMutex_`.
+    // number in the meantime. Guarded by `recvMutex`.
     std::shared_ptr<Connection> connection_;
     std::atomic<int64_t> lastRecvTime_ = 0;
     std::atomic<bool> linkUp_ = false;
     std::atomic<int64_t> quietWaitMs_ = 1000;
     std::atomic<int32_t> maxFrameBytes_ = 16 << 20;
-    std::thread recvThread_;
+    std::thread recvThread;
 };

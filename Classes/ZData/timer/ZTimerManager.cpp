@@ -5,13 +5,13 @@
 
 ZTimerManager::~ZTimerManager()
 {
-    loginSwitchPending_ = false;
+    loginSwitchPending = false;
 }
 
 void ZTimerManager::updateTimer(float dt)
 {
     tickPlayerCountdowns(dt);
-    if (loginSwitchPending_.exchange(false))
+    if (loginSwitchPending.exchange(false))
         switchToLoginScene();
 }
 

@@ -18,8 +18,8 @@ public:
 
     /// Any thread. The next tick replaces the scene with the login scene, clears the first login token and closes
     /// the connection; asking twice before it switches once.
-    static void changeToLoginScene() { loginSwitchPending_ = true; }
-    static bool isLoginSwitchPending() { return loginSwitchPending_; }
+    static void changeToLoginScene() { loginSwitchPending = true; }
+    static bool isLoginSwitchPending() { return loginSwitchPending; }
 
     /// The player state plugs in the tick of its countdowns: stamina, arena, strengthen points, tasks, shops, online
     /// time, soul stones, welfare and exploration.
@@ -30,5 +30,5 @@ private:
     void switchToLoginScene();
 
     std::function<void(float)> playerCountdowns_;
-    static inline std::atomic<bool> loginSwitchPending_ = false;
+    static inline std::atomic<bool> loginSwitchPending = false;
 };
