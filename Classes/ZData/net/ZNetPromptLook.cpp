@@ -5,6 +5,7 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 
 namespace {
 
@@ -19,7 +20,16 @@ constexpr int kButtonZ = 3;
 constexpr const char* kSheet = "pic/titleBox.plist";
 constexpr const char* kPanelFrame = "tbPromptBg.png";
 constexpr const char* kRoleFrame = "tbPromptRole.png";
+constexpr const char* kFont = "FZDHTJW.TTF";
+constexpr engine::Color kTitleColor{255, 240, 0};
+constexpr engine::Point kShadowOffset{1, -1};
 constexpr engine::Size kCoverPixels{10, 10};
+constexpr engine::Color kButtonColor{70, 170, 60};
+constexpr const char* kRetryCaption = "Retry";
+
+// The display texts by key, as the text table has them, until the prompt reads that table.
+constexpr std::pair<const char*, const char*> kTitleText{"wangluoyichang", "Network error"};
+constexpr std::pair<const char*, const char*> kMessageText{"jyqdwltchcs", "Check your connection,\nthen try again."};
 constexpr uint8_t kCoverAlpha = 200;
 
 struct ElementBox {
@@ -33,7 +43,7 @@ constexpr ElementBox kElements[] = {
     {kCoverElement, {0, 0}, {640, 960}},
     {kPanelElement, {0, 0}, {520, 340}},
     {kRolePictureElement, {-190, 150}, {150, 190}},
-    {kTitleElement, {20, 120}, {360, 40}},
+    {kTitleElement, {0, 120}, {360, 40}},
     {kMessageElement, {0, 30}, {440, 80}},
     {kRetryButtonElement, {0, -100}, {200, 72}},
 };
@@ -56,6 +66,13 @@ public:
         setContentSize(size);
         setAnchorPoint({0.5f, 0.5f});
         registerTouch(ZNetPrompt::kTouchPriority, true);
+        auto* face = engine::Sprite::createSolid(kButtonColor, 255, size);
+        face->setPosition(size.center());
+        addChild(face);
+        auto* caption = engine::Label::create(kRetryCaption, kFont, 26);
+        caption->setPosition(size.center());
+        caption->enableShadow(kShadowOffset, engine::kBlack, 255);
+        addChild(caption);
     }
 
     bool onTouchBegan(engine::Touch& touch) override { return inside(touch.location); }
@@ -106,6 +123,15 @@ void addPicture(engine::Node& parent, int id, const char* frame)
     }
 }
 
+void addText(engine::Node& parent, int id, std::pair<const char*, const char*> text, float size, engine::Color color)
+{
+    auto* label = engine::Label::create(text.second, kFont, size, element(id).size);
+    label->setName(text.first);
+    label->setColor(color);
+    label->enableShadow(kShadowOffset, engine::kBlack, 255);
+    addAt(parent, id, label);
+}
+
 }
 
 void ZNetPrompt::buildLook()
@@ -116,8 +142,8 @@ void ZNetPrompt::buildLook()
     addAt(*this, kCoverElement, cover);
     addPicture(*this, kPanelElement, kPanelFrame);
     addPicture(*this, kRolePictureElement, kRoleFrame);
-    addAt(*this, kTitleElement, engine::make<engine::Node>());
-    addAt(*this, kMessageElement, engine::make<engine::Node>());
+    addText(*this, kTitleElement, kTitleText, 28, kTitleColor);
+    addText(*this, kMessageElement, kMessageText, 24, engine::kWhite);
     const auto& button = element(kRetryButtonElement);
     auto* retry = engine::make<RetryButton>(button.size, Retry(this, &ZNetPrompt::retry));
     retryButton_ = addAt(*this, kRetryButtonElement, retry, kButtonZ);
