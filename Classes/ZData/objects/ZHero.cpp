@@ -4,6 +4,7 @@
 #include "ZData/records/ZHeroRecords.h"
 #include "ZData/state/ZArith32.h"
 #include "ZData/state/ZRows.h"
+#include "ZData/state/ZStateSupport.h"
 
 #include <cmath>
 

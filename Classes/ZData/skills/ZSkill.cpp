@@ -2,6 +2,7 @@
 
 #include "ZData/state/ZArith32.h"
 #include "ZData/state/ZRows.h"
+#include "ZData/state/ZStateSupport.h"
 
 using zstate::add32;
 using zstate::mul32;

@@ -3,6 +3,7 @@
 #include "ZData/skills/ZBuffTypeMap.h"
 #include "ZData/state/ZArith32.h"
 #include "ZData/state/ZRows.h"
+#include "ZData/state/ZStateSupport.h"
 #include "engine/scene/Node.h"
 
 using zstate::low32;
@@ -31,9 +32,9 @@ ZSkillBuff::ZSkillBuff(int id, int level, int strengthenCount) : buffId(id)
 
 ZSkillBuff::ZSkillBuff(const ZSkillBuff* other)
     : buffId(other->buffId), isGood(other->isGood), targetKind(other->targetKind), buffType(other->buffType),
-      valueMode(other->valueMode), value(other->value), buffElement(other->buffElement),
-      extraValue(other->extraValue), armatureInfo(other->armatureInfo), keepArmature(other->keepArmature),
-      iconName(other->iconName), soundName(other->soundName), roundNum(other->roundNum), roundLeft(other->roundNum),
+      valueMode(other->valueMode), value(other->value), buffElement(other->buffElement), extraValue(other->extraValue),
+      armatureInfo(other->armatureInfo), keepArmature(other->keepArmature), iconName(other->iconName),
+      soundName(other->soundName), roundNum(other->roundNum), roundLeft(other->roundNum),
       replaceSameKind(other->replaceSameKind), execMoment(other->execMoment)
 {}
 
@@ -102,7 +103,8 @@ ZSkillBuff::SMomentEffect ZSkillBuff::momentEffect(int moment) const
     case AngerUp: return valueMode == 2 ? SMomentEffect{SMomentEffect::Anger, value, value, true} : SMomentEffect{};
     case AngerDown: return valueMode == 2 ? SMomentEffect{SMomentEffect::Anger, -value, value} : SMomentEffect{};
     case Bleed: {
-        const int32_t damage = valueMode == 1 ? low32(int64_t{zstate::add32(value, extraValue)} * formulaValue / 1000) : 0;
+        const int32_t damage =
+            valueMode == 1 ? low32(int64_t{zstate::add32(value, extraValue)} * formulaValue / 1000) : 0;
         return {SMomentEffect::Damage, damage, damage};
     }
     // A poison shows its value even in a mode that deals nothing.

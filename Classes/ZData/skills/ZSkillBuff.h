@@ -17,20 +17,44 @@ class ZSkillBuff {
 public:
     /// The 40 kinds. A raising attribute kind is odd and its lowering partner the next number.
     enum EKind {
-        AttackUp = 1, AttackDown, DefenseUp, DefenseDown, RateUp, RateDown, HitUp, HitDown, DodgeUp, DodgeDown,
-        CritUp, CritDown, ToughnessUp, ToughnessDown,
-        AngerUp, AngerDown,
-        HurtUp, HurtDown,     // the damage the holder deals, in per cent
-        CureUp, CureDown,     // what the holder's attacks put out, per mille
-        ByCureUp, ByCureDown, // what the holder receives, per mille
-        Bleed,                // damage from the formula value at its moment
-        Poison,               // a flat damage at its moment
+        AttackUp = 1,
+        AttackDown,
+        DefenseUp,
+        DefenseDown,
+        RateUp,
+        RateDown,
+        HitUp,
+        HitDown,
+        DodgeUp,
+        DodgeDown,
+        CritUp,
+        CritDown,
+        ToughnessUp,
+        ToughnessDown,
+        AngerUp,
+        AngerDown,
+        HurtUp,
+        HurtDown, // the damage the holder deals, in per cent
+        CureUp,
+        CureDown, // what the holder's attacks put out, per mille
+        ByCureUp,
+        ByCureDown, // what the holder receives, per mille
+        Bleed,      // damage from the formula value at its moment
+        Poison,     // a flat damage at its moment
         CureUpToo,
-        NoAttack, NoSkill, AttractAttack, Absorb, Cleanse, NoAnger,
-        Inert32, Inert33,
-        BackAttack, ByAttackDead,
+        NoAttack,
+        NoSkill,
+        AttractAttack,
+        Absorb,
+        Cleanse,
+        NoAnger,
+        Inert32,
+        Inert33,
+        BackAttack,
+        ByAttackDead,
         Drain,
-        MaxHpUp, MaxHpDown,
+        MaxHpUp,
+        MaxHpDown,
         IgnoreTarget,
         HealOverTime,
     };

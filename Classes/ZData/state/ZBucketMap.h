@@ -64,7 +64,8 @@ public:
     bool erase(const Key& key)
     {
         auto& bucket = bucketOf(key);
-        const auto found = std::find_if(bucket.begin(), bucket.end(), [&](auto& slot) { return slot.entry.first == key; });
+        const auto found =
+            std::find_if(bucket.begin(), bucket.end(), [&](auto& slot) { return slot.entry.first == key; });
         if (found == bucket.end())
             return false;
         bucket.erase(found);
@@ -96,7 +97,7 @@ public:
     {
         using Converted = std::decay_t<decltype(convert(std::declval<const Value&>()))>;
         ZBucketMap<Key, Converted> copy;
-        copy.buckets_.assign(buckets_.size(), {});
+        copy.buckets_ = std::vector<typename ZBucketMap<Key, Converted>::Bucket>(buckets_.size());
         for (size_t b = 0; b < buckets_.size(); ++b)
             for (const auto& slot : buckets_[b])
                 copy.buckets_[b].push_back({{slot.entry.first, convert(slot.entry.second)}, slot.order});
@@ -177,9 +178,9 @@ private:
 
     static constexpr size_t kInitialBuckets = 193;
     static constexpr std::array<uint64_t, 26> kSizes{
-        5,        53,       97,        193,       389,       769,       1543,     3079,     6151,
-        12289,    24593,    49157,     98317,     196613,    393241,    786433,   1572869,  3145739,
-        6291469,  12582917, 25165843,  50331653,  100663319, 201326611, 402653189, 805306457};
+        5,       53,       97,       193,      389,       769,       1543,      3079,     6151,
+        12289,   24593,    49157,    98317,    196613,    393241,    786433,    1572869,  3145739,
+        6291469, 12582917, 25165843, 50331653, 100663319, 201326611, 402653189, 805306457};
 
     static size_t bucketIndex(const Key& key, size_t buckets)
     {
@@ -200,7 +201,7 @@ private:
                 all.push_back(std::move(slot));
         // Oldest first, each to the front of its new bucket.
         std::sort(all.begin(), all.end(), [](const Slot& a, const Slot& b) { return a.order < b.order; });
-        buckets_.assign(grown, {});
+        buckets_ = std::vector<Bucket>(grown);
         for (auto& slot : all) {
             auto& target = buckets_[bucketIndex(slot.entry.first, grown)];
             target.insert(target.begin(), std::move(slot));

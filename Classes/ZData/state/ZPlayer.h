@@ -51,8 +51,17 @@ public:
 
     /// The kinds of double event.
     enum ZPActiveDouble {
-        DoubleExp = 0, DoubleGold, DoubleEnergy, DoubleDrops, HeroLevelUpDiscount, EliteAttempts, HeroAttempts,
-        StaminaPurchase, GoldPurchase, EnergyPurchase, DoubleKinds
+        DoubleExp = 0,
+        DoubleGold,
+        DoubleEnergy,
+        DoubleDrops,
+        HeroLevelUpDiscount,
+        EliteAttempts,
+        HeroAttempts,
+        StaminaPurchase,
+        GoldPurchase,
+        EnergyPurchase,
+        DoubleKinds
     };
 
     // Profile and currencies.

@@ -58,9 +58,8 @@ ZPlayerManager::ZPlayerManager() : player(std::make_unique<ZPlayer>())
     auto* net = ZNetManager::instance();
     for (const auto& push : kPushes) {
         const auto apply = push.apply;
-        net->addNetMsgFunc(push.id(), ZNetManager::Receiver(this, [this, apply](ZByteBuffer* buf) {
-                               (player.get()->*apply)(buf);
-                           }));
+        net->addNetMsgFunc(
+            push.id(), ZNetManager::Receiver(this, [this, apply](ZByteBuffer* buf) { (player.get()->*apply)(buf); }));
     }
     ZTimerManager::instance()->setPlayerCountdowns([](float dt) {
         if (auto* manager = ZPlayerManager::existing())

@@ -52,8 +52,8 @@ void ZWeflare::refreshWeflareInfo(ZByteBuffer* buf)
 {
     deleteMapInfo();
     const int64_t now = zstate::nowMs();
-    bool* hot[BlockCount] = {&signInHot,  &gamblingHot, &levelGiftHot, &growthFundHot,
-                             &sevenDaysHot, &timeLimitHot, &drawHot,    &permanentGiftHot};
+    bool* hot[BlockCount] = {&signInHot,    &gamblingHot,  &levelGiftHot, &growthFundHot,
+                             &sevenDaysHot, &timeLimitHot, &drawHot,      &permanentGiftHot};
     for (int block = 0; block < BlockCount; ++block) {
         const int32_t id = buf->readInt();
         if (buf->readInt() == 0)
