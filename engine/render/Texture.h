@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ class Texture : public Object {
 public:
     /// `pixels` holds width x height RGBA bytes, rows from the top; straight alpha is premultiplied here.
     static Ref<Texture> fromPixels(int width, int height, std::vector<uint8_t> pixels, bool premultiplied = false);
+    /// A texture whose pixels a render target draws; transparent until then.
+    static Ref<Texture> blank(int width, int height);
+    /// One opaque white pixel, shared: solid colours and untextured drawing use it.
+    static Texture* white();
     ~Texture() override;
 
     int width() const { return width_; }
@@ -25,15 +30,24 @@ public:
     unsigned glName();
     /// The alpha of one pixel (x right, y down from the top row), 0 outside.
     uint8_t alphaAt(int x, int y) const;
+    /// The kept copy: premultiplied RGBA, rows from the top.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    /// Replaces the kept copy with what GL already shows, after drawing into the texture.
+    void keepPixels(std::vector<uint8_t> pixels);
     /// Forgets the GL name without deleting it, after the context that held it is gone.
     void dropGL() { name_ = 0; }
 
 private:
+    friend class Ref<Texture>;
     Texture() = default;
+    bool upload();
+
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
     unsigned name_ = 0;
+    unsigned generation_ = 0;
+    bool failed_ = false;
 };
 
 /// Loads PNG and JPEG pictures through the file search; a missing or corrupt picture gives null and one log line.
@@ -41,6 +55,8 @@ class TextureCache {
 public:
     static TextureCache& instance();
     Texture* load(std::string_view file);
+    /// The loaded texture of a file, without loading or logging.
+    Texture* peek(std::string_view file) const;
     /// Drops textures that nothing but the cache holds.
     void removeUnused();
     void removeAll();
@@ -49,6 +65,14 @@ public:
     size_t count() const;
     /// One line per texture with its size and users, for the log.
     std::string describe() const;
+
+private:
+    TextureCache() = default;
+    std::map<std::string, Ref<Texture>, std::less<>> textures_;
 };
+
+/// Decodes PNG or JPEG bytes to a premultiplied texture; null, and one log line naming `file`, when they are not a
+/// whole picture.
+Ref<Texture> decodePicture(std::string_view bytes, std::string_view file);
 
 }

@@ -1,0 +1,238 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/file/Files.h"
+#include "engine/render/GLContext.h"
+
+#include <GLES2/gl2.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+void premultiply(std::vector<uint8_t>& pixels)
+{
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        if (alpha == 255)
+            continue;
+        for (size_t c = 0; c < 3; ++c)
+            pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * alpha + 127) / 255);
+    }
+}
+
+bool isJpeg(std::string_view bytes)
+{
+    return bytes.size() >= 3 && static_cast<uint8_t>(bytes[0]) == 0xFF && static_cast<uint8_t>(bytes[1]) == 0xD8 &&
+           static_cast<uint8_t>(bytes[2]) == 0xFF;
+}
+
+bool isPng(std::string_view bytes)
+{
+    return bytes.starts_with("\x89PNG\r\n\x1a\n");
+}
+
+// The JPEG decoder fills a cut picture with grey and calls it a warning. Inside compressed data every 0xFF byte is
+// followed by 0, so a whole picture has its end marker after the start of its last scan.
+bool jpegIsWhole(std::string_view bytes)
+{
+    const size_t scan = bytes.rfind("\xFF\xDA");
+    return scan != std::string_view::npos && bytes.find("\xFF\xD9", scan) != std::string_view::npos;
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Larger than any GPU takes; refused before the decoder reserves memory for it.
+constexpr uint32_t kLargestSide = 16384;
+
+uint32_t bigEndian32(std::string_view bytes, size_t at)
+{
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+std::string_view whyUnreadable(std::string_view bytes)
+{
+    if (isPng(bytes)) {
+        if (bytes.size() < 24)
+            return "cut short";
+        const uint32_t width = bigEndian32(bytes, 16);
+        const uint32_t height = bigEndian32(bytes, 20);
+        return width > kLargestSide || height > kLargestSide ? "too large" : std::string_view{};
+    }
+    if (!isJpeg(bytes))
+        return "not a PNG or JPEG picture";
+    return jpegIsWhole(bytes) ? std::string_view{} : "cut short";
+}
+
+}
+
+Ref<Texture> Texture::fromPixels(int width, int height, std::vector<uint8_t> pixels, bool premultiplied)
+{
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        return nullptr;
+    if (!premultiplied)
+        premultiply(pixels);
+    auto texture = makeRef<Texture>();
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->pixels_ = std::move(pixels);
+    return texture;
+}
+
+Ref<Texture> Texture::blank(int width, int height)
+{
+    return fromPixels(width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 0), true);
+}
+
+Texture* Texture::white()
+{
+    static const Ref<Texture> texture = fromPixels(1, 1, {255, 255, 255, 255}, true);
+    return texture;
+}
+
+Texture::~Texture()
+{
+    if (name_ != 0 && generation_ == gl::generation() && gl::hasContext())
+        glDeleteTextures(1, &name_);
+}
+
+bool Texture::upload()
+{
+    if (width_ > gl::maxTextureSize() || height_ > gl::maxTextureSize()) {
+        if (!failed_)
+            logError("a picture of {} x {} is larger than this GPU takes", width_, height_);
+        failed_ = true;
+        return false;
+    }
+    // The renderer keeps track of the bound texture, so uploading must leave it bound.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    name_ = name;
+    generation_ = gl::generation();
+    return true;
+}
+
+unsigned Texture::glName()
+{
+    if (name_ != 0 && generation_ == gl::generation())
+        return name_;
+    name_ = 0;
+    if (failed_ || !gl::hasContext() || !upload())
+        return 0;
+    return name_;
+}
+
+uint8_t Texture::alphaAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty())
+        return 0;
+    return pixels_[(static_cast<size_t>(y) * width_ + x) * 4 + 3];
+}
+
+void Texture::keepPixels(std::vector<uint8_t> pixels)
+{
+    if (pixels.size() == pixels_.size())
+        pixels_ = std::move(pixels);
+}
+
+Ref<Texture> decodePicture(std::string_view bytes, std::string_view file)
+{
+    if (const auto why = whyUnreadable(bytes); !why.empty()) {
+        logMissing("picture", fmt::format("{} ({})", file, why));
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    const SurfacePtr surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!surface) {
+        logMissing("picture", fmt::format("{} ({})", file, SDL_GetError()));
+        return nullptr;
+    }
+    const auto rowBytes = static_cast<size_t>(surface->w) * 4;
+    std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(surface->h));
+    const auto* source = static_cast<const uint8_t*>(surface->pixels);
+    for (int row = 0; row < surface->h; ++row)
+        std::copy_n(source + static_cast<size_t>(row) * static_cast<size_t>(surface->pitch), rowBytes,
+                    pixels.data() + static_cast<size_t>(row) * rowBytes);
+    return Texture::fromPixels(surface->w, surface->h, std::move(pixels));
+}
+
+// --- The cache
+
+TextureCache& TextureCache::instance()
+{
+    static TextureCache cache;
+    return cache;
+}
+
+Texture* TextureCache::load(std::string_view file)
+{
+    if (auto* loaded = peek(file))
+        return loaded;
+    const auto bytes = files::read(file);
+    if (!bytes) {
+        logMissing("picture", file);
+        return nullptr;
+    }
+    auto texture = decodePicture(*bytes, file);
+    if (!texture)
+        return nullptr;
+    return textures_.emplace(std::string(file), std::move(texture)).first->second;
+}
+
+Texture* TextureCache::peek(std::string_view file) const
+{
+    const auto found = textures_.find(file);
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeUnused()
+{
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+void TextureCache::removeAll()
+{
+    textures_.clear();
+}
+
+void TextureCache::reloadAll()
+{
+    // Textures outside the cache (frames held by sprites, render targets) come back the same way.
+    gl::newGeneration();
+}
+
+size_t TextureCache::count() const
+{
+    return textures_.size();
+}
+
+std::string TextureCache::describe() const
+{
+    std::string lines;
+    for (const auto& [file, texture] : textures_)
+        lines += fmt::format("{}: {} x {}, {} users\n", file, texture->width(), texture->height(),
+                             texture->referenceCount() - 1);
+    return lines;
+}
+
+}
