@@ -34,15 +34,14 @@ std::string text(const char* key)
 }
 
 /// The channel keys that open every login request, then the request's own fields, then the device keys.
-std::vector<QueryField> withChannel(std::vector<QueryField> own, bool deviceKeys = true)
+std::vector<QueryField> withChannel(std::vector<QueryField> own, std::vector<QueryField> first = {})
 {
-    std::vector<QueryField> fields{{"channel=", ZAnySdkManager::instance()->getChannelId()},
-                                   {"&subChannel=", ZGameDevice::getSubChannel()}};
+    std::vector<QueryField> fields = std::move(first);
+    fields.emplace_back(fields.empty() ? "channel=" : "&channel=", ZAnySdkManager::instance()->getChannelId());
+    fields.emplace_back("&subChannel=", ZGameDevice::getSubChannel());
     fields.insert(fields.end(), own.begin(), own.end());
-    if (deviceKeys) {
-        const auto device = login::deviceFields();
-        fields.insert(fields.end(), device.begin(), device.end());
-    }
+    const auto device = login::deviceFields();
+    fields.insert(fields.end(), device.begin(), device.end());
     return fields;
 }
 
@@ -131,10 +130,9 @@ void ZAccountManager::accountPwdChange(const std::string& name, const std::strin
                                        ResultCallback callback)
 {
     passwordCallback_ = std::move(callback);
-    std::vector<QueryField> fields{{"accountId=", "0"}};
-    const auto rest = withChannel(
-        {{"&name=", name}, {"&password=", password}, {"&newPassword=", newPassword}, {"&newPassword2=", repeated}});
-    fields.insert(fields.end(), rest.begin(), rest.end());
+    const auto fields = withChannel(
+        {{"&name=", name}, {"&password=", password}, {"&newPassword=", newPassword}, {"&newPassword2=", repeated}},
+        {{"accountId=", "0"}});
     engine::HttpRequest request;
     // The password change keeps its blanks: the server takes them as typed.
     request.url = login::buildAddress(utility().passwordChangeUrl, fields, Blanks::Kept);

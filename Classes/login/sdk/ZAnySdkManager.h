@@ -44,6 +44,7 @@ public:
     void unloadPlugins();
     void sdkLogin();
     void sdkLogout();
+    /// The user plug-in's "destroy". The manager itself goes with `ZSingleton<ZAnySdkManager>::destroy()`.
     void destroy();
     void destroyPlatform();
     void pause();
