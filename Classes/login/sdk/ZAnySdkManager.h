@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ZUtility/ZSingleton.h"
+#include "platform/android/JavaEvents.h"
 
 #include <cstdint>
 #include <string>
@@ -97,6 +98,9 @@ public:
     void countUserLev();
     void countUserInfo();
     void setHeroNum(int32_t number);
+
+    /// What the Java wrapper's native methods run: the framework operations and the return to login.
+    static platform::android::JavaEvents javaEvents();
 
     /// The role data of the UC role submission: one JSON object with every text escaped.
     static std::string roleDataJson(int64_t roleId, const std::string& roleName, int32_t level, int32_t zoneId,
