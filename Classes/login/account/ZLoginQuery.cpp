@@ -9,6 +9,9 @@ namespace login {
 
 std::string buildAddress(std::string_view base, const std::vector<QueryField>& fields, Blanks blanks)
 {
+    // Without a base there is no address: the request then fails instead of going somewhere else.
+    if (base.empty())
+        return {};
     std::string address(base);
     if (blanks == Blanks::ToUnderscore)
         std::replace(address.begin(), address.end(), ' ', '_');

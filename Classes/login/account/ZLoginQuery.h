@@ -19,7 +19,7 @@ enum class Blanks {
     Kept,
 };
 
-/// The base address followed by every key and its encoded value.
+/// The base address followed by every key and its encoded value; empty without a base.
 std::string buildAddress(std::string_view base, const std::vector<QueryField>& fields, Blanks blanks);
 
 /// The four device keys that end most requests, filled from the device.
