@@ -52,7 +52,7 @@ protected:
         floor->registerTouch(0, true);
     }
 
-    ZButton* button(Point at, int priority = ZTouchPriority::kScreen)
+    ZButton* button(Point at, int priority = ui::kScreenPriority)
     {
         auto* made =
             ZButtonManager::createButton(ButtonType::Ok, at, {180, 66}, {screen.get(), &Screen::pressed}, priority);
@@ -113,7 +113,7 @@ TEST_F(Buttons, TheEdgeADisabledButtonAndAHiddenParentLetTheTouchThrough)
 TEST_F(Buttons, AButtonUnderAPopupDoesNotFire)
 {
     button(kCentre);
-    ZButton* popupOk = button(kCentre + Point(20, 0), ZTouchPriority::kPopup);
+    ZButton* popupOk = button(kCentre + Point(20, 0), ui::kDialogPriority);
     tap(kCentre + Point(10, 0));
     EXPECT_EQ(screen->senders, std::vector<Node*>{popupOk});
 }
@@ -170,7 +170,7 @@ TEST_F(Buttons, EveryStandardButtonHasItsBackgroundAndItsCaptionInsideIt)
     for (int32_t type = 0; type < kStandardButtonCount; ++type) {
         const ZStandardButton* row = ZButtonManager::standardButton(ButtonType{type});
         ASSERT_NE(row, nullptr);
-        ZButton* made = ZButtonManager::createButton(ButtonType{type}, {}, {180, 66}, {}, ZTouchPriority::kScreen);
+        ZButton* made = ZButtonManager::createButton(ButtonType{type}, {}, {180, 66}, {}, ui::kScreenPriority);
         ASSERT_NE(made->background(), nullptr) << type;
         EXPECT_EQ(made->background()->displayFrame(), FrameCache::instance().peek(row->backgroundFrame())) << type;
         if (!row->caption) {
@@ -197,20 +197,19 @@ TEST_F(Buttons, EveryStandardButtonHasItsBackgroundAndItsCaptionInsideIt)
 
 TEST_F(Buttons, AStandardButtonIsStretchedToItsSizeAndATypeOutsideTheTableHasNoPictures)
 {
-    ZButton* wide = ZButtonManager::createButton(ButtonType::Ok, kCentre, {360, 99}, {}, ZTouchPriority::kScreen);
+    ZButton* wide = ZButtonManager::createButton(ButtonType::Ok, kCentre, {360, 99}, {}, ui::kScreenPriority);
     EXPECT_FLOAT_EQ(wide->background()->scaleX(), 2);
     EXPECT_FLOAT_EQ(wide->background()->scaleY(), 1.5f);
     EXPECT_FLOAT_EQ(wide->overlay()->scaleX(), 2);
     EXPECT_FLOAT_EQ(wide->overlay()->scaleY(), 2);
 
-    ZButton* close =
-        ZButtonManager::createButton(ButtonType::CloseDialog, kCentre, {64, 64}, {}, ZTouchPriority::kScreen);
+    ZButton* close = ZButtonManager::createButton(ButtonType::CloseDialog, kCentre, {64, 64}, {}, ui::kScreenPriority);
     EXPECT_NE(close->background(), nullptr);
     EXPECT_EQ(close->overlay(), nullptr);
 
     EXPECT_EQ(ZButtonManager::standardButton(ButtonType{132}), nullptr);
     ZButton* bare = ZButtonManager::createButton(ButtonType{132}, kCentre, {100, 50}, {screen.get(), &Screen::pressed},
-                                                 ZTouchPriority::kScreen);
+                                                 ui::kScreenPriority);
     screen->addChild(bare);
     EXPECT_EQ(bare->childCount(), 0u);
     tap(kCentre + Point(40, 20));

@@ -42,7 +42,7 @@ std::vector<Piece> piecesOf(const ZRichText& text)
 
 float width(std::string_view text)
 {
-    return Label::measure(text, kGameFont, kFontSize);
+    return Label::measure(text, ui::kFont, kFontSize);
 }
 
 class RichText : public WidgetTest {

@@ -47,7 +47,7 @@ protected:
 
     Label* caption(std::string_view text, Point at, float size = 18, Color colour = kWhite)
     {
-        auto* label = Label::create(text, kGameFont, size);
+        auto* label = Label::create(text, ui::kFont, size);
         label->enableShadow({1, -1}, kBlack, 200);
         label->setColor(colour);
         label->setPosition(at);
@@ -70,8 +70,8 @@ protected:
             Size size = FrameCache::instance().peek(row->backgroundFrame())->originalSize();
             const float fit = std::min({1.0f, (kCellWidth - 16) / size.width, (kCellHeight - 22) / size.height});
             size = size * fit;
-            scene->addChild(ZButtonManager::createButton(ButtonType{type}, centre - Point(0, 8), size, {},
-                                                         ZTouchPriority::kScreen));
+            scene->addChild(
+                ZButtonManager::createButton(ButtonType{type}, centre - Point(0, 8), size, {}, ui::kScreenPriority));
             caption(fmt::format("{}", type), centre + Point(-kCellWidth / 2 + 16, kCellHeight / 2 - 12), 14,
                     {255, 226, 140});
         }
@@ -126,7 +126,7 @@ TEST_F(Showcase, TabsTitleTextAndInput)
     const std::pair<const char*, Color> values[] = {
         {"48200", {255, 226, 110}}, {"Lv. 12", {255, 255, 255}}, {"9150", {140, 220, 255}}};
     for (size_t i = 0; i < std::size(values); ++i) {
-        auto* value = ZStrokeLabelTTF::create(values[i].first, kGameFont, 30, 2, {40, 20, 60}, TextAlign::Center,
+        auto* value = ZStrokeLabelTTF::create(values[i].first, ui::kFont, 30, 2, {40, 20, 60}, TextAlign::Center,
                                               VerticalAlign::Top);
         value->setColor(values[i].second);
         value->setPosition(120 + 200 * static_cast<float>(i), 380);
@@ -134,24 +134,22 @@ TEST_F(Showcase, TabsTitleTextAndInput)
     }
 
     ZEditBox* name = ZEditBox::create({400, 56}, NineSlice::create("pillCounter.png"));
-    name->setFont(kGameFont, 24);
+    name->setFont(ui::kFont, 24);
     name->setPlaceholder("Type a hero's name");
     name->setPlaceholderFontColor({170, 170, 200});
     name->setPosition(320, 300);
     scene->addChild(name);
     ZEditBox* code = ZEditBox::create({400, 56}, NineSlice::create("pillCounter.png"));
-    code->setFont(kGameFont, 24);
+    code->setFont(ui::kFont, 24);
     code->setText("GIFT-2024");
     code->setPosition(320, 230);
     scene->addChild(code);
 
-    ZButton* disabled =
-        ZButtonManager::createButton(ButtonType::Sweep, {120, 140}, {140, 60}, {}, ZTouchPriority::kScreen);
+    ZButton* disabled = ZButtonManager::createButton(ButtonType::Sweep, {120, 140}, {140, 60}, {}, ui::kScreenPriority);
     disabled->setIsCanClick(false);
     scene->addChild(disabled);
     caption("disabled", {120, 96});
-    scene->addChild(
-        ZButtonManager::createButton(ButtonType::Sweep, {320, 140}, {140, 60}, {}, ZTouchPriority::kScreen));
+    scene->addChild(ZButtonManager::createButton(ButtonType::Sweep, {320, 140}, {140, 60}, {}, ui::kScreenPriority));
     caption("normal", {320, 96});
     auto* friendButton =
         ZButtonFromSprite::create({520, 140}, {120, 80}, Sprite::createWithFrameName("pbButtonBg22.png"), {},

@@ -44,7 +44,7 @@ Census census(const Image& image)
 TEST_F(DrawnStrokeLabel, ThePictureHoldsTheTextInsideItsOutline)
 {
     auto* label =
-        ZStrokeLabelTTF::create("Gold 88", kGameFont, 32, 2, {0, 0, 255}, TextAlign::Center, VerticalAlign::Top);
+        ZStrokeLabelTTF::create("Gold 88", ui::kFont, 32, 2, {0, 0, 255}, TextAlign::Center, VerticalAlign::Top);
     label->setColor({255, 0, 0});
     scene->addChild(label);
     Sprite* picture = label->picture();
@@ -68,7 +68,7 @@ TEST_F(DrawnStrokeLabel, ThePictureHoldsTheTextInsideItsOutline)
 
 TEST_F(DrawnStrokeLabel, TheSameTextOrColourAgainDrawsNothingNew)
 {
-    auto* label = ZStrokeLabelTTF::create("123", kGameFont, 24);
+    auto* label = ZStrokeLabelTTF::create("123", ui::kFont, 24);
     scene->addChild(label);
     Sprite* first = label->picture();
     ASSERT_NE(first, nullptr);
@@ -90,7 +90,7 @@ TEST_F(DrawnStrokeLabel, TheSameTextOrColourAgainDrawsNothingNew)
 
 TEST_F(StrokeLabel, WithoutARenderTextureThePlainLabelStandsIn)
 {
-    auto* label = ZStrokeLabelTTF::create("Lv. 12", kGameFont, 24);
+    auto* label = ZStrokeLabelTTF::create("Lv. 12", ui::kFont, 24);
     EXPECT_EQ(label->picture(), nullptr);
     EXPECT_EQ(label->innerLabel()->parent(), label);
     EXPECT_EQ(label->contentSize(), label->innerLabel()->contentSize());

@@ -39,7 +39,7 @@ ZButton* ZButton::create(engine::Point position, engine::Size size, engine::Spri
 {
     engine::Label* label = nullptr;
     if (!text.empty()) {
-        label = engine::Label::create(text, kGameFont, fontSize);
+        label = engine::Label::create(text, ui::kFont, fontSize);
         label->setPosition(textPosition);
     }
     return create(position, size, background, label, std::move(callback), priority);

@@ -61,5 +61,5 @@ private:
     engine::Ref<engine::Node> overlay_;
     ZSenderCallback callback_;
     bool enabled_ = true;
-    int priority_ = ZTouchPriority::kScreen;
+    int priority_ = ui::kScreenPriority;
 };

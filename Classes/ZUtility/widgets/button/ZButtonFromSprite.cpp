@@ -91,7 +91,7 @@ void ZButtonFromSprite::onTouchCancelled(engine::Touch&)
 void ZButtonFromSprite::onEnter()
 {
     Node::onEnter();
-    registerTouch(ZTouchPriority::kScreen, true);
+    registerTouch(ui::kScreenPriority, true);
 }
 
 void ZButtonFromSprite::onExit()

@@ -1,7 +1,7 @@
 #include "ZUtility/widgets/button/ZButtonManager.h"
 
 #include "ZUtility/caches/ZSpriteManager.h"
-#include "ZUtility/caches/ZUIPositionManager.h"
+#include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "engine/render/Sprite.h"
 
@@ -188,7 +188,7 @@ ZButton* ZButtonManager::createButton(ButtonType type, engine::Point position, e
     if (row->caption) {
         caption = sprites->spriteFromPlistFile(row->captionFrame());
         if (caption)
-            caption->setPosition(ZUIPositionManager::instance()->getLocalPoint(row->captionPlace));
+            caption->setPosition(ui::point(ElementId{row->captionPlace}));
     }
     return ZButton::create(position, size, background, caption, std::move(callback), priority);
 }

@@ -23,7 +23,7 @@ void ZSpriteMerge::addSprite(engine::Sprite* sprite, engine::Point point, engine
 
 void ZSpriteMerge::addText(std::string_view text, engine::Point point, float fontSize, engine::Color colour)
 {
-    auto* label = engine::Label::create(text, kGameFont, fontSize);
+    auto* label = engine::Label::create(text, ui::kFont, fontSize);
     label->setPosition(point);
     label->setColor(colour);
     addChild(label);

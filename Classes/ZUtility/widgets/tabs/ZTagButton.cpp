@@ -62,7 +62,7 @@ bool ZTagButton::onTouchBegan(engine::Touch& touch)
 void ZTagButton::onEnter()
 {
     Node::onEnter();
-    registerTouch(ZTouchPriority::kScreen, true);
+    registerTouch(ui::kScreenPriority, true);
 }
 
 void ZTagButton::onExit()

@@ -1,7 +1,6 @@
 #include "ZUtility/widgets/tabs/ZTagList.h"
 
-#include "ZUtility/caches/ZSpriteManager.h"
-#include "ZUtility/caches/ZUIPositionManager.h"
+#include "ZUtility/ui/ZPlace.h"
 #include "engine/core/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
@@ -12,20 +11,20 @@
 namespace {
 
 struct Layout {
-    int32_t firstTab;
-    int32_t secondTab;
-    int32_t bar;
-    int32_t divider;
+    ElementId firstTab;
+    ElementId secondTab;
+    ElementId bar;
+    ElementId divider;
     const char* dividerFrame;
 };
 
 // By layout type; types 0 and 1 are the same.
 constexpr std::array<Layout, 5> kLayouts{{
-    {167002, 167003, 167001, 167004, "piFengGeBar.png"},
-    {167002, 167003, 167001, 167004, "piFengGeBar.png"},
-    {167006, 167007, 167005, 167008, "piFengGeBar.png"},
-    {167010, 167011, 167009, 167012, "piFengGeBar.png"},
-    {167014, 167015, 167013, 167016, "piFengGeBar2.png"},
+    {ElementId{167002}, ElementId{167003}, ElementId{167001}, ElementId{167004}, "piFengGeBar.png"},
+    {ElementId{167002}, ElementId{167003}, ElementId{167001}, ElementId{167004}, "piFengGeBar.png"},
+    {ElementId{167006}, ElementId{167007}, ElementId{167005}, ElementId{167008}, "piFengGeBar.png"},
+    {ElementId{167010}, ElementId{167011}, ElementId{167009}, ElementId{167012}, "piFengGeBar.png"},
+    {ElementId{167014}, ElementId{167015}, ElementId{167013}, ElementId{167016}, "piFengGeBar2.png"},
 }};
 
 constexpr int kDividerZ = 100;
@@ -54,16 +53,11 @@ bool ZTagList::init(ETLType type)
         return false;
     type_ = type;
     const Layout& layout = kLayouts[static_cast<size_t>(index)];
-    const ZUIPositionManager* positions = ZUIPositionManager::instance();
-    firstPlace_ = positions->getLocalPoint(layout.firstTab);
-    tabSize_ = positions->getSize(layout.firstTab);
-    step_ = positions->getLocalPoint(layout.secondTab).x - firstPlace_.x;
-    setContentSize(positions->getSize(layout.bar));
-    if (engine::Sprite* divider = ZSpriteManager::instance()->spriteFromPlistFile(layout.dividerFrame)) {
-        divider->setPosition(positions->getLocalPoint(layout.divider));
-        scaleTo(*divider, positions->getSize(layout.divider));
-        addChild(divider, kDividerZ);
-    }
+    firstPlace_ = ui::point(layout.firstTab);
+    tabSize_ = ui::size(layout.firstTab);
+    step_ = ui::point(layout.secondTab).x - firstPlace_.x;
+    setContentSize(ui::size(layout.bar));
+    ui::addSprite(*this, layout.divider, layout.dividerFrame, ui::Fit::Stretch, kDividerZ);
     return true;
 }
 
@@ -152,7 +146,7 @@ bool ZTagList::onTouchBegan(engine::Touch& touch)
 void ZTagList::onEnter()
 {
     Node::onEnter();
-    registerTouch(ZTouchPriority::kScreen, true);
+    registerTouch(ui::kScreenPriority, true);
 }
 
 void ZTagList::onExit()

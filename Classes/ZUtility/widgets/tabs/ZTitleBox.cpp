@@ -1,10 +1,9 @@
 #include "ZUtility/widgets/tabs/ZTitleBox.h"
 
 #include "ZUtility/caches/ZSpriteManager.h"
-#include "ZUtility/caches/ZUIPositionManager.h"
+#include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/button/ZButtonManager.h"
-#include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
 #include <optional>
@@ -12,10 +11,10 @@
 namespace {
 
 constexpr const char* kSheet = "pic/titleBox.plist";
-constexpr int32_t kBar = 114001;
-constexpr int32_t kLeftButton = 114002;
-constexpr int32_t kRightButton = 114003;
-constexpr int32_t kTitle = 114004;
+constexpr ElementId kBar{114001};
+constexpr ElementId kLeftButton{114002};
+constexpr ElementId kRightButton{114003};
+constexpr ElementId kTitle{114004};
 constexpr float kTitleSize = 26;
 
 std::optional<ButtonType> rightButtonType(int kind)
@@ -52,23 +51,9 @@ ZTitleBox* ZTitleBox::create()
 
 void ZTitleBox::init()
 {
-    ZSpriteManager* sprites = ZSpriteManager::instance();
-    const ZUIPositionManager* positions = ZUIPositionManager::instance();
-    sprites->addPlistFile(kSheet, false);
-    if (engine::Sprite* background = sprites->spriteFromPlistFile("boxPng.png")) {
-        background->setPosition(positions->getLocalPoint(kBar));
-        const engine::Size own = background->contentSize();
-        const engine::Size size = positions->getSize(kBar);
-        if (own.width > 0 && own.height > 0) {
-            background->setScaleX(size.width / own.width);
-            background->setScaleY(size.height / own.height);
-        }
-        addChild(background);
-    }
-    label_ = engine::Label::create(title_, kGameFont, kTitleSize);
-    label_->enableShadow({1, -1}, engine::kBlack, 255);
-    label_->setPosition(positions->getLocalPoint(kTitle));
-    addChild(label_);
+    ZSpriteManager::instance()->addPlistFile(kSheet, false);
+    ui::addSprite(*this, kBar, "boxPng.png", ui::Fit::Stretch);
+    label_ = ui::addLabel(*this, kTitle, title_, {.size = kTitleSize});
 }
 
 void ZTitleBox::setTitleString(std::string_view title)
@@ -82,11 +67,8 @@ void ZTitleBox::setLeftButton(int kind, ZSenderCallback callback)
     drop(left_);
     if (kind != 1)
         return;
-    const ZUIPositionManager* positions = ZUIPositionManager::instance();
-    left_ = ZButtonManager::createButton(ButtonType::Back, positions->getLocalPoint(kLeftButton),
-                                         positions->getSize(kLeftButton), std::move(callback), ZTouchPriority::kScreen);
+    left_ = ui::addButton(*this, kLeftButton, ButtonType::Back, std::move(callback));
     left_->clickSoundKind = 1;
-    addChild(left_);
 }
 
 void ZTitleBox::setRightBtton(int kind, ZSenderCallback callback)
@@ -96,9 +78,5 @@ void ZTitleBox::setRightBtton(int kind, ZSenderCallback callback)
     const std::optional<ButtonType> type = rightButtonType(kind);
     if (!type)
         return;
-    const ZUIPositionManager* positions = ZUIPositionManager::instance();
-    right_ =
-        ZButtonManager::createButton(*type, positions->getLocalPoint(kRightButton), positions->getSize(kRightButton),
-                                     std::move(callback), ZTouchPriority::kScreen);
-    addChild(right_);
+    right_ = ui::addButton(*this, kRightButton, *type, std::move(callback));
 }

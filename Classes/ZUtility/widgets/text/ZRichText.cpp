@@ -44,14 +44,14 @@ void ZRichText::newLine()
 
 float ZRichText::measure(std::string_view character) const
 {
-    return engine::Label::measure(character, kGameFont, static_cast<float>(fontSize_));
+    return engine::Label::measure(character, ui::kFont, static_cast<float>(fontSize_));
 }
 
 void ZRichText::placeLabel(std::string_view text, engine::Color colour)
 {
     float width = 0;
     if (outline_) {
-        auto* label = ZStrokeLabelTTF::create(text, kGameFont, static_cast<float>(fontSize_), 1, baseColour_,
+        auto* label = ZStrokeLabelTTF::create(text, ui::kFont, static_cast<float>(fontSize_), 1, baseColour_,
                                               engine::TextAlign::Center, engine::VerticalAlign::Center);
         label->setColor(colour);
         label->setAnchorPoint({0, 1});
@@ -59,7 +59,7 @@ void ZRichText::placeLabel(std::string_view text, engine::Color colour)
         addChild(label);
         width = label->innerLabel()->contentSize().width;
     } else {
-        auto* label = engine::Label::create(text, kGameFont, static_cast<float>(fontSize_), {},
+        auto* label = engine::Label::create(text, ui::kFont, static_cast<float>(fontSize_), {},
                                             engine::TextAlign::Center, engine::VerticalAlign::Center);
         label->setColor(colour);
         label->enableShadow({1, -1}, engine::kBlack, 255);
