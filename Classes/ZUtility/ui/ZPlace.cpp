@@ -22,20 +22,49 @@ void place(engine::Node& node, ElementId element)
     node.setPosition(point(element));
 }
 
-engine::Sprite* addSprite(engine::Node& parent, ElementId element, std::string_view picture, Fit fit, int z)
+namespace {
+
+engine::Sprite* spriteOf(std::string_view picture)
 {
     auto* sprites = ZSpriteManager::instance();
-    auto* sprite = picture.find(',') == std::string_view::npos ? sprites->spriteFromPlistFile(picture)
-                                                               : sprites->parseSpriteFormPlistFile(picture);
+    return picture.find(',') == std::string_view::npos ? sprites->spriteFromPlistFile(picture)
+                                                       : sprites->parseSpriteFormPlistFile(picture);
+}
+
+void stretch(engine::Sprite& sprite, engine::Size box)
+{
+    const engine::Size own = sprite.contentSize();
+    if (own.width > 0 && own.height > 0) {
+        sprite.setScaleX(box.width / own.width);
+        sprite.setScaleY(box.height / own.height);
+    }
+}
+
+}
+
+engine::Node* addPanel(engine::Node& parent, ElementId element, std::string_view background, int z)
+{
+    auto* panel = engine::Node::create();
+    place(*panel, element);
+    panel->setContentSize(size(element));
+    if (!background.empty()) {
+        if (auto* picture = spriteOf(background)) {
+            stretch(*picture, panel->contentSize());
+            panel->addChild(picture, -1);
+        }
+    }
+    parent.addChild(panel, z);
+    return panel;
+}
+
+engine::Sprite* addSprite(engine::Node& parent, ElementId element, std::string_view picture, Fit fit, int z)
+{
+    auto* sprite = spriteOf(picture);
     if (!sprite)
         return nullptr;
     place(*sprite, element);
-    const engine::Size box = size(element);
-    const engine::Size own = sprite->contentSize();
-    if (fit == Fit::Stretch && own.width > 0 && own.height > 0) {
-        sprite->setScaleX(box.width / own.width);
-        sprite->setScaleY(box.height / own.height);
-    }
+    if (fit == Fit::Stretch)
+        stretch(*sprite, size(element));
     parent.addChild(sprite, z);
     return sprite;
 }

@@ -25,8 +25,8 @@ namespace ui {
 inline constexpr const char* kFont = "FZDHTJW.TTF";
 inline constexpr engine::Point kShadowOffset{1, -1};
 
-/// The element's centre from its parent element's centre, y up; a node placed there sits in its element when its
-/// parent stands on the parent element's centre.
+/// The element's centre from its parent element's centre, y up: a node placed there sits in its element when its
+/// parent stands on the parent element's centre, as a panel does.
 engine::Point point(ElementId element);
 engine::Size size(ElementId element);
 /// Moves a node to its element.
@@ -36,6 +36,10 @@ enum class Fit {
     Natural, ///< the picture's own size
     Stretch, ///< scaled to the element's box, x and y apart
 };
+
+/// A plain node on an element's centre, sized to it, for the elements inside it: their points start there. With a
+/// picture, that picture fills the element behind them.
+engine::Node* addPanel(engine::Node& parent, ElementId element, std::string_view background = {}, int z = 0);
 
 /// A picture at an element: "pic/sheet.plist,frame.png" loads the sheet until the next screen change; a bare
 /// "frame.png" must come from a loaded sheet. Null, and one missing-frame line, when it does not exist.
