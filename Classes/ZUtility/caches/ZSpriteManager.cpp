@@ -80,8 +80,8 @@ engine::Sprite* ZSpriteManager::getSpriteFromShowRect(engine::Sprite* sprite, en
     engine::Rect pixels{stored.origin + rect.origin, rect.size};
     if (frame.rotated()) {
         // The sheet holds the picture turned a quarter clockwise: its left edge is the stored top edge.
-        pixels.origin = stored.origin + engine::Point(stored.size.height - rect.origin.y - rect.size.height,
-                                                      rect.origin.x);
+        pixels.origin =
+            stored.origin + engine::Point(stored.size.height - rect.origin.y - rect.size.height, rect.origin.x);
     }
     auto part = engine::SpriteFrame::create(frame.texture(), pixels, frame.rotated(), {0, 0}, rect.size);
     return engine::Sprite::createWithFrame(part);
@@ -174,7 +174,7 @@ void ZSpriteManager::update()
     const int64_t now = ZUtility::getCurTime();
     if (now - lastDumpTime > kTextureReportIntervalMs) {
         lastDumpTime = now;
-        engine::log("textures: {}", engine::TextureCache::instance().describe());
+        engine::log("texture cache: {} textures", engine::TextureCache::instance().count());
     }
 }
 
@@ -182,8 +182,8 @@ void ZSpriteManager::removeOneUnusedArmatureFromCache()
 {
     if (std::ssize(armatureCache) < spareLimit)
         return;
-    const auto spare =
-        std::find_if(armatureCache.begin(), armatureCache.end(), [](const auto& entry) { return !entry.node->parent(); });
+    const auto spare = std::find_if(armatureCache.begin(), armatureCache.end(),
+                                    [](const auto& entry) { return !entry.node->parent(); });
     if (spare == armatureCache.end())
         return;
     const std::string file = spare->file;
