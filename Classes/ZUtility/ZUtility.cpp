@@ -31,7 +31,9 @@ void ZUtility::setLoginBase(std::string_view base)
     loginBase_ = base;
     if (!loginBase_.empty() && loginBase_.back() != '/')
         loginBase_ += '/';
-    const auto address = [this](std::string_view path) { return loginBase_.empty() ? std::string() : loginBase_ + std::string(path); };
+    const auto address = [this](std::string_view path) {
+        return loginBase_.empty() ? std::string() : loginBase_ + std::string(path);
+    };
     serverListUrl = address("ZLoginServer1/serverInfo.jsp?requestInfo=10");
     ucLoginUrl = address("ZLoginServer1/uc/sidLogin.jsp?");
     anySdkLoginUrl = address("ZLoginServer1/anysdk/getLoginInfo.jsp?");

@@ -38,9 +38,9 @@ public:
         HeroSkillPiece = 22,  ///< hero id, skill slot
         ShopTreasure = 23,    ///< which treasure-draw button: 0 left, 1 right
         ShopMystery = 24,
-        HeroEquipTab = 25, ///< hero id
-        HeroSkillTab = 26, ///< hero id
-        Friends = 27,      ///< friend id
+        HeroEquipTab = 25,      ///< hero id
+        HeroSkillTab = 26,      ///< hero id
+        Friends = 27,           ///< friend id
         BattlePreparation = 28, ///< stage, battle type
         ShopQuickBuy = 29,
         Arena = 30,          ///< tab
@@ -65,8 +65,8 @@ public:
     ~ZUtility() override;
 
     // --- Back navigation. The stack's top is its last record.
-    int32_t backStep = 0;        ///< the next stage of a replay; 0 when none runs
-    int32_t backIndex = -1;      ///< the record being replayed; -1 none
+    int32_t backStep = 0;               ///< the next stage of a replay; 0 when none runs
+    int32_t backIndex = -1;             ///< the record being replayed; -1 none
     engine::Ref<engine::Node> backNode; ///< the screen that a staged replay is building
     std::vector<SZUBackUIInfo> uiBackInfos;
 

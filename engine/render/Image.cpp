@@ -65,8 +65,7 @@ bool savePng(const Image& image, const std::string& path)
 
 bool saveJpeg(const Image& image, const std::string& path, int quality)
 {
-    return saveWith(image, path,
-                    [&](SDL_Surface* surface) { return IMG_SaveJPG(surface, path.c_str(), quality); });
+    return saveWith(image, path, [&](SDL_Surface* surface) { return IMG_SaveJPG(surface, path.c_str(), quality); });
 }
 
 }
