@@ -106,7 +106,7 @@ int ZUtility::getRand(int n)
     engine::seedRandom(getCurTime() / 1000);
     if (n < 0)
         return 0;
-    return engine::nextRandom() % (n + 1);
+    return static_cast<int>(engine::nextRandom() % (int64_t{n} + 1));
 }
 
 void ZUtility::exitGame()

@@ -147,6 +147,7 @@ TEST_F(TimeTexts, TheRandomNumberIsTheSameWithinASecond)
     EXPECT_LE(first, 1000);
     EXPECT_EQ(ZUtility::getRand(0), 0);
     EXPECT_EQ(ZUtility::getRand(-3), 0);
+    EXPECT_GE(ZUtility::getRand(INT32_MAX), 0);
     engine::setWallClock({});
 }
 
