@@ -177,8 +177,9 @@ public:
     {
         auto& director = Director::instance();
         director.setDesignResolution({640, 960});
-        director.runWithScene(make<ShowcaseScene>());
-        BackKey::instance().add({director.runningScene(), [] { Director::instance().end(); }});
+        auto* scene = make<ShowcaseScene>();
+        director.runWithScene(scene);
+        BackKey::instance().add({scene, [] { Director::instance().end(); }});
         return true;
     }
     void enteredBackground() override { Director::instance().stopAnimation(); }
