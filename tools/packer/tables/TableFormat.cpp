@@ -1,5 +1,7 @@
 #include "tools/packer/tables/TableFormat.h"
 
+#include "ZData/format/ZDataFile.h"
+
 #include <stdexcept>
 
 namespace packer {
@@ -86,21 +88,11 @@ void encodeCell(Bytes& out, Encoding encoding, const Cell& cell)
 
 std::string writeDataFile(const std::vector<TableRow>& rows)
 {
-    constexpr std::int32_t kHeaderBytes = 10;
-    constexpr std::int32_t kIndexEntryBytes = 10;
-    Bytes out;
-    out.int32(static_cast<std::int32_t>(rows.size())).int32(kHeaderBytes).int16(0);
-    auto offset = static_cast<std::int32_t>(kHeaderBytes + kIndexEntryBytes * rows.size());
-    for (const TableRow& row : rows) {
-        if (row.bytes.size() > kMaxRowBytes)
-            throw std::length_error(
-                fmt::format("the row {} is {} bytes, more than {}", row.key, row.bytes.size(), kMaxRowBytes));
-        out.int32(row.key).int32(offset).int16(static_cast<std::int16_t>(row.bytes.size()));
-        offset += static_cast<std::int32_t>(row.bytes.size());
-    }
+    // The client's own writer, so that the packer and the store's tests share one layout of the file.
+    ZDataFileWriter file;
     for (const TableRow& row : rows)
-        out.raw(row.bytes);
-    return std::move(out).str();
+        file.addRow(static_cast<std::uint32_t>(row.key), row.bytes);
+    return file.write();
 }
 
 }
