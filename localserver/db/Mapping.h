@@ -2,6 +2,7 @@
 #pragma once
 
 #include "localserver/db/Database.h"
+#include "localserver/db/Schema.h"
 
 #include <array>
 #include <functional>
@@ -125,6 +126,16 @@ inline std::string placeholders(size_t count)
 }
 
 template <class T>
+std::vector<std::pair<std::string, std::string>> namesAndTypes(const std::vector<Column<T>>& columns)
+{
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const auto& c : columns)
+        for (size_t k = 0; k < c.names.size(); ++k)
+            all.emplace_back(c.names[k], c.types[k]);
+    return all;
+}
+
+template <class T>
 size_t countNames(const std::vector<Column<T>>& columns)
 {
     size_t count = 0;
@@ -150,6 +161,7 @@ public:
                 updates += (updates.empty() ? "" : ", ") + name + " = excluded." + name;
         upsert_ = "INSERT INTO " + table_ + " (player_id" + names + ") VALUES (" +
                   placeholders(countNames(columns_) + 1) + ") ON CONFLICT (player_id) DO UPDATE SET " + updates;
+        Schema::expectColumns(table_, namesAndTypes(columns_));
     }
 
     std::string schema() const
@@ -201,6 +213,7 @@ public:
         remove_ = "DELETE FROM " + table_ + " WHERE player_id = ? AND kind = ?";
         insert_ = "INSERT INTO " + table_ + " (player_id, kind, seq" + names + ") VALUES (" +
                   placeholders(countNames(columns_) + 3) + ")";
+        Schema::expectColumns(table_, namesAndTypes(columns_));
     }
 
     std::string schema() const

@@ -4,6 +4,8 @@
 #include "localserver/db/Database.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace localserver {
 
@@ -13,6 +15,10 @@ public:
     struct Part {
         explicit Part(std::string statements);
     };
+
+    /// The columns that a table of the role's state must have. A database from an older build gets the ones it
+    /// lacks added, with their defaults, so that a player's folder keeps working when the state grows.
+    static void expectColumns(std::string table, std::vector<std::pair<std::string, std::string>> namesAndTypes);
 
     /// Creates whatever is missing. Every statement is of the form CREATE ... IF NOT EXISTS.
     static void apply(Database& db);

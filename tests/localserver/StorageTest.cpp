@@ -1,4 +1,5 @@
 // The stored state: every part of a role comes back as it was written, also after a restart.
+#include "localserver/db/Database.h"
 #include "localserver/state/Timers.h"
 #include "tests/localserver/support/ServerFixture.h"
 
@@ -156,6 +157,29 @@ TEST(Storage, NewHeroesItemsAndMailGetIdsOfTheirOwn)
     EXPECT_FALSE(heroIds.contains(0));
     EXPECT_FALSE(itemIds.contains(0));
     EXPECT_NE(role->mail.at(0).id, 0);
+}
+
+TEST(Storage, AFolderFromABuildWithFewerColumnsGetsThemAdded)
+{
+    const TempFolder folder;
+    int64_t account = 0;
+    {
+        Server server({folder.path(), 0, false, kNow});
+        account = server.createAccount("ann", "pw");
+        server.createRole(account, "Ann", 1001);
+        ASSERT_TRUE(server.changeRole(account, [](Role& role) { role.profile.gold = 42; }));
+    }
+    {
+        localserver::Database db(folder.path() / "server.sqlite");
+        db.execute("ALTER TABLE roles DROP COLUMN power; ALTER TABLE heroes DROP COLUMN value16;");
+    }
+    Server server({folder.path(), 0, false, kNow});
+    const auto role = server.role(account);
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->profile.gold, 42);
+    EXPECT_EQ(role->profile.power, 0);
+    ASSERT_TRUE(server.changeRole(account, [](Role& role) { role.profile.power = 7; }));
+    EXPECT_EQ(server.role(account)->profile.power, 7);
 }
 
 TEST(Storage, ARestartedServerCanTakeTheSamePortAgain)
