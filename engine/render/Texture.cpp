@@ -59,15 +59,31 @@ uint32_t bigEndian32(std::string_view bytes, size_t at)
     return value;
 }
 
+// Walks the chunks: each must fit in the file, and the last is IEND. The decoder would otherwise try to skip a
+// chunk as long as its garbled length says, or stop without noticing that rows are missing.
+std::string_view pngProblem(std::string_view bytes)
+{
+    if (bytes.size() < 33 || bytes.substr(12, 4) != "IHDR")
+        return "cut short";
+    const uint32_t width = bigEndian32(bytes, 16);
+    const uint32_t height = bigEndian32(bytes, 20);
+    if (width > kLargestSide || height > kLargestSide)
+        return "too large";
+    for (size_t at = 8; at + 12 <= bytes.size();) {
+        const uint32_t length = bigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12)
+            return "cut short";
+        if (bytes.substr(at + 4, 4) == "IEND")
+            return {};
+        at += 12 + length;
+    }
+    return "cut short";
+}
+
 std::string_view whyUnreadable(std::string_view bytes)
 {
-    if (isPng(bytes)) {
-        if (bytes.size() < 24)
-            return "cut short";
-        const uint32_t width = bigEndian32(bytes, 16);
-        const uint32_t height = bigEndian32(bytes, 20);
-        return width > kLargestSide || height > kLargestSide ? "too large" : std::string_view{};
-    }
+    if (isPng(bytes))
+        return pngProblem(bytes);
     if (!isJpeg(bytes))
         return "not a PNG or JPEG picture";
     return jpegIsWhole(bytes) ? std::string_view{} : "cut short";
