@@ -252,8 +252,7 @@ void TintTo::startWithTarget(Node* target)
 void TintTo::update(float t)
 {
     if (auto* node = target())
-        node->setColor(
-            {lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
+        node->setColor({lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
 }
 
 ProgressFromTo* ProgressFromTo::create(float duration, float from, float to)

@@ -99,10 +99,10 @@ void Scheduler::runTimer(Node& target, Timer& timer, float dt)
     const float due = timer.started ? timer.interval : (timer.delay > 0 ? timer.delay : timer.interval);
     if (timer.interval <= 0 && timer.started) {
         // A per-frame timer passes the frame time.
-    } else if (timer.elapsed < due) {
+    } else if (timer.elapsed + 1e-6 < due) {
         return;
     }
-    const float passed = timer.elapsed;
+    const auto passed = static_cast<float>(timer.elapsed);
     timer.elapsed = 0;
     timer.started = true;
     const bool last = timer.repeat != kRepeatForever && timer.fired++ >= timer.repeat;

@@ -37,7 +37,7 @@ private:
         float interval = 0;
         unsigned repeat = 0;
         float delay = 0;
-        float elapsed = 0;
+        double elapsed = 0; // double, so that sixty frames of 1/60 s make a whole second
         unsigned fired = 0;
         bool started = false;
         bool dead = false;

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// `Entry` needs a default constructor. Targets are held weakly; a dead target's entry is dropped at the next compaction.
+/// `Entry` needs a default constructor. Targets are held weakly; a dead target's entry is dropped at the next
+/// compaction.
 template <class Target, class Entry>
 class TargetList {
 public:

@@ -20,7 +20,7 @@ inline constexpr unsigned kRepeatForever = ~0u;
 
 /// How a node's own picture mixes into what lies below it (OpenGL blend factors).
 struct BlendFunc {
-    unsigned source = 1;      // GL_ONE: pictures carry premultiplied alpha
+    unsigned source = 1;           // GL_ONE: pictures carry premultiplied alpha
     unsigned destination = 0x0303; // GL_ONE_MINUS_SRC_ALPHA
     constexpr bool operator==(const BlendFunc&) const = default;
 };
