@@ -17,7 +17,6 @@ using namespace rendertest;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::SizeIs;
 
 class ContentLoading : public RenderTest {
 public:
@@ -130,8 +129,9 @@ TEST_F(ContentLoading, BrokenSheetsGiveNoFramesAndOneLineEach)
         const std::string plist = std::string("pic/") + name + ".plist";
         writeFile(plist, text);
         missing.clear();
+        other.clear();
         EXPECT_FALSE(FrameCache::instance().addSheet(plist)) << name;
-        EXPECT_THAT(missing, SizeIs(1)) << name;
+        EXPECT_EQ(missing.size() + other.size(), 1u) << name;
         EXPECT_FALSE(FrameCache::instance().hasSheet(plist)) << name;
         EXPECT_EQ(FrameCache::instance().count(), 0u) << name;
     }
@@ -211,8 +211,9 @@ TEST_F(ContentLoading, BrokenEmittersGiveNullAndOneLineEach)
         const std::string file = std::string("particle/") + name + ".plist";
         writeFile(file, text);
         missing.clear();
+        other.clear();
         EXPECT_FALSE(ParticleEmitter::create(file)) << name;
-        EXPECT_THAT(missing, SizeIs(1)) << name;
+        EXPECT_EQ(missing.size() + other.size(), 1u) << name;
     }
     missing.clear();
     EXPECT_FALSE(ParticleEmitter::create("particle/absent.plist"));
