@@ -206,6 +206,11 @@ struct BarCase {
     std::vector<std::pair<Point, bool>> shown; // points of the 40 x 40 bar around (80, 60), and whether red
 };
 
+void PrintTo(const BarCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class ProgressBars : public RenderTest, public testing::WithParamInterface<BarCase> {};
 
 TEST_P(ProgressBars, ShowTheirShare)
@@ -260,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                             ProgressBar::Kind::Radial,
                             true,
                             25,
-                            {{{10, 30}, true}, {{30, 30}, false}, {{10, 10}, false}}}));
+                            {{{10, 30}, true}, {{30, 30}, false}, {{10, 10}, false}}}),
+    [](const auto& info) { return caseName(info.param.what); });
 
 TEST_F(NodesDrawing, ProgressToDrivesABar)
 {
