@@ -13,6 +13,14 @@
 namespace engine {
 namespace {
 
+bool allOpaque(const std::vector<uint8_t>& pixels)
+{
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        if (pixels[i] != 255)
+            return false;
+    return true;
+}
+
 void premultiply(std::vector<uint8_t>& pixels)
 {
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
@@ -100,6 +108,7 @@ Ref<Texture> Texture::fromPixels(int width, int height, std::vector<uint8_t> pix
     auto texture = makeRef<Texture>();
     texture->width_ = width;
     texture->height_ = height;
+    texture->opaque_ = allOpaque(pixels);
     texture->pixels_ = std::move(pixels);
     return texture;
 }
@@ -166,8 +175,10 @@ uint8_t Texture::alphaAt(int x, int y) const
 
 void Texture::keepPixels(std::vector<uint8_t> pixels)
 {
-    if (pixels.size() == pixels_.size())
-        pixels_ = std::move(pixels);
+    if (pixels.size() != pixels_.size())
+        return;
+    pixels_ = std::move(pixels);
+    opaque_ = allOpaque(pixels_);
 }
 
 Ref<Texture> decodePicture(std::string_view bytes, std::string_view file)
