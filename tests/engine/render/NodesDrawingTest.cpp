@@ -361,6 +361,8 @@ TEST_F(NodesDrawing, WavesBendTheDrawingAndLeaveItAsItWas)
     for (int frame = 0; frame < 40; ++frame) {
         const Image image = show(scene);
         bent = bent || image.rgba != flat.rgba;
+        if (frame == 20)
+            renderer.saveScreenshot(SHOTS_DIR "/engine/render-waves.png");
     }
     EXPECT_TRUE(grid->isGridActive());
     EXPECT_TRUE(bent);
