@@ -1,0 +1,69 @@
+// The sample pack, read back through the engine's own loaders: whatever the packer writes, the client can use.
+#include "engine/animation/AnimationCache.h"
+#include "engine/animation/Armature.h"
+#include "engine/core/Log.h"
+#include "engine/file/Files.h"
+#include "engine/file/PropertyList.h"
+#include "engine/render/SpriteFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> packedFiles(const std::string& folder, const std::string& extension)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(CONTENT_DIR) / folder))
+        if (entry.path().extension() == extension)
+            names.push_back(folder + "/" + entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class PackedContent : public ::testing::Test {
+protected:
+    PackedContent()
+    {
+        engine::files::setPackagePath(CONTENT_DIR);
+        engine::setLogSink([this](engine::LogKind kind, std::string_view line) {
+            if (kind != engine::LogKind::Info)
+                problems.emplace_back(line);
+        });
+    }
+    ~PackedContent() override { engine::setLogSink({}); }
+
+    std::vector<std::string> problems;
+};
+
+TEST_F(PackedContent, EverySheetLoadsWithFramesAndEveryFigurePlaysItsFourMovements)
+{
+    const auto sheets = packedFiles("pic", ".plist");
+    ASSERT_FALSE(sheets.empty());
+    for (const auto& sheet : sheets)
+        EXPECT_TRUE(engine::FrameCache::instance().addSheet(sheet)) << sheet;
+
+    const auto figures = packedFiles("ea", ".ExportJson");
+    ASSERT_GE(figures.size(), 3u);
+    for (const auto& file : figures) {
+        ASSERT_TRUE(engine::AnimationCache::instance().load(file)) << file;
+        const engine::Ref<engine::Armature> figure = engine::Armature::create(engine::AnimationCache::stemOf(file));
+        ASSERT_TRUE(figure) << file;
+        for (const char* movement : {"stand", "run", "attack", "die"})
+            EXPECT_TRUE(figure->animation().hasMovement(movement)) << file << " " << movement;
+    }
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+TEST_F(PackedContent, TheTextTableReadsAsADictionary)
+{
+    const auto texts = engine::readPropertyList("str/string.plist");
+    EXPECT_TRUE(texts.isDict());
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+}
