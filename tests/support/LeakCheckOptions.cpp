@@ -1,4 +1,4 @@
-// How the leak checker runs in the engine tests. The GL driver is loaded with dlopen and keeps thread-local blocks
+// How the leak checker runs in the tests. The GL driver is loaded with dlopen and keeps thread-local blocks
 // whose bounds the checker of this toolchain sometimes misreads: at random addresses it scans far outside them and
 // crashes after every test has passed. So thread-local storage is not scanned, and what is reachable only from there
 // (the driver's, the C library's and SDL's own bookkeeping) is not counted as a leak.
