@@ -24,7 +24,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -148,6 +151,7 @@ protected:
         engine::files::setUpdateResPath(updateDir.string());
         engine::files::setPackagePath(packageDir.string());
         engine::files::setWritablePath((folder.path() / "data").string());
+        writeTexts();
         auto testDevice = std::make_unique<support::TestDevice>();
         device = testDevice.get();
         platform::setDevice(std::move(testDevice));
@@ -173,6 +177,21 @@ protected:
         platform::setPluginFramework(nullptr);
         platform::setAppClient(nullptr);
         engine::setLogSink({});
+    }
+
+    /// The display texts that the services show, each reading as its key in capitals.
+    void writeTexts() const
+    {
+        std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+        for (const char* key : {"dengluyichang", "lianwangcuowu", "lianjiecuowu", "shangpinbucunzai", "weihu",
+                                "tuijian", "xinqu", "liuchang", "yongji", "baoman"}) {
+            std::string upper = key;
+            std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+            plist += std::string("  <key>") + key + "</key>\n  <string>" + upper + "</string>\n";
+        }
+        plist += "</dict>\n</plist>\n";
+        std::filesystem::create_directories(packageDir / "str");
+        std::ofstream(packageDir / "str" / "string.plist", std::ios::binary) << plist;
     }
 
     /// Runs the main thread's work until `done` holds; false after five seconds.
