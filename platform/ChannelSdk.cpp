@@ -1,65 +1,63 @@
 #include "platform/ChannelSdk.h"
 
-namespace platform {
-namespace {
-
-std::unique_ptr<UcSdk>& installedUc()
-{
-    static std::unique_ptr<UcSdk> current = std::make_unique<UcSdk>();
-    return current;
-}
-
-std::unique_ptr<PluginFramework>& installedFramework()
-{
-    static std::unique_ptr<PluginFramework> current = std::make_unique<PluginFramework>();
-    return current;
-}
-
-}
-
-UcSdk& ucSdk()
-{
-    return *installedUc();
-}
-
-PluginFramework& pluginFramework()
-{
-    return *installedFramework();
-}
-
-void setUcSdk(std::unique_ptr<UcSdk> sdk)
-{
-    installedUc() = sdk ? std::move(sdk) : std::make_unique<UcSdk>();
-}
-
-void setPluginFramework(std::unique_ptr<PluginFramework> framework)
-{
-    installedFramework() = framework ? std::move(framework) : std::make_unique<PluginFramework>();
-}
-
-}
-
 #include "platform/AppClient.h"
 
 namespace platform {
 namespace {
 
-std::unique_ptr<AppClient>& installedClient()
+template <class Component>
+std::unique_ptr<Component>& installed()
 {
-    static std::unique_ptr<AppClient> current = std::make_unique<AppClient>();
+    static std::unique_ptr<Component> current = std::make_unique<Component>();
+    return current;
+}
+
+ChannelSwitches& switches()
+{
+    static ChannelSwitches current;
     return current;
 }
 
 }
 
+ChannelSwitches channelSwitches()
+{
+    return switches();
+}
+
+void setChannelSwitches(ChannelSwitches value)
+{
+    switches() = value;
+}
+
+UcSdk& ucSdk()
+{
+    return *installed<UcSdk>();
+}
+
+PluginFramework& pluginFramework()
+{
+    return *installed<PluginFramework>();
+}
+
 AppClient& appClient()
 {
-    return *installedClient();
+    return *installed<AppClient>();
+}
+
+void setUcSdk(std::unique_ptr<UcSdk> sdk)
+{
+    installed<UcSdk>() = sdk ? std::move(sdk) : std::make_unique<UcSdk>();
+}
+
+void setPluginFramework(std::unique_ptr<PluginFramework> framework)
+{
+    installed<PluginFramework>() = framework ? std::move(framework) : std::make_unique<PluginFramework>();
 }
 
 void setAppClient(std::unique_ptr<AppClient> client)
 {
-    installedClient() = client ? std::move(client) : std::make_unique<AppClient>();
+    installed<AppClient>() = client ? std::move(client) : std::make_unique<AppClient>();
 }
 
 }

@@ -162,6 +162,15 @@ public:
     virtual std::string channelId() const { return {}; }
 };
 
+/// The two switches of the channel settings: the framework, and its analytics. Both are off unless the host turns
+/// them on before the game starts.
+struct ChannelSwitches {
+    bool framework = false;
+    bool analytics = false;
+};
+ChannelSwitches channelSwitches();
+void setChannelSwitches(ChannelSwitches switches);
+
 /// The installed components, or ones that do nothing.
 UcSdk& ucSdk();
 PluginFramework& pluginFramework();

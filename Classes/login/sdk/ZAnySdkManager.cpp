@@ -20,7 +20,12 @@ platform::UserPlugin* userPlugin()
 
 }
 
-ZAnySdkManager::ZAnySdkManager() = default;
+ZAnySdkManager::ZAnySdkManager()
+{
+    const auto switches = platform::channelSwitches();
+    settings_.frameworkOn = switches.framework;
+    settings_.analyticsOn = switches.analytics;
+}
 
 ZAnySdkManager::~ZAnySdkManager()
 {
