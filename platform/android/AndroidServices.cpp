@@ -1,6 +1,9 @@
 #include "platform/android/AndroidServices.h"
 
 #include "engine/file/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "platform/Application.h"
 #include "platform/android/JniCalls.h"
 
 namespace platform::android {
@@ -77,8 +80,28 @@ void AndroidAppClient::exit()
     exitJNI();
 }
 
+namespace {
+
+void rendererInit(int width, int height)
+{
+    static std::unique_ptr<Application> application;
+    auto& director = engine::Director::instance();
+    if (!application) {
+        director.setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+        application = createApplication({});
+        if (!application->launched())
+            application.reset();
+        return;
+    }
+    if (auto* renderer = director.renderer())
+        renderer->reloadAll();
+}
+
+}
+
 void installAndroidServices(const std::string& subChannel, JavaEvents events)
 {
+    events.rendererInit = rendererInit;
     setDevice(std::make_unique<AndroidDevice>(subChannel));
     setAppClient(std::make_unique<AndroidAppClient>());
     engine::files::setUpdateResPath(getUpdateResPathJNI());

@@ -40,6 +40,8 @@ public:
 };
 
 /// Installs the device, the app client, the update folder that the Java side names and the native methods' events.
+/// The renderer's init makes the application and launches it on its first call, and brings the textures and
+/// shaders back on every later one, when the GL context was made anew.
 void installAndroidServices(const std::string& subChannel, JavaEvents events);
 
 }

@@ -17,6 +17,8 @@ struct JavaEvents {
     std::function<void()> stopSession;
     /// May come on a thread of the Java side.
     std::function<void()> switchAccount;
+    /// The renderer's init, each time the GL surface is made, with its size in pixels.
+    std::function<void(int width, int height)> rendererInit;
 };
 
 void setJavaEvents(JavaEvents events);

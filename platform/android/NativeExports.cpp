@@ -68,10 +68,22 @@ using platform::android::run;
 
 extern "C" {
 
+// The library-load hook: the VM is kept for the game's Java calls. No channel framework of ours needs it as well.
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/)
 {
     platform::android::loadedVm.store(vm);
-    return JNI_VERSION_1_6;
+    return JNI_VERSION_1_4;
+}
+
+JNIEXPORT void JNICALL Java_org_orv_client_OrvRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height)
+{
+    std::function<void(int, int)> handler;
+    {
+        const std::lock_guard lock(platform::android::eventsMutex());
+        handler = platform::android::installed().rendererInit;
+    }
+    if (handler)
+        handler(width, height);
 }
 
 JNIEXPORT void JNICALL Java_org_orv_client_wrapper_nativeInitPlugins(JNIEnv*, jclass)

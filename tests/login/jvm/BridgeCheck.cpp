@@ -85,6 +85,9 @@ JNIEXPORT void JNICALL Java_BridgeCheck_installRecorder(JNIEnv*, jclass)
         [] { note("startSession"); },
         [] { note("stopSession"); },
         [] { note("switchAccount"); },
+        [](int width, int height) {
+            note(("rendererInit " + std::to_string(width) + "x" + std::to_string(height)).c_str());
+        },
     });
 }
 

@@ -49,6 +49,8 @@ public final class BridgeCheck {
         wrapper.nativeswitchAccount();
         expect("native methods", events(),
                "initPlugins,unloadPlugins,login,logout,destroy,pause,startSession,stopSession,switchAccount");
+        org.orv.client.OrvRenderer.nativeInit(1080, 1920);
+        expect("the renderer's init", events().endsWith(",rendererInit 1080x1920"), true);
         Thread other = new Thread(wrapper::nativeswitchAccount);
         other.start();
         other.join();
