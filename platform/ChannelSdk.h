@@ -179,3 +179,8 @@ void setUcSdk(std::unique_ptr<UcSdk> sdk);
 void setPluginFramework(std::unique_ptr<PluginFramework> framework);
 
 }
+
+/// The UC SDK's native wrapper goes by this name in the channel's own headers.
+namespace ucgamesdk {
+using CUCGameSdk = platform::UcSdk;
+}

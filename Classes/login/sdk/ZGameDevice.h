@@ -3,7 +3,15 @@
 // platform device; on the phone that device asks the Java side.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
+
+/// The sub channels that the game knows. Only "uc" (UC login and payment), "ab" (own accounts under the framework),
+/// "ky" (the channel facade's login), "XianZai" (now-pay) and "GooglePlay" (the store) behave differently; every
+/// other one is a plain own-account channel.
+inline constexpr std::array<std::string_view, 12> kSubChannels{
+    "AppStore", "XianZai", "i4", "itools", "uc", "dl", "mmy", "wdj", "ab", "ky", "tc", "GooglePlay"};
 
 /// Main thread only.
 class ZGameDevice {

@@ -3,6 +3,7 @@
 #include "login/ZLoginScreens.h"
 #include "login/sdk/ZAnalytics.h"
 #include "login/sdk/ZPluginChannel.h"
+#include "login/sdk/ZShare.h"
 #include "tests/login/LoginFixture.h"
 #include "tests/login/sdk/FakeChannels.h"
 
@@ -178,7 +179,7 @@ TEST_F(ChannelFrontTest, RoleDataIsJsonWithEscapedNames)
     sdk().submitExtendDataUCSDK();
     EXPECT_EQ(ucSdk->submittedType, "loginGameRole");
     EXPECT_EQ(ucSdk->submittedJson, R"({"roleId":"900001","roleName":"Li \"Bai\"\\\n","roleLevel":12,)"
-                                     R"("zoneId":"12","zoneName":"East \"1\""})");
+                                    R"("zoneId":"12","zoneName":"East \"1\""})");
     const auto parsed = nlohmann::json::parse(ucSdk->submittedJson);
     EXPECT_EQ(parsed["roleName"], "Li \"Bai\"\\\n");
 
@@ -266,6 +267,70 @@ TEST_F(ChannelFrontTest, ExitGoesThroughTheFrameworkOrTheGamesDialog)
     frameworkOn(false);
     sdk().exitPlatform();
     EXPECT_EQ(prompts, 1) << "the user plug-in has no exit";
+}
+
+}
+
+namespace {
+
+class SharingPlugins : public logintest::RecordingFramework {
+public:
+    class Share : public platform::SharePlugin {
+    public:
+        platform::ShareResultListener* listener = nullptr;
+        platform::Record shared;
+        void setResultListener(platform::ShareResultListener* l) override { listener = l; }
+        void share(const platform::Record& info) override { shared = info; }
+    };
+    Share sharing;
+    platform::SharePlugin* sharePlugin() override { return &sharing; }
+};
+
+TEST_F(ChannelFrontTest, ShareReportsItsFourResults)
+{
+    auto framework = std::make_unique<SharingPlugins>();
+    auto* plugins = framework.get();
+    platform::setPluginFramework(std::move(framework));
+    std::vector<int32_t> results;
+    const auto owner = engine::makeRef<engine::Object>();
+    ZShare::getInstance()->share({{"title", "t"}},
+                                 {owner.get(), [&](const int32_t* code) { results.push_back(*code); }});
+    ASSERT_EQ(plugins->sharing.listener, ZShare::getInstance());
+    EXPECT_EQ(plugins->sharing.shared.at("title"), "t");
+    for (const int code : {0, 1, 2, 3, 4, -1})
+        plugins->sharing.listener->onShareResult(code, "");
+    EXPECT_EQ(results, (std::vector<int32_t>{0, 1, 2, 3}));
+    EXPECT_NE(wholeLog().find("kShareNetworkError===="), std::string::npos);
+    ZShare::purge();
+    EXPECT_EQ(plugins->sharing.listener, nullptr);
+}
+
+TEST_F(ChannelFrontTest, AnAccountSwitchFromAnotherThreadWaitsForTheMainThread)
+{
+    sdk();
+    const auto events = ZAnySdkManager::javaEvents();
+    std::thread([&] { events.switchAccount(); }).join();
+    EXPECT_EQ(loginScenes, 0);
+    EXPECT_TRUE(ZTimerManager::isLoginSwitchPending());
+}
+
+TEST_F(ChannelFrontTest, ServerStatesHaveTheirTextsAndColours)
+{
+    struct Case {
+        int32_t state;
+        const char* key;
+        engine::Color colour;
+    };
+    for (const auto& c : std::initializer_list<Case>{{1, "weihu", {183, 183, 183}},
+                                                     {2, "tuijian", {0, 255, 18}},
+                                                     {5, "liuchang", {0, 255, 18}},
+                                                     {6, "yongji", {255, 240, 0}},
+                                                     {7, "baoman", {255, 0, 0}},
+                                                     {0, nullptr, {0, 255, 18}},
+                                                     {8, nullptr, {0, 255, 18}}}) {
+        EXPECT_EQ(ZAccountManager::getServerStateStr(c.state), c.key ? text(c.key) : "") << c.state;
+        EXPECT_EQ(ZAccountManager::getServerStateColor(c.state), c.colour) << c.state;
+    }
 }
 
 }
