@@ -18,6 +18,13 @@ ZUtility& utility()
     return *ZUtility::instance();
 }
 
+/// A settings address followed by a name; empty without the address, so that the request fails instead of going
+/// to the name alone.
+std::string under(const std::string& base, std::string_view name)
+{
+    return base.empty() ? std::string() : base + std::string(name);
+}
+
 int32_t clampToInt32(int64_t value)
 {
     return static_cast<int32_t>(
@@ -93,7 +100,7 @@ void ZResUpdateManager::startCalcDownLoadFile()
     checkFlag = true;
     resState = kBriefListRequested;
     bytesLeft = 0;
-    get(utility().resBaseUrl + utility().crcBriefFile, &ZResUpdateManager::onCrcBriefHttpRequestCompleted);
+    get(under(utility().resBaseUrl, utility().crcBriefFile), &ZResUpdateManager::onCrcBriefHttpRequestCompleted);
 }
 
 void ZResUpdateManager::listFailed(const engine::HttpResponse& reply)
@@ -131,7 +138,7 @@ void ZResUpdateManager::onCrcBriefHttpRequestCompleted(const engine::HttpRespons
         return;
     }
     resState = kFullListRequested;
-    get(utility().resBaseUrl + full, &ZResUpdateManager::onCrcHttpRequestCompleted);
+    get(under(utility().resBaseUrl, full), &ZResUpdateManager::onCrcHttpRequestCompleted);
 }
 
 void ZResUpdateManager::onCrcHttpRequestCompleted(const engine::HttpResponse& reply)
@@ -184,7 +191,7 @@ void ZResUpdateManager::updateResFile()
         bytesLeft = 0;
         return;
     }
-    get(utility().resBaseUrl + filesToFetch.back().name, &ZResUpdateManager::onUpdateResHttpRequestCompleted);
+    get(under(utility().resBaseUrl, filesToFetch.back().name), &ZResUpdateManager::onUpdateResHttpRequestCompleted);
 }
 
 void ZResUpdateManager::onUpdateResHttpRequestCompleted(const engine::HttpResponse& reply)

@@ -151,6 +151,26 @@ TEST_F(ResUpdateTest, AnUpdateCutHalfWayLeavesOldOrNewFilesAndResumes)
     EXPECT_EQ(updateFile("data/8.dat"), "NEW8");
 }
 
+TEST_F(ResUpdateTest, ATransferCutInTheMiddleWritesNothing)
+{
+    serveChangedPack();
+    std::filesystem::create_directories(updateDir / "data");
+    std::ofstream(updateDir / "data/8.dat") << "OLD";
+    server.route(std::string(kResBase) + "data/8.dat", [](const httplib::Request&, httplib::Response& response) {
+        // Promises more than it sends, then hangs up.
+        response.set_content_provider(1000, "application/octet-stream", [](size_t, size_t, httplib::DataSink& sink) {
+            sink.write("NEW8-PARTIAL", 12);
+            return false;
+        });
+    });
+    check(true);
+    EXPECT_EQ(update().resState, Manager::kResIdle);
+    EXPECT_EQ(updateFile("data/8.dat"), "OLD");
+    EXPECT_EQ(updateFile("pic/new.png"), "PNG!!");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(updateDir))
+        EXPECT_FALSE(entry.path().string().ends_with(".part")) << entry.path();
+}
+
 TEST_F(ResUpdateTest, AFileThatCannotBeStoredStopsTheUpdateAndKeepsTheOldFile)
 {
     serveChangedPack();
