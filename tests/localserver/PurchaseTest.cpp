@@ -55,9 +55,10 @@ protected:
     /// The now-pay notice of an order, signed by the sign-in server as the client's signing request gets it.
     std::string notice(const std::string& order)
     {
-        const auto signedOrder = http.Post("/ZLoginServer1/xianzai/Sign.jsp", order, "application/x-www-form-urlencoded");
-        return http.Post("/ZLoginServer1/xianzai/getReceiptData.jsp", signedOrder->body,
-                         "application/x-www-form-urlencoded")
+        const auto signedOrder =
+            http.Post("/ZLoginServer1/xianzai/Sign.jsp", order, "application/x-www-form-urlencoded");
+        return http
+            .Post("/ZLoginServer1/xianzai/getReceiptData.jsp", signedOrder->body, "application/x-www-form-urlencoded")
             ->body;
     }
 
