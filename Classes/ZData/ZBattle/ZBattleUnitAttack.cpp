@@ -69,8 +69,13 @@ void ZBattleUnit::attackBattleUnit(int type)
     for (ZBattleUnit* target : curDefenseUnitList)
         manager->addDefenseBattleUnit(target);
 
-    if (const auto figure = role.lock())
+    if (const auto figure = role.lock()) {
+        // A drain gathers what one played attack puts out; the skip, which shows nothing, never clears it.
+        for (const auto& buff : skillBuffs)
+            if (buff->buffType == ZSkillBuff::Drain)
+                buff->formulaValue = 0;
         figure->attackStart(attackPoint());
+    }
 }
 
 ZBattleMovePoint ZBattleUnit::attackPoint() const
