@@ -32,15 +32,15 @@ public:
 
     bool run()
     {
-        if (!finishTurn()) {
-            while (!decided && halves < 2 * ZBattleSkip::kMaxRoundsPerWave) {
-                ++halves;
-                if (s.leftTurn)
-                    playerHalf();
-                else
-                    enemyHalf();
-                s.friendCountdown = zstate::sub32(s.friendCountdown, 1);
-            }
+        // A change of team or wave that ends the turn under way leaves the next side to its first strike.
+        finishTurn();
+        while (!decided && halves < 2 * ZBattleSkip::kMaxRoundsPerWave) {
+            ++halves;
+            if (s.leftTurn)
+                playerHalf();
+            else
+                enemyHalf();
+            s.friendCountdown = zstate::sub32(s.friendCountdown, 1);
         }
         return decided && won;
     }
@@ -52,8 +52,8 @@ private:
                           : ZBattleSkip::leapfrogBattle(s, attacker, wave, team);
     }
 
-    // The turn under way: the fighters that have not acted finish it. True when it ended a side.
-    bool finishTurn()
+    // The turn under way: the fighters that have not acted finish it.
+    void finishTurn()
     {
         const bool player = s.leftTurn;
         for (size_t i = 0; i < 3; ++i) {
@@ -62,11 +62,10 @@ private:
                 continue;
             if (settle(attack(fighter, player), player)) {
                 s.friendCountdown = zstate::sub32(s.friendCountdown, 1);
-                return true;
+                return;
             }
         }
         s.leftTurn = !s.leftTurn;
-        return false;
     }
 
     void playerHalf()
