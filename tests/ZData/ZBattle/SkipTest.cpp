@@ -80,9 +80,9 @@ TEST_F(Skip, FinishesTheTurnThenPlaysHalvesToTheEnd)
     EXPECT_EQ(state.waveNum, 2);
     EXPECT_EQ(theirs(1, 0).pos, 3);
     EXPECT_EQ(theirs(1, 0).battleLayer.get(), scene.get());
-    EXPECT_EQ((std::array{mine(0, 0).curHp, mine(0, 1).curHp, theirs(0, 0).curHp, theirs(0, 1).curHp,
-                          theirs(1, 0).curHp}),
-              (std::array{200, 500, 0, 0, 0}));
+    EXPECT_EQ(
+        (std::array{mine(0, 0).curHp, mine(0, 1).curHp, theirs(0, 0).curHp, theirs(0, 1).curHp, theirs(1, 0).curHp}),
+        (std::array{200, 500, 0, 0, 0}));
     EXPECT_EQ(mine(0, 0).curAnger, 0) << "one anger change per attack: gain 0 - cost 100";
     EXPECT_EQ(mine(0, 1).curAnger, 100);
     // Each wave is a battle of the record, and the rest of a wave lands in one round.
