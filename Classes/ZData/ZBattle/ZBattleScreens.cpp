@@ -1,5 +1,9 @@
 #include "ZData/ZBattle/ZBattleScreens.h"
 
+#include "ZUtility/ZUtility.h"
+#include "engine/audio/Audio.h"
+
+#include <string>
 #include <utility>
 
 ZBattleScreens::Hooks& ZBattleScreens::hooks()
@@ -31,6 +35,11 @@ void ZBattleScreens::setGuideLastStep(int step)
 
 void ZBattleScreens::playBattleEffect(std::string_view file)
 {
-    if (hooks().playBattleEffect)
+    if (hooks().playBattleEffect) {
         hooks().playBattleEffect(file);
+        return;
+    }
+    const ZUtility* utility = ZUtility::existing();
+    if (utility && utility->soundOn && utility->battleSoundOn)
+        engine::audio::playEffect(file);
 }

@@ -1,6 +1,6 @@
-// Every call from the battle rules out to the new-player guide and the sound settings, kept in one place so that no
-// other file of the rules includes a screen. Until the guide and the toolkit plug themselves in, the guide reads as
-// idle (no open step, nothing finished) and no sound plays.
+// Every call from the battle rules out to the new-player guide and the sound effects, kept in one place so that no
+// other file of the rules includes a screen. Until the guide plugs itself in, it reads as idle (no open step,
+// nothing finished).
 #pragma once
 
 #include <functional>
@@ -13,7 +13,7 @@ public:
         std::function<int()> guideOpenStep;
         std::function<int()> guideLastStep;
         std::function<void(int)> setGuideLastStep;
-        /// Plays a sound effect once when both the effect and the battle-effect settings are on.
+        /// In place of playing a sound effect once, when both the effect and the battle-effect settings are on.
         std::function<void(std::string_view)> playBattleEffect;
     };
 
