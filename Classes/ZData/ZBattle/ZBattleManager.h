@@ -75,6 +75,8 @@ public:
     /// Rebuilds the buff-type map from its table: after the tables are read at start-up and after every download.
     void initSkillBuffOnlyData();
     ZBuffTypeMap::SBuffTypeRule getBuffTypeOnly(int kind) const;
+    /// Buff kind to rule; the skills read it as well, so it is a singleton of its own.
+    ZBuffTypeMap& buffTypeMap() const { return *ZBuffTypeMap::instance(); }
 
     void initMyBattleUnit(Waves waves);
     void initEnemyBattleUnit(Waves waves);

@@ -74,6 +74,12 @@ TEST_F(Sides, OnlyTeamsWithSomebodyInTheirFirstThreePlacesAreKept)
     EXPECT_FALSE(teams[0][1]);
     EXPECT_EQ(teams[1][1]->unitId, 1002);
 
+    // The player's own list of a row's fighters keeps the empty places as blank fighters.
+    const auto row2 = player.getBattleUnitVector(2);
+    ASSERT_EQ(row2.size(), 3u);
+    EXPECT_EQ((std::array{row2[0]->unitType, row2[1]->unitType, row2[2]->unitType}), (std::array{0, 1, 0}));
+    EXPECT_TRUE(player.getBattleUnitVector(4).empty() && player.getBattleUnitVector(-1).empty());
+
     const auto rift = zbattle::buildPlayerTeams(player, ZBattleManager::SpaceRift);
     ASSERT_EQ(rift.size(), 1u);
     EXPECT_EQ(rift[0][2]->unitId, 1002);
