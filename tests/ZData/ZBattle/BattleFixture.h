@@ -34,7 +34,7 @@ struct Stats {
 };
 
 /// A skill with the defaults of the table, changed where a test says.
-struct SkillSpec {
+struct SkillSetup {
     int32_t effectKind = 1;
     int32_t hits = 1;
     int32_t perMille = 1;
@@ -45,7 +45,7 @@ struct SkillSpec {
     int32_t hitsFromRate = 0;
 };
 
-inline std::unique_ptr<ZSkill> skill(const SkillSpec& s)
+inline std::unique_ptr<ZSkill> skill(const SkillSetup& s)
 {
     auto made = std::make_unique<ZSkill>();
     made->effectKind = s.effectKind;

@@ -46,10 +46,10 @@ protected:
     }
 
     /// A normal skill of the user that carries a buff.
-    void skillWithBuff(std::unique_ptr<ZSkillBuff> b, int targetKind, SkillSpec spec = {})
+    void skillWithBuff(std::unique_ptr<ZSkillBuff> b, int targetKind, SkillSetup setup = {})
     {
         b->targetKind = targetKind;
-        user->normalSkill = skill(spec);
+        user->normalSkill = skill(setup);
         user->normalSkill->buff = std::move(b);
     }
 

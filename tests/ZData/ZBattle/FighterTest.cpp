@@ -193,7 +193,7 @@ struct AngerCase {
     const char* name;
     bool special;
     int32_t start;
-    SkillSpec skill;
+    SkillSetup skill;
     std::vector<int16_t> draws;
     int32_t enemyDodge;
     bool noAngerBuff;

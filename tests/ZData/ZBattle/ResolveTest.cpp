@@ -17,7 +17,7 @@ struct DamageCase {
     const char* name;
     Stats attacker;
     Stats target;
-    SkillSpec skill;
+    SkillSetup skill;
     std::vector<int16_t> draws;
     int battleType = ZBattleManager::ArenaRevenge;
     int attackerPos = 0;
