@@ -5,13 +5,6 @@
 
 namespace zbattle {
 
-int64_t riftCheckValue(int64_t damageTotal)
-{
-    const auto product =
-        static_cast<int64_t>(static_cast<uint64_t>(damageTotal) * static_cast<uint64_t>(kRiftCheckMultiplier));
-    return product / kRiftCheckDivisor;
-}
-
 std::unique_ptr<ZByteBuffer> battleOverRequest(bool won, int battleType, bool addFriendAsFriend, int deadNum)
 {
     auto* manager = ZBattleManager::instance();

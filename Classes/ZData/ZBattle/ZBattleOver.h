@@ -1,6 +1,7 @@
 // The battle result that the client sends at the end of a battle, and the server's answer to it.
 #pragma once
 
+#include "ZData/ZBattle/ZRiftCheck.h"
 #include "ZData/net/ZNetMessages.h"
 
 #include <cstdint>
@@ -12,12 +13,6 @@ namespace zbattle {
 
 inline constexpr ZNetMsg kBattleOverMsg{4, 3};
 inline constexpr ZNetMsg kBattleOverReplyMsg{4, 4};
-
-/// The check value that a space-rift result carries beside its damage total: total x multiplier / divisor, with a
-/// wrapping product. The game server computes the same from the same two numbers.
-inline constexpr int64_t kRiftCheckMultiplier = 7919;
-inline constexpr int64_t kRiftCheckDivisor = 13;
-int64_t riftCheckValue(int64_t damageTotal);
 
 /// The whole battle result from the battle manager's record and damage total: the add-friend flag and the outcome;
 /// for a space rift the damage total and its check value; for a win and for every space rift the record, after the
