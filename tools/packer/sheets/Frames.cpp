@@ -6,12 +6,25 @@
 
 namespace packer {
 
+namespace {
+
+// Frame names never become file names, and a few that the game asks for hold a space ("hlsDragCBg .png").
+bool isFrameName(const std::string& frame)
+{
+    std::string plain = frame;
+    std::replace(plain.begin(), plain.end(), ' ', '_');
+    return !frame.starts_with(' ') && isPlainName(plain) && frame.ends_with(".png");
+}
+
+}
+
 void claimFrame(Catalogue& catalogue, const std::string& frame, const std::string& sheet,
                 const std::filesystem::path& file, int line)
 {
-    if (!isPlainName(frame) || !frame.ends_with(".png"))
-        throw SourceError(file, line,
-                          fmt::format("'{}': a frame is named NAME.png, of letters, digits and '_'", frame));
+    if (!isFrameName(frame))
+        throw SourceError(
+            file, line,
+            fmt::format("'{}': a frame is named NAME.png, of letters, digits, '_' and inner spaces", frame));
     auto [it, added] = catalogue.frames.try_emplace(frame, sheet);
     if (!added)
         throw SourceError(file, line, fmt::format("the frame {} is already in {}", frame, it->second));
