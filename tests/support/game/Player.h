@@ -1,0 +1,70 @@
+// A person playing the real game headless: the application launched as the desktop host launches it, then driven
+// only by touches and typing on the stepped clock, looking at the screen and taking screenshots. Journeys grow it
+// screen by screen.
+#pragma once
+
+#include "platform/Application.h"
+#include "tests/support/engine/HeadlessApp.h"
+#include "tests/support/game/TestDevice.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace support {
+
+class Player {
+public:
+    struct Options {
+        /// The folder below build/shots for the screenshots: the test's area.
+        std::string area = "misc";
+        /// The login server's base address; empty until a journey starts a server.
+        std::string loginBase;
+        HeadlessApp::Options app;
+    };
+
+    explicit Player(Options options);
+    explicit Player(std::string area);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // --- Acting. Each tap lands at the control's place on screen and goes through the touch dispatcher, so a
+    // covered control does not get it. A control that is not on screen fails the test.
+    /// The control named so, or else the label reading so.
+    Player& tap(std::string_view control);
+    Player& tap(int tag);
+    Player& tap(const engine::Node& control);
+    Player& tapAt(engine::Point point);
+    Player& drag(engine::Point from, engine::Point to);
+    /// Types into the focused text field.
+    Player& type(std::string_view text);
+    Player& back();
+    Player& wait(double seconds);
+    /// Leaves the game for another app, and comes back.
+    Player& leaveApp();
+    Player& returnToApp();
+
+    // --- Seeing.
+    bool sees(std::string_view text) const;
+    std::vector<std::string> textOnScreen() const;
+    /// Saves the screen as build/shots/AREA/NAME.png.
+    Player& shoot(std::string_view name);
+
+    HeadlessApp& app() { return app_; }
+    platform::Application& application() { return *application_; }
+    TestDevice& device() { return *device_; }
+
+private:
+    Options options_;
+    HeadlessApp app_;
+    TestDevice* device_ = nullptr;
+    std::unique_ptr<platform::Application> application_;
+};
+
+}
