@@ -2,6 +2,8 @@
 
 #include "ZUtility/ZSpriteManager.h"
 
+#include <optional>
+
 namespace {
 
 constexpr const char* kSheet = "pic/scrollUI.plist";
@@ -77,8 +79,9 @@ void ZWinScrollBar::setPosPercent(float p)
     const float thumb = thumbLength();
     const float travel = length - thumb;
 
+    // Between the ends the thumb only moves; in the two overscroll bands it also squashes against its end.
     float along = 0;
-    float squash = 1;
+    std::optional<float> squash;
     if (p > 0 && p < 1) {
         along = travel * p - travel / 2;
     } else if (p >= 1 && p < 1.8f) {
@@ -93,9 +96,11 @@ void ZWinScrollBar::setPosPercent(float p)
     // `along` runs from the left end to the right one; a vertical bar's 0 is at the top.
     if (vertical) {
         thumb_->setPositionY(-along);
-        thumb_->setScaleY(squash);
+        if (squash)
+            thumb_->setScaleY(*squash);
     } else {
         thumb_->setPositionX(along);
-        thumb_->setScaleX(squash);
+        if (squash)
+            thumb_->setScaleX(*squash);
     }
 }

@@ -1,0 +1,47 @@
+// A running scene on the headless application with the packed content, for the toolkit's widgets.
+#pragma once
+
+#include "ZUtility/lists/ZListScreens.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/engine/HeadlessApp.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace toolkittest {
+
+class ToolkitTest : public ::testing::Test {
+protected:
+    ToolkitTest()
+    {
+        scene = engine::Scene::create();
+        app.director().runWithScene(scene);
+        app.step();
+        setGuideStep(100);
+    }
+    ~ToolkitTest() override { ZListScreens::setHooks({}); }
+
+    /// Lists scroll only once the guide is past step 71.
+    void setGuideStep(int step)
+    {
+        ZListScreens::setHooks({[this] { return guideStep; }, [this](float f) { listFractions.push_back(f); }});
+        guideStep = step;
+    }
+
+    support::HeadlessApp app;
+    engine::Ref<engine::Scene> scene;
+    int guideStep = 100;
+    /// What the lists told the main layer, in order.
+    std::vector<float> listFractions;
+};
+
+/// Records the nodes that a callback receives.
+class Recorder : public engine::Node {
+public:
+    void record(engine::Node* node) { calls.emplace_back(node); }
+    std::vector<engine::Node*> calls;
+};
+
+}
