@@ -96,14 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A mistake only met while painting: the same report, and still nothing is written.
         BadSource{"MistakeFoundWhilePainting", "pictures/sheet/more.yaml", "\na.png: caption 10x10 size=8\n",
                   "pictures/sheet/more.yaml:2: a caption needs text=\"...\""},
+        // '%' and spaces are allowed, since the game asks for frames such as "nType1_%.png".
+        BadSource{"FrameNameWithASlash", "pictures/sheet/more.yaml", "\"a/b.png\": box 4x4\nc%d .png: box 4x4\n",
+                  "pictures/sheet/more.yaml:1: 'a/b.png': a frame is named NAME.png, of letters, digits, '_', '%' and "
+                  "spaces"},
         BadSource{"FrameNameTaken", "pictures/zother/more.yaml", "btnOk.png: box 4x4\n",
                   "pictures/zother/more.yaml:1: the frame btnOk.png is already in pic/sheet.plist"},
-        BadSource{"FrameNameWithFolder", "pictures/sheet/more.yaml", "pic/a.png: box 4x4\n",
-                  "pictures/sheet/more.yaml:1: 'pic/a.png': a frame is named NAME.png, of letters, digits, '_' and "
-                  "inner spaces"},
-        BadSource{"FrameNameStartingWithSpace", "pictures/sheet/more.yaml", "\" a.png\": box 4x4\n",
-                  "pictures/sheet/more.yaml:1: ' a.png': a frame is named NAME.png, of letters, digits, '_' and "
-                  "inner spaces"},
         BadSource{"BadNote", "sounds/beep.yaml", "voices:\n  - notes: \"C4 1, H4 1\"\n",
                   "sounds/beep.yaml:2: 'H4' is no note; write C4, F#5, Bb3 or rest"},
         BadSource{"UnknownParticleFrame", "particles/dust.yaml", "texture: dust.png\n",
@@ -123,17 +121,6 @@ TEST_F(BadSources, RowLongerThanItsLengthFieldIsRefusedAtItsLine)
     PackReport report = pack();
     EXPECT_EQ(problemsOf(report, source()), "tables/long/rows.yaml:1: the row is 40008 bytes, more than 32767\n");
     EXPECT_EQ(packed(), before);
-}
-
-// The game asks for a few frames with a space before ".png"; they pack, and a table may name them.
-TEST_F(BadSources, FrameNameWithInnerSpacePacks)
-{
-    writeGoodPack();
-    write("pictures/sheet/spaced.yaml", "\"barBg .png\": bar 40x10 part=track\n");
-    write("tables/item/spaced.yaml", "- { id: 2, icon: \"pic/sheet.plist,barBg .png\", label: ok }\n");
-    PackReport report = pack();
-    ASSERT_TRUE(report.ok()) << problemsOf(report, source());
-    EXPECT_NE(packedFile("pic/sheet.plist").find("<key>barBg .png</key>"), std::string::npos);
 }
 
 }

@@ -2,18 +2,21 @@
 
 #include "tools/packer/core/Problems.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace packer {
 
 namespace {
 
-// Frame names never become file names, and a few that the game asks for hold a space ("hlsDragCBg .png").
+// Frame names live inside a sheet's property list, never in a file name, so they may also hold the '%' and the
+// spaces of some names that the game asks for ("nType1_%.png").
 bool isFrameName(const std::string& frame)
 {
     std::string plain = frame;
-    std::replace(plain.begin(), plain.end(), ' ', '_');
-    return !frame.starts_with(' ') && isPlainName(plain) && frame.ends_with(".png");
+    std::replace_if(
+        plain.begin(), plain.end(), [](char c) { return c == '%' || c == ' '; }, '_');
+    return isPlainName(plain) && !frame.starts_with(' ');
 }
 
 }
@@ -21,10 +24,9 @@ bool isFrameName(const std::string& frame)
 void claimFrame(Catalogue& catalogue, const std::string& frame, const std::string& sheet,
                 const std::filesystem::path& file, int line)
 {
-    if (!isFrameName(frame))
+    if (!isFrameName(frame) || !frame.ends_with(".png"))
         throw SourceError(
-            file, line,
-            fmt::format("'{}': a frame is named NAME.png, of letters, digits, '_' and inner spaces", frame));
+            file, line, fmt::format("'{}': a frame is named NAME.png, of letters, digits, '_', '%' and spaces", frame));
     auto [it, added] = catalogue.frames.try_emplace(frame, sheet);
     if (!added)
         throw SourceError(file, line, fmt::format("the frame {} is already in {}", frame, it->second));
