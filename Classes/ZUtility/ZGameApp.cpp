@@ -1,5 +1,6 @@
 #include "ZUtility/ZGameApp.h"
 
+#include "ZTest/ZTestScenes.h"
 #include "engine/audio/Audio.h"
 #include "engine/file/Files.h"
 #include "engine/http/HttpClient.h"
@@ -43,7 +44,9 @@ bool ZGameApp::launched()
     auto& director = engine::Director::instance();
     director.setDesignResolution(kDesignSize);
     director.setAnimationInterval(kFrameInterval);
-    director.runWithScene(engine::Scene::create());
+    // A developer test scene, when the command line names one, runs instead of the game.
+    engine::Scene* first = ZTestScenes::sceneNamed(settings_.testScene);
+    director.runWithScene(first ? first : engine::Scene::create());
     return true;
 }
 

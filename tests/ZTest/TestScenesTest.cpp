@@ -2,6 +2,7 @@
 // stress test cycles its three sets of six animations.
 #include "ZTest/ZTestBox2DScene.h"
 #include "ZTest/ZTestScene.h"
+#include "ZTest/ZTestScenes.h"
 #include "engine/file/Files.h"
 #include "engine/scene/Director.h"
 #include "tests/ZUtility/ToolkitFixture.h"
@@ -40,6 +41,7 @@ TEST_F(Box2DScene, TheBoxesFallOntoTheLowerEdgeAndAreDrawnForDebugging)
     EXPECT_NEAR(layer->boxPosition(0).x, 40, 2);
     EXPECT_NEAR(layer->boxPosition(1).x, 120, 2);
     EXPECT_GT(layer->debugDrawing()->triangleCount(), 0u);
+    app.shoot("toolkit", "box2d-scene");
 }
 
 TEST_F(Box2DScene, AFingerDragsABoxAndATouchOffTheBoxesIsLeftAlone)
@@ -68,6 +70,19 @@ TEST_F(Box2DScene, AFingerDragsABoxAndATouchOffTheBoxesIsLeftAlone)
     EXPECT_TRUE(layer->isDragging());
     app.cancel();
     EXPECT_FALSE(layer->isDragging()) << "a cancelled drag lets go";
+}
+
+TEST_F(Box2DScene, TheCommandLineReachesBothScenesByName)
+{
+    EXPECT_EQ(ZTestScenes::sceneNamed(""), nullptr);
+    EXPECT_EQ(ZTestScenes::sceneNamed("physics"), nullptr);
+    engine::Scene* physics = ZTestScenes::sceneNamed("box2d");
+    ASSERT_NE(physics, nullptr);
+    EXPECT_NE(dynamic_cast<ZTestBox2DScene*>(physics->children().front().get()), nullptr);
+    engine::Scene* stress = ZTestScenes::sceneNamed("armature");
+    auto* layer = dynamic_cast<ZTestScene*>(stress->children().front().get());
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->isScheduled(&ZTestScene::testArmatureUpdate)) << "from the command line it keeps stepping";
 }
 
 class AnimationStress : public ToolkitTest {
