@@ -1,7 +1,8 @@
 #include "ZTest/ZTestScene.h"
 
-#include "ZUtility/ZSpriteManager.h"
 #include "ZUtility/ZUtility.h"
+#include "ZUtility/caches/ZSpriteManager.h"
+#include "engine/animation/Armature.h"
 
 #include <array>
 

@@ -1,6 +1,12 @@
-// A running scene on the headless application with the packed content, for the toolkit's widgets.
+// A running scene on the headless application with the packed content, its layout and the permanent sheets loaded as
+// the application loads them, for the toolkit's widgets.
 #pragma once
 
+#include "ZData/state/ZPlayerManager.h"
+#include "ZData/tables/ZStaticTableManager.h"
+#include "ZUtility/ZUtility.h"
+#include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/caches/ZUIPositionManager.h"
 #include "ZUtility/lists/ZListScreens.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -16,12 +22,24 @@ class ToolkitTest : public ::testing::Test {
 protected:
     ToolkitTest()
     {
+        ZUIPositionManager::instance()->setUiType(0);
+        ZSpriteManager::instance()->addPlistFile("pic/pushButton.plist", true);
+        ZSpriteManager::instance()->addPlistFile("pic/publicImage.plist", true);
         scene = engine::Scene::create();
         app.director().runWithScene(scene);
         app.step();
         setGuideStep(100);
     }
-    ~ToolkitTest() override { ZListScreens::setHooks({}); }
+    ~ToolkitTest() override
+    {
+        ZListScreens::setHooks({});
+        app.director().purge();
+        ZSpriteManager::destroy();
+        ZUIPositionManager::destroy();
+        ZPlayerManager::destroy();
+        ZStaticTableManager::destroy();
+        ZUtility::destroy();
+    }
 
     /// Lists scroll only once the guide is past step 71.
     void setGuideStep(int step)

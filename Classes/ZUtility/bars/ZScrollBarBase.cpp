@@ -1,7 +1,8 @@
 #include "ZUtility/bars/ZScrollBarBase.h"
 
-#include "ZUtility/ZSpriteManager.h"
+#include "ZUtility/caches/ZSpriteManager.h"
 #include "engine/action/Action.h"
+#include "engine/render/Sprite.h"
 
 #include <algorithm>
 

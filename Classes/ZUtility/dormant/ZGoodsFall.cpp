@@ -1,7 +1,8 @@
 #include "ZUtility/dormant/ZGoodsFall.h"
 
-#include "ZUtility/ZSpriteManager.h"
+#include "ZUtility/caches/ZSpriteManager.h"
 #include "engine/action/Action.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 
 #include <array>

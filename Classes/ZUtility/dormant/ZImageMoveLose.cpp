@@ -1,7 +1,8 @@
 #include "ZUtility/dormant/ZImageMoveLose.h"
 
-#include "ZUtility/ZSpriteManager.h"
+#include "ZUtility/caches/ZSpriteManager.h"
 #include "engine/action/Action.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 
 ZImageMoveLose* ZImageMoveLose::create(int type)

@@ -1,9 +1,10 @@
 #include "ZUtility/dormant/ZScrollContiner.h"
 
 #include "ZData/tables/ZStaticTableManager.h"
-#include "ZUtility/ZSpriteManager.h"
-#include "ZUtility/ZUIPositionManager.h"
+#include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/caches/ZUIPositionManager.h"
 #include "engine/action/Action.h"
+#include "engine/render/Sprite.h"
 
 #include <cmath>
 

@@ -1,7 +1,8 @@
 #include "ZUtility/dormant/ZScrollNode.h"
 
-#include "ZUtility/ZSpriteManager.h"
-#include "ZUtility/ZUIPositionManager.h"
+#include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/caches/ZUIPositionManager.h"
+#include "engine/render/Sprite.h"
 
 ZScrollNode* ZScrollNode::create()
 {

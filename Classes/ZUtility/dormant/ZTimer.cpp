@@ -1,9 +1,10 @@
 #include "ZUtility/dormant/ZTimer.h"
 
 #include "ZData/state/ZPlayerManager.h"
-#include "ZUtility/ZSpriteManager.h"
-#include "ZUtility/ZUIPositionManager.h"
+#include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/caches/ZUIPositionManager.h"
 #include "ZUtility/dormant/ZDormantScreens.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 

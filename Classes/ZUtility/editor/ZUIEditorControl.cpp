@@ -1,7 +1,8 @@
 #include "ZUtility/editor/ZUIEditorControl.h"
 
-#include "ZUtility/ZSpriteManager.h"
+#include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/editor/ZUIEditorButton.h"
+#include "engine/animation/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
 

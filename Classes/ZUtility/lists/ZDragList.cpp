@@ -1,8 +1,9 @@
 #include "ZUtility/lists/ZDragList.h"
 
-#include "ZUtility/ZSpriteManager.h"
 #include "ZUtility/ZUtility.h"
+#include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/lists/ZListScreens.h"
+#include "engine/render/Sprite.h"
 
 #include <algorithm>
 #include <cmath>

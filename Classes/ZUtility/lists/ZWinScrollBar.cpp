@@ -1,6 +1,7 @@
 #include "ZUtility/lists/ZWinScrollBar.h"
 
-#include "ZUtility/ZSpriteManager.h"
+#include "ZUtility/caches/ZSpriteManager.h"
+#include "engine/render/Sprite.h"
 
 #include <optional>
 

@@ -27,6 +27,8 @@ TEST_F(StaminaTimer, CountsDownOnceASecondAndStopsAtOne)
     scene->addChild(timer);
     timer->setTimer(ZTimer::Down, 63);
     EXPECT_EQ(timer->label()->string(), "01:03");
+    // The time stands to the right of the clock, as the layout has them.
+    EXPECT_EQ(timer->label()->position(), engine::Point(49, 0));
     app.stepSeconds(1);
     EXPECT_EQ(timer->label()->string(), "01:02");
     app.stepSeconds(61);

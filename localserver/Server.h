@@ -1,0 +1,97 @@
+// The local game server, run by the executable and by tests in their own process.
+#pragma once
+
+#include "localserver/Clock.h"
+#include "localserver/MessageId.h"
+#include "localserver/accounts/AccountStore.h"
+#include "localserver/state/Role.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace localserver {
+
+struct ServerOptions {
+    /// Where the database lives; empty for one in memory that ends with the server.
+    std::filesystem::path dataDir;
+    /// The game port on the loopback address; 0 takes a free one.
+    uint16_t gamePort = 0;
+    /// Roles made in this run start with the guide finished, every module open and a full purse.
+    bool veteran = false;
+    /// Stops the clock at this epoch-ms time from the start.
+    std::optional<int64_t> clockStartMs;
+};
+
+/// Listens on loopback from construction until `stop` or destruction, serving from its own thread. Every call
+/// may come from any thread and waits until the server's thread has done it, so a test sees its effect at once.
+class Server {
+public:
+    explicit Server(ServerOptions options);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    /// Closes every connection and the listener, and waits for the server's thread.
+    void stop();
+    uint16_t gamePort() const { return gamePort_; }
+    Clock& clock() { return clock_; }
+
+    // Accounts, until the sign-in server issues tickets itself.
+
+    /// The new account's id; throws when the name is taken or unfit.
+    int64_t createAccount(std::string_view name, std::string_view password);
+    std::optional<int64_t> signIn(std::string_view name, std::string_view password);
+    /// A ticket for the game login; it replaces the account's earlier one.
+    Ticket issueTicket(int64_t accountId);
+
+    // Roles.
+
+    /// A new role for the account with one starting hero; returns its player id.
+    int64_t createRole(int64_t accountId, std::string_view name, int32_t startingHero);
+    std::optional<Role> role(int64_t accountId);
+    std::optional<Role> roleOfPlayer(int64_t playerId);
+    /// Changes the stored role in one transaction; false when the account has no role. Heroes, items and mail
+    /// given id 0 get fresh ids. Nothing is pushed: ask for the pushes the change needs.
+    bool changeRole(int64_t accountId, const std::function<void(Role&)>& change);
+
+    // Controls for tests.
+
+    /// Answers every request of that id with the status and text instead of handling it; `times` < 0 for always.
+    void refuse(MessageId request, int32_t status, std::string text, int times = -1);
+    void allow(MessageId request);
+    /// Holds the replies to requests of that id, and whatever the connection sends after them, until `release`.
+    void hold(MessageId request);
+    /// Stops holding and sends what was held, in order.
+    void release();
+    /// Frames held back on the account's connections.
+    size_t heldFrames(int64_t accountId);
+    /// Sends a push of the player state to the account's connections now; false when none is connected or the
+    /// push has nothing to send.
+    bool push(int64_t accountId, MessageId push);
+    /// Sends a message with any body; false when the account is not connected.
+    bool send(int64_t accountId, MessageId id, std::string_view body);
+    /// Drops the account's connections without a word.
+    bool cut(int64_t accountId);
+    void cutAll();
+    /// Whether a connection is signed in as the account.
+    bool connected(int64_t accountId);
+
+    /// Requests of that id received since the start, whether handled, refused or ignored.
+    int requests(MessageId id);
+    /// Waits until that many requests of the id have come; false on time-out.
+    bool waitForRequests(MessageId id, int count, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+private:
+    class Running;
+
+    Clock clock_;
+    std::unique_ptr<Running> running_;
+    uint16_t gamePort_ = 0;
+};
+
+}

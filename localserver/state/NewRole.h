@@ -1,0 +1,27 @@
+// How a new role starts.
+#pragma once
+
+#include "localserver/state/RoleStore.h"
+
+#include <string_view>
+
+namespace localserver {
+
+struct NewRole {
+    int64_t accountId = 0;
+    std::string_view name;
+    int32_t startingHero = 0;
+    int64_t nowMs = 0;
+    /// Made in a run for seasoned players.
+    bool veteran = false;
+};
+
+/// The first story stage, the one a new role can play. It is the first stage of the first story chapter of the
+/// sample dungeon map.
+inline constexpr int32_t kFirstStage = 10101;
+
+/// Makes and stores the role: the starting hero leads the first formation, stamina is full, and the first stage
+/// has a record so that it can be played. Returns the player id.
+int64_t createRole(RoleStore& store, const NewRole& what);
+
+}
