@@ -3,6 +3,7 @@
 #include "ZTest/ZTestBox2DScene.h"
 #include "ZTest/ZTestScene.h"
 #include "ZTest/ZTestScenes.h"
+#include "ZUtility/caches/ZSpriteManager.h"
 #include "engine/file/Files.h"
 #include "engine/scene/Director.h"
 #include "tests/ZUtility/ToolkitFixture.h"
@@ -120,6 +121,20 @@ TEST_F(AnimationStress, EachStepShowsTheNextSetOfSixPlayingTheirStand)
         EXPECT_EQ(layer->childCount(), 6u) << "the set before has left the screen";
         app.step();
     }
+}
+
+TEST_F(AnimationStress, EachStepReleasesTheFilesOfTheSetBefore)
+{
+    auto* layer = ZTestScene::create();
+    scene->addChild(layer);
+    auto* sprites = ZSpriteManager::instance();
+    const std::string first = "ha/ha073_stand.ExportJson";
+    layer->testArmatureUpdate(0);
+    // The caller's reference and the cache's.
+    EXPECT_EQ(sprites->armatureReferences(first), 2);
+    layer->testArmatureUpdate(0);
+    EXPECT_EQ(sprites->armatureReferences(first), 1) << "only the cache's spare instance is left";
+    EXPECT_EQ(sprites->armatureReferences("ha/ha085_stand.ExportJson"), 2);
 }
 
 }

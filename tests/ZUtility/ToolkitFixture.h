@@ -8,6 +8,7 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/caches/ZUIPositionManager.h"
 #include "ZUtility/lists/ZListScreens.h"
+#include "engine/animation/AnimationCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/engine/HeadlessApp.h"
@@ -39,6 +40,8 @@ protected:
         ZPlayerManager::destroy();
         ZStaticTableManager::destroy();
         ZUtility::destroy();
+        // The frame cache empties with the application; loaded animations must not outlive their sheets' frames.
+        engine::AnimationCache::instance().purge();
     }
 
     /// Lists scroll only once the guide is past step 71.

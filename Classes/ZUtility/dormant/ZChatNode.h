@@ -3,13 +3,14 @@
 #pragma once
 
 #include "ZUtility/lists/ZWinScrollBar.h"
+#include "ZUtility/ui/ZTouchPriority.h"
 #include "engine/scene/Node.h"
 
 /// Its origin is the centre of its window. The finger drags the log up and down while it is taller than the window
 /// (priority -128, not swallowing). One log at a time.
 class ZChatNode : public engine::Node {
 public:
-    static constexpr int kTouchPriority = -128;
+    static constexpr int kTouchPriority = ui::kScreenPriority;
     /// How far bubbles stand in from the window's side.
     static constexpr float kBubbleInset = 50;
 

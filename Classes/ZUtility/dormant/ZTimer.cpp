@@ -4,11 +4,11 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/caches/ZUIPositionManager.h"
 #include "ZUtility/dormant/ZDormantScreens.h"
+#include "ZUtility/ui/ZPlace.h"
 #include "engine/render/Sprite.h"
 
 namespace {
 
-constexpr const char* kFont = "FZDHTJW.TTF";
 constexpr float kFontSize = 15;
 
 }
@@ -42,8 +42,8 @@ void ZTimer::build()
         clock_->setPosition(layout->getLocalPoint(kClockElement));
         addChild(clock_);
     }
-    label_ = engine::Label::create("", kFont, kFontSize);
-    label_->enableShadow({1, -1});
+    label_ = engine::Label::create("", ui::kFont, kFontSize);
+    label_->enableShadow(ui::kShadowOffset);
     label_->setPosition(layout->getLocalPoint(kTextElement));
     addChild(label_);
 }

@@ -2,6 +2,7 @@
 // creates one.
 #pragma once
 
+#include "ZUtility/ui/ZTouchPriority.h"
 #include "engine/core/Callback.h"
 #include "engine/render/Sprite.h"
 
@@ -11,7 +12,7 @@
 /// two moves does not click.
 class ZTouchClick : public engine::Node {
 public:
-    static constexpr int kTouchPriority = -128;
+    static constexpr int kTouchPriority = ui::kScreenPriority;
     static constexpr float kSlide = 10;
 
     static ZTouchClick* create();

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "ZUtility/editor/ZUIEditorControl.h"
+#include "ZUtility/ui/ZTouchPriority.h"
 #include "engine/core/Callback.h"
 #include "engine/render/Sprite.h"
 
 /// Its hit area is its content size centred on its origin. It takes touches at priority -128 and swallows them.
 class ZUIEditorButton : public engine::Node {
 public:
-    static constexpr int kTouchPriority = -128;
+    static constexpr int kTouchPriority = ui::kScreenPriority;
 
     static ZUIEditorButton* create();
     /// Makes the three pictures of the record's frames, each stretched to the record's size; a frame missing from the

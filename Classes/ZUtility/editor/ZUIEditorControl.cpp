@@ -2,6 +2,7 @@
 
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/editor/ZUIEditorButton.h"
+#include "ZUtility/ui/ZPlace.h"
 #include "engine/animation/Armature.h"
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
@@ -9,9 +10,6 @@
 #include <charconv>
 
 namespace {
-
-// Labels of editor layouts use the toolkit's one font.
-constexpr const char* kFont = "FZDHTJW.TTF";
 
 float parseFontSize(const std::string& digits)
 {
@@ -116,7 +114,8 @@ engine::Node* ZUIEditorControl::makeElement(const SZUIECInfo& info)
     case SZUIECInfo::TypeAnimation:
         return ZSpriteManager::instance()->parseAndAddRoleArmatureRes(info.picture + "," + info.text, info.scaleX,
                                                                       engine::kWhite);
-    case SZUIECInfo::TypeLabel: return engine::Label::create(info.text, kFont, parseFontSize(info.fontSize));
+    // Editor labels name no font; the game's one font stands in for the default.
+    case SZUIECInfo::TypeLabel: return engine::Label::create(info.text, ui::kFont, parseFontSize(info.fontSize));
     default:
         engine::logError("ZUIEditorControl: element '{}' has the unknown type {}", info.name, info.type);
         return nullptr;

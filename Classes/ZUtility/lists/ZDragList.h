@@ -4,6 +4,7 @@
 
 #include "ZUtility/lists/ZDragContainer.h"
 #include "ZUtility/lists/ZWinScrollBar.h"
+#include "ZUtility/ui/ZTouchPriority.h"
 #include "engine/core/Callback.h"
 #include "engine/render/Sprite.h"
 
@@ -15,7 +16,7 @@
 /// movement scrolls the strip (once the new-player guide allows it). Arrows show while cards lie beyond an edge.
 class ZDragList : public engine::Node {
 public:
-    static constexpr int kTouchPriority = -128;
+    static constexpr int kTouchPriority = ui::kScreenPriority;
     /// A press becomes a pick-up, and stops being a tap, after this long.
     static constexpr int64_t kHoldMs = 100;
     /// A jolt across the strip larger than this picks the card up.

@@ -4,6 +4,7 @@
 
 #include "ZUtility/lists/ZScrollItem.h"
 #include "ZUtility/lists/ZWinScrollBar.h"
+#include "ZUtility/ui/ZTouchPriority.h"
 #include "engine/core/Callback.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Node.h"
@@ -25,7 +26,7 @@ class ZScrollPage : public engine::Node {
 public:
     enum EZSPType { Horizontal = 0, Vertical = 1 };
 
-    static constexpr int kTouchPriority = -128;
+    static constexpr int kTouchPriority = ui::kScreenPriority;
     /// Travel along the list that turns a press into a drag, in points.
     static constexpr float kDragThreshold = 10;
     /// A press shows after this long, in milliseconds.

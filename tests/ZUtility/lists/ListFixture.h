@@ -72,33 +72,4 @@ public:
     int began = 0;
 };
 
-/// A button inside a row: it takes touches on its box at the lists' priority, registered after them.
-class RowButton : public engine::Node {
-public:
-    static RowButton* create(engine::Size size)
-    {
-        auto* button = engine::make<RowButton>();
-        button->setContentSize(size);
-        return button;
-    }
-    bool onTouchBegan(engine::Touch& touch) override
-    {
-        return engine::Rect::around({0, 0}, contentSize()).containsStrictly(convertToNodeSpace(touch.location));
-    }
-    void onTouchEnded(engine::Touch&) override { ++taps; }
-    int taps = 0;
-
-protected:
-    void onEnter() override
-    {
-        registerTouch(-128, true);
-        Node::onEnter();
-    }
-    void onExit() override
-    {
-        unregisterTouch();
-        Node::onExit();
-    }
-};
-
 }

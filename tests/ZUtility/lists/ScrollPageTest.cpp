@@ -1,6 +1,9 @@
 // The scroll page through the real touch dispatcher: grid placement, taps, drags, flings, overscroll, the guide's
 // lock, the slides, and a list replaced while a row is pressed.
 #include "ZUtility/lists/ZScrollPage.h"
+#include "ZUtility/ui/ZTouchPriority.h"
+#include "ZUtility/widgets/button/ZButton.h"
+#include "engine/render/Sprite.h"
 #include "tests/ZUtility/ToolkitFixture.h"
 #include "tests/ZUtility/lists/ListFixture.h"
 
@@ -239,12 +242,15 @@ TEST_F(ScrollPages, TouchesOutsideTheWindowOrOnAHiddenPageAreLeftBelow)
 TEST_F(ScrollPages, AButtonOfARowTakesItsTapAndTheRowDoesNot)
 {
     makePage(10);
-    auto* button = RowButton::create({80, 60});
-    button->setPosition(150, 0);
+    auto* taps = engine::make<Recorder>();
+    const engine::Ref<Recorder> keep = taps;
+    ZButton* button = ZButton::create({150, 0}, {104, 48}, engine::Sprite::createWithFrameName("btnGo.png"), nullptr,
+                                      {taps, &Recorder::record}, ui::kScreenPriority);
     page->rows()[1]->addChild(button);
     app.tap(rowOnScreen(1) + engine::Point(150, 0));
     app.step(4);
-    EXPECT_EQ(button->taps, 1);
+    ASSERT_EQ(taps->calls.size(), 1u);
+    EXPECT_EQ(taps->calls[0], button);
     EXPECT_THAT(*events, IsEmpty());
     app.tap(rowOnScreen(1) - engine::Point(150, 0));
     app.step(4);
