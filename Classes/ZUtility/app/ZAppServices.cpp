@@ -1,5 +1,6 @@
 #include "ZUtility/app/ZAppServices.h"
 
+#include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
 
 // The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
@@ -13,7 +14,7 @@ void createChannelSdk()
 
 void createValueBars()
 {
-    // ZScrollBarManager::instance();
+    ZScrollBarManager::instance();
 }
 
 void createResourceUpdate()
@@ -89,7 +90,7 @@ void destroyGuide()
 
 void destroyValueBars()
 {
-    // ZScrollBarManager::destroy();
+    ZScrollBarManager::destroy();
 }
 
 void destroyBattle()
