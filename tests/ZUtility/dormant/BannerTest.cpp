@@ -1,8 +1,14 @@
 // The banner carousel over the activity list table: three pages that wrap around the rows, a page forward every
 // 3 s, swipes back and forward, and the page dots that follow.
 #include "ZData/tables/ZStaticTableManager.h"
+#include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dormant/ZChatBox.h"
+#include "ZUtility/dormant/ZChatNode.h"
 #include "ZUtility/dormant/ZScrollNode.h"
+#include "ZUtility/dormant/ZTimer.h"
+#include "ZUtility/ui/ZPlace.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "tests/ZUtility/ToolkitFixture.h"
 
 namespace toolkittest {
@@ -87,6 +93,38 @@ TEST_F(Banners, ASwipeMovesAPageAndATapChangesNothing)
     app.stepSeconds(0.4);
     EXPECT_EQ(carousel->currentIndex(), 1);
     EXPECT_TRUE(dotIsCurrent(1));
+}
+
+// The banner over the info bar's place, with a chat log and a stamina countdown below it, left as a screenshot.
+TEST_F(Banners, Showcase)
+{
+    ZPlayerManager::instance()->player->stamina = 20;
+    auto* timer = ZTimer::create();
+    timer->setPosition(80, 120);
+    scene->addChild(timer);
+    timer->setTimer(ZTimer::Down, 272);
+
+    ZChatNode* log = ZChatNode::create({560, 300});
+    log->setPosition(320, 300);
+    scene->addChild(log);
+    const std::pair<const char*, const char*> lines[] = {
+        {"Fenn", "Anyone up for the arena?"}, {"Mo", "Ready when you are!"}, {"Aurel", "Count me in."}};
+    for (int i = 0; i < 3; ++i) {
+        engine::Label* header = engine::Label::create(lines[i].first, ui::kFont, 20);
+        header->setColor({255, 214, 120});
+        engine::Label* text = engine::Label::create(lines[i].second, ui::kFont, 22);
+        text->setColor(i % 2 ? engine::Color{40, 40, 60} : engine::kWhite);
+        ZChatBox* bubble = ZChatBox::create(i % 2, {text->contentSize().width, 28});
+        text->setPosition(bubble->contentSize().center());
+        bubble->addChild(text, 10);
+        log->setChatNode(header, bubble, i % 2);
+    }
+    ZSpriteManager::instance()->addPlistFile("pic/backdrops.plist", false);
+    engine::Sprite* backdrop = ZSpriteManager::instance()->spriteFromPlistFile("bgDusk.png");
+    backdrop->setPosition(320, 480);
+    scene->addChild(backdrop, -10);
+    app.stepSeconds(1.5);
+    app.shoot("toolkit", "banner-and-chat");
 }
 
 }
