@@ -1,7 +1,7 @@
 #include "ZUtility/app/ZAppServices.h"
 
 #include "ZData/ZBattle/ZBattleManager.h"
-
+#include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
 
 // The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
@@ -15,7 +15,7 @@ void createChannelSdk()
 
 void createValueBars()
 {
-    // ZScrollBarManager::instance();
+    ZScrollBarManager::instance();
 }
 
 void createResourceUpdate()
@@ -91,7 +91,7 @@ void destroyGuide()
 
 void destroyValueBars()
 {
-    // ZScrollBarManager::destroy();
+    ZScrollBarManager::destroy();
 }
 
 void destroyBattle()
