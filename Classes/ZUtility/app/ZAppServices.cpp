@@ -1,5 +1,7 @@
 #include "ZUtility/app/ZAppServices.h"
 
+#include "ZData/ZBattle/ZBattleManager.h"
+#include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
 #include "login/account/ZAccountManager.h"
 #include "login/purchase/ZPurchaseManager.h"
@@ -18,7 +20,7 @@ void createChannelSdk()
 
 void createValueBars()
 {
-    // ZScrollBarManager::instance();
+    ZScrollBarManager::instance();
 }
 
 void createResourceUpdate()
@@ -33,7 +35,7 @@ void createAccounts()
 
 void createBattle()
 {
-    // ZBattleManager::instance();
+    ZBattleManager::instance();
 }
 
 void createBattleLooks()
@@ -53,7 +55,7 @@ void createGuide()
 
 void initBattleBuffTypes()
 {
-    // ZBattleManager::instance()->initSkillBuffOnlyData();
+    ZBattleManager::instance()->initSkillBuffOnlyData();
 }
 
 engine::Scene* firstScene()
@@ -97,12 +99,12 @@ void destroyGuide()
 
 void destroyValueBars()
 {
-    // ZScrollBarManager::destroy();
+    ZScrollBarManager::destroy();
 }
 
 void destroyBattle()
 {
-    // ZBattleManager::destroy();
+    ZBattleManager::destroy();
 }
 
 void destroyResourceUpdate()
