@@ -7,6 +7,7 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/caches/ZStringManager.h"
 #include "ZUtility/ui/ZPlace.h"
+#include "engine/render/ClippingRect.h"
 #include "engine/text/Label.h"
 
 #include <algorithm>
@@ -32,6 +33,15 @@ void ZScrollInf::init()
 {
     ZSpriteManager::instance()->addPlistFile(kSheet, false);
     messageNode_ = ui::addPanel(*this, kStrip, "messagePng.png");
+    // The rows show only inside the strip, which stands on the clip's lower left corner; a label entering at the
+    // right edge would otherwise hang over the screen's side.
+    const engine::Size strip = ui::size(kStrip);
+    auto* clip = engine::ClippingRect::create(strip);
+    clip->setPosition(-strip.width / 2, -strip.height / 2);
+    messageNode_->addChild(clip);
+    labels_ = engine::Node::create();
+    labels_->setPosition(strip.width / 2, strip.height / 2);
+    clip->addChild(labels_);
     const auto& tips = ZStaticTableManager::instance()->getTable<ZTipsTable>();
     auto keys = tips.getRecordKeys();
     std::ranges::sort(keys);
@@ -120,7 +130,7 @@ void ZScrollInf::loadingMessage()
         const float x = row.empty() ? halfWidth + half : static_cast<float>(rowEndX_) + half;
         label->setPosition(x, 0);
         rowEndX_ = static_cast<int32_t>(x + half);
-        messageNode_->addChild(label);
+        labels_->addChild(label);
         row.emplace_back(label);
     }
     // Without a label there would be no last label to tell when the row has passed.

@@ -51,6 +51,8 @@ private:
     void init();
 
     engine::Ref<engine::Node> messageNode_;
+    /// Holds the rows' labels, placed from the strip's centre, inside the strip's clip.
+    engine::Ref<engine::Node> labels_;
     int32_t fontSize_ = 22;
     std::vector<std::string> tipTexts_;
     size_t tipIndex_ = 0;
