@@ -1,5 +1,7 @@
 #include "ZUtility/app/ZAppServices.h"
 
+#include "ZData/ZBattle/ZBattleManager.h"
+#include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
 
 // The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
@@ -13,7 +15,7 @@ void createChannelSdk()
 
 void createValueBars()
 {
-    // ZScrollBarManager::instance();
+    ZScrollBarManager::instance();
 }
 
 void createResourceUpdate()
@@ -28,7 +30,7 @@ void createAccounts()
 
 void createBattle()
 {
-    // ZBattleManager::instance();
+    ZBattleManager::instance();
 }
 
 void createBattleLooks()
@@ -48,7 +50,7 @@ void createGuide()
 
 void initBattleBuffTypes()
 {
-    // ZBattleManager::instance()->initSkillBuffOnlyData();
+    ZBattleManager::instance()->initSkillBuffOnlyData();
 }
 
 engine::Scene* firstScene()
@@ -89,12 +91,12 @@ void destroyGuide()
 
 void destroyValueBars()
 {
-    // ZScrollBarManager::destroy();
+    ZScrollBarManager::destroy();
 }
 
 void destroyBattle()
 {
-    // ZBattleManager::destroy();
+    ZBattleManager::destroy();
 }
 
 void destroyResourceUpdate()
