@@ -3,6 +3,8 @@
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/ZUtility.h"
+#include "ZUtility/bars/ZScrollBarBase.h"
+#include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZPlace.h"
@@ -12,7 +14,6 @@
 #include "ZUtility/widgets/text/ZStrokeLabelTTF.h"
 #include "engine/animation/Armature.h"
 #include "engine/file/Files.h"
-#include "engine/render/ProgressBar.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "mainscene/ZMainScene.h"
@@ -60,28 +61,23 @@ const ZPlayer& player()
     return *ZPlayerManager::instance()->player;
 }
 
-/// A value bar: its track, and the fill over it drawn up to the fraction.
-engine::ProgressBar* addBar(engine::Node& parent, ElementId element, const char* fill)
+/// A value bar of the home view's kind, fitted to its element.
+ZScrollBarBase* addBar(engine::Node& parent, ElementId element, ZScrollBarManager::EZSBRMScrollType kind)
 {
-    ui::addSprite(parent, element, "ibBarTrack.png", ui::Fit::Stretch);
-    auto* bar = engine::ProgressBar::create(ZSpriteManager::instance()->spriteFromPlistFile(fill));
+    auto* bar = ZScrollBarManager::instance()->createScrollBar(kind, 0, ui::size(element));
     if (!bar)
         return nullptr;
     ui::place(*bar, element);
-    const engine::Size own = bar->contentSize();
-    if (own.width > 0 && own.height > 0) {
-        bar->setScaleX(ui::size(element).width / own.width);
-        bar->setScaleY(ui::size(element).height / own.height);
-    }
     parent.addChild(bar);
     return bar;
 }
 
-float percentOf(int64_t part, int64_t whole)
+/// A need of 0 (the last level) shows a full bar rather than dividing by it.
+float fractionOf(int64_t part, int64_t whole)
 {
     if (whole <= 0)
-        return 100;
-    return static_cast<float>(static_cast<double>(part) * 100 / static_cast<double>(whole));
+        return 1;
+    return static_cast<float>(static_cast<double>(part) / static_cast<double>(whole));
 }
 
 }
@@ -127,9 +123,9 @@ void ZMainHeroInf::buildProfile()
 
     ui::addSprite(*this, kExpCaption, "expName.png", ui::Fit::Stretch);
     ui::addSprite(*this, kStaminaCaption, "hpPng.png", ui::Fit::Stretch);
-    expBar_ = addBar(*this, kExpBar, "ibExpFill.png");
+    expBar_ = addBar(*this, kExpBar, ZScrollBarManager::Exp);
     expLabel_ = ui::addLabel(*this, kExpText, "", {.size = 15});
-    tiLiBar_ = addBar(*this, kStaminaBar, "ibStaminaFill.png");
+    tiLiBar_ = addBar(*this, kStaminaBar, ZScrollBarManager::TiLi);
     tiLiLabel_ = ui::addLabel(*this, kStaminaText, "", {.size = 15});
     ui::addSprite(*this, kTimerIcon, "timer.png", ui::Fit::Stretch);
     tiLiTimeLabel_ = ui::addLabel(*this, kStaminaCountdown, "", {.size = 14});
@@ -223,7 +219,7 @@ void ZMainHeroInf::setExpValue(int64_t current, int64_t needed)
     if (expLabel_)
         expLabel_->setString(ui::format("%lld/%lld", static_cast<long long>(current), static_cast<long long>(needed)));
     if (expBar_)
-        expBar_->setPercentage(percentOf(current, needed));
+        expBar_->percentValue(fractionOf(current, needed), true);
 }
 
 void ZMainHeroInf::setTiLiValue(int current, int maximum)
@@ -231,7 +227,7 @@ void ZMainHeroInf::setTiLiValue(int current, int maximum)
     if (tiLiLabel_)
         tiLiLabel_->setString(ui::format("%d/%d", current, maximum));
     if (tiLiBar_)
-        tiLiBar_->setPercentage(percentOf(current, maximum));
+        tiLiBar_->percentValue(fractionOf(current, maximum), true);
 }
 
 void ZMainHeroInf::setVipValue(int vipLevel)

@@ -9,11 +9,11 @@
 
 class ZButton;
 class ZNMNumBase;
+class ZScrollBarBase;
 class ZStrokeLabelTTF;
 
 namespace engine {
 class Label;
-class ProgressBar;
 class Sprite;
 }
 
@@ -45,8 +45,8 @@ public:
     ZStrokeLabelTTF* moneyLabel() const { return moneyLabel_; }
     ZStrokeLabelTTF* diamondLabel() const { return diamondLabel_; }
     ZStrokeLabelTTF* energyLabel() const { return energyLabel_; }
-    engine::ProgressBar* expBar() const { return expBar_; }
-    engine::ProgressBar* tiLiBar() const { return tiLiBar_; }
+    ZScrollBarBase* expBar() const { return expBar_; }
+    ZScrollBarBase* tiLiBar() const { return tiLiBar_; }
     engine::Sprite* vipRedPoint() const { return vipRedPoint_; }
 
     void update(float dt) override;
@@ -64,8 +64,8 @@ private:
     engine::Ref<engine::Label> expLabel_;
     engine::Ref<engine::Label> lvLabel_;
     engine::Ref<engine::Label> nameLabel_;
-    engine::Ref<engine::ProgressBar> tiLiBar_;
-    engine::Ref<engine::ProgressBar> expBar_;
+    engine::Ref<ZScrollBarBase> tiLiBar_;
+    engine::Ref<ZScrollBarBase> expBar_;
     engine::Ref<ZStrokeLabelTTF> diamondLabel_;
     engine::Ref<ZStrokeLabelTTF> moneyLabel_;
     engine::Ref<ZStrokeLabelTTF> energyLabel_;
