@@ -17,7 +17,7 @@ namespace {
 
 constexpr ElementId kBannerPage{102048};
 constexpr ElementId kBannerPicture{102049};
-constexpr ElementId kBannerDots{102051};
+constexpr ElementId kBannerDots{102050};
 constexpr ZNetMsg kUnlockMsg{8, 90};
 constexpr int kLockedGrade = 2;
 

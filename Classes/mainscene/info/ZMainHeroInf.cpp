@@ -128,7 +128,9 @@ void ZMainHeroInf::buildProfile()
     tiLiBar_ = addBar(*this, kStaminaBar, ZScrollBarManager::TiLi);
     tiLiLabel_ = ui::addLabel(*this, kStaminaText, "", {.size = 15});
     ui::addSprite(*this, kTimerIcon, "timer.png", ui::Fit::Stretch);
+    // The time is placed from the clock, as the stamina countdown's layout has it.
     tiLiTimeLabel_ = ui::addLabel(*this, kStaminaCountdown, "", {.size = 14});
+    tiLiTimeLabel_->setPosition(ui::point(kTimerIcon) + ui::point(kStaminaCountdown));
 }
 
 void ZMainHeroInf::buildVip()

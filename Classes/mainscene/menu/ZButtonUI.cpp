@@ -23,7 +23,7 @@ constexpr ElementId kExplore{102046};
 constexpr ElementId kActivities{102044};
 constexpr ElementId kRewards{102045};
 constexpr ElementId kRewardRedPoint{102088};
-constexpr ElementId kChallengeRedPoint{102050};
+constexpr ElementId kChallengeRedPoint{102060};
 constexpr const char* kAdventureGlow = "ea/UI_maoxiaoanniu.ExportJson,100";
 constexpr int kArenaModule = 11;
 constexpr int kExploreModule = 12;
