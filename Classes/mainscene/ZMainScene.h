@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ZUtility/back/ZScreenHooks.h"
+#include "engine/animation/ArmatureAnimation.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Node.h"
@@ -50,6 +51,7 @@ public:
     engine::Point welfareStripOffset;
     /// Run after a successful re-login; its owner, the battle, sets and clears it.
     engine::Callback<> reConnectCallback;
+    engine::Object* reConnectTarget() const { return reConnectCallback.target(); }
     bool upGradeEnabled = true;
 
     // --- The current screen and the home widgets.
@@ -85,6 +87,13 @@ public:
     /// The purchase critical animation of a multiplier 2, 3 or 10; any other removes those still playing.
     void playBuyTiliMoneyEnergyBaojiAnr(int multiplier);
     engine::Armature* baojiArmature(int multiplier) const;
+    /// The ends of the doubled, tripled and tenfold animations.
+    void onBuyTiliMoneyEnergyBaojiAnrAnimationEvent1(engine::Armature* armature, engine::MovementEvent event,
+                                                     const std::string& movement);
+    void onBuyTiliMoneyEnergyBaojiAnrAnimationEvent2(engine::Armature* armature, engine::MovementEvent event,
+                                                     const std::string& movement);
+    void onBuyTiliMoneyEnergyBaojiAnrAnimationEvent3(engine::Armature* armature, engine::MovementEvent event,
+                                                     const std::string& movement);
 
     // --- Server messages while the layer is on the stage.
     void loginGameServerMsgFunc(ZByteBuffer* reply);
@@ -112,7 +121,7 @@ private:
     void init();
     void continueGuide();
     void updateHomeIcons(bool shown);
-    void onBaojiEvent(engine::Armature* armature, int multiplier, bool finished);
+    void onBaojiEvent(engine::Armature* armature, int multiplier, engine::MovementEvent event);
     void dropBaoji(int multiplier);
 
     engine::Ref<engine::Sprite> blackCover_;

@@ -51,11 +51,11 @@ void ZMainScene::playBuyTiliMoneyEnergyBaojiAnr(int multiplier)
         member = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(baoji->spec, 1, engine::kWhite);
         if (!member)
             return;
-        member->animation().setMovementHandler(
-            {this, [this, multiplier](engine::Armature* armature, engine::MovementEvent event, const std::string&) {
-                 onBaojiEvent(armature, multiplier,
-                              event == engine::MovementEvent::Complete || event == engine::MovementEvent::LoopComplete);
-             }});
+        using Handler = void (ZMainScene::*)(engine::Armature*, engine::MovementEvent, const std::string&);
+        const Handler handler = multiplier == 2   ? &ZMainScene::onBuyTiliMoneyEnergyBaojiAnrAnimationEvent1
+                                : multiplier == 3 ? &ZMainScene::onBuyTiliMoneyEnergyBaojiAnrAnimationEvent2
+                                                  : &ZMainScene::onBuyTiliMoneyEnergyBaojiAnrAnimationEvent3;
+        member->animation().setMovementHandler({this, handler});
         member->setPosition(0, 0);
         addChild(member, kBaojiZ);
     }
@@ -63,8 +63,27 @@ void ZMainScene::playBuyTiliMoneyEnergyBaojiAnr(int multiplier)
     member->animation().play(baoji->movement, false);
 }
 
-void ZMainScene::onBaojiEvent(engine::Armature* armature, int multiplier, bool finished)
+void ZMainScene::onBuyTiliMoneyEnergyBaojiAnrAnimationEvent1(engine::Armature* armature, engine::MovementEvent event,
+                                                             const std::string& /*movement*/)
 {
+    onBaojiEvent(armature, 2, event);
+}
+
+void ZMainScene::onBuyTiliMoneyEnergyBaojiAnrAnimationEvent2(engine::Armature* armature, engine::MovementEvent event,
+                                                             const std::string& /*movement*/)
+{
+    onBaojiEvent(armature, 3, event);
+}
+
+void ZMainScene::onBuyTiliMoneyEnergyBaojiAnrAnimationEvent3(engine::Armature* armature, engine::MovementEvent event,
+                                                             const std::string& /*movement*/)
+{
+    onBaojiEvent(armature, 10, event);
+}
+
+void ZMainScene::onBaojiEvent(engine::Armature* armature, int multiplier, engine::MovementEvent event)
+{
+    const bool finished = event == engine::MovementEvent::Complete || event == engine::MovementEvent::LoopComplete;
     if (finished && armature == baojiArmature(multiplier))
         dropBaoji(multiplier);
 }

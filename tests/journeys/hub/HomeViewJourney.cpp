@@ -308,3 +308,56 @@ TEST_F(HomeView, ALockedTeamTagKeepsTheShownTeam)
 
 }
 }
+
+namespace hub {
+namespace {
+
+TEST_F(HomeView, TheVipBadgeMarksAnUntakenLevelGift)
+{
+    struct Case {
+        int vipLevel;
+        std::vector<int32_t> taken;
+        bool marked;
+    };
+    const Case cases[] = {
+        {3, {1, 3}, true}, {3, {1, 2, 3}, false}, {3, {1, 1, 1}, false}, // an entry listed twice counts twice
+        {2, {3, 4}, true},                                               // gifts above the VIP level do not count
+        {0, {}, false},
+    };
+    signIn();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(server.changeRole(accountId, [&c](Role& role) {
+            role.profile.vipLevel = c.vipLevel;
+            role.shops.vipGiftsBought = c.taken;
+        }));
+        ASSERT_TRUE(server.push(accountId, localserver::push::kVipGifts));
+        ASSERT_TRUE(server.push(accountId, localserver::push::kProfile));
+        ASSERT_TRUE(stepUntil([&c] {
+            const auto& me = *ZPlayerManager::instance()->player;
+            return me.vipLevel == c.vipLevel && me.vipItemsGot == c.taken;
+        }));
+        main().refreshMainHeroInfo();
+        EXPECT_EQ(main().mainHeroInf()->vipRedPoint() != nullptr, c.marked) << "VIP " << c.vipLevel;
+    }
+}
+
+}
+}
+
+namespace hub {
+namespace {
+
+TEST_F(HomeView, ServerMessagesQueueBehindTheMovingRowInArrivalOrder)
+{
+    signIn();
+    auto* marquee = main().scrollInf();
+    ASSERT_EQ(marquee->rowList().size(), 1U) << "the first tip scrolls";
+    ASSERT_TRUE(server.send(accountId, {1, 1}, systemMessage(3, "First news")));
+    ASSERT_TRUE(server.send(accountId, {1, 1}, systemMessage(1, "Second news")));
+    ASSERT_TRUE(stepUntil([&] { return marquee->rowList().size() == 3; }));
+    EXPECT_EQ(marquee->rowList()[1].front()->string(), "First news");
+    EXPECT_EQ(marquee->rowList()[2].front()->string(), "Second news");
+}
+
+}
+}
