@@ -17,7 +17,10 @@ void registerReceivers(ZMainScene& layer)
 
 void removeReceivers()
 {
-    auto* net = ZNetManager::instance();
+    // At shutdown the link may be gone before the scene.
+    auto* net = ZNetManager::existing();
+    if (!net)
+        return;
     for (const auto msg : {kReloginReply, kTaskToastPush, kKickedOffPush})
         net->removeNetMsgFunc(msg.id());
 }

@@ -65,7 +65,8 @@ void ZScrollInf::onEnter()
 
 void ZScrollInf::onExit()
 {
-    ZNetManager::instance()->removeNetMsgFunc(kSystemMessagePush.id());
+    if (auto* net = ZNetManager::existing())
+        net->removeNetMsgFunc(kSystemMessagePush.id());
     systemMsgList_.clear();
     engine::Node::onExit();
 }

@@ -80,8 +80,9 @@ ZButtonUI* ZButtonUI::create()
 
 ZButtonUI::~ZButtonUI()
 {
-    if (holdsAnimation_)
-        ZSpriteManager::instance()->removeRoleArmatureRes(kAdventureGlow, true);
+    auto* sprites = ZSpriteManager::existing();
+    if (holdsAnimation_ && sprites)
+        sprites->removeRoleArmatureRes(kAdventureGlow, true);
 }
 
 void ZButtonUI::init()

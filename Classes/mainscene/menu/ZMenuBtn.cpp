@@ -90,7 +90,8 @@ void ZMenuBtn::onEnter()
 
 void ZMenuBtn::onExit()
 {
-    ZNetManager::instance()->removeNetMsgFunc(kFriendListReply.id());
+    if (auto* net = ZNetManager::existing())
+        net->removeNetMsgFunc(kFriendListReply.id());
     engine::Node::onExit();
 }
 

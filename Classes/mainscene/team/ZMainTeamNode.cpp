@@ -76,8 +76,12 @@ ZMainTeamNode* ZMainTeamNode::create(int team)
 
 ZMainTeamNode::~ZMainTeamNode()
 {
+    // At shutdown the cache may be gone before the scene: then there is nothing to give back.
+    auto* sprites = ZSpriteManager::existing();
+    if (!sprites)
+        return;
     for (const auto& spec : loadedSpecs_)
-        ZSpriteManager::instance()->removeRoleArmatureRes(spec, true);
+        sprites->removeRoleArmatureRes(spec, true);
 }
 
 void ZMainTeamNode::init(int team)
