@@ -1,6 +1,9 @@
 #include "ZUtility/app/ZAppServices.h"
 
+#include "ZData/net/ZLinkScreens.h"
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
+#include "login/screens/ZLoginUI.h"
+#include "login/start/ZLogoScene.h"
 
 // The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
 // its functions with the call, keeping the order that the application object gives them.
@@ -53,8 +56,10 @@ void initBattleBuffTypes()
 
 engine::Scene* firstScene()
 {
-    // return ZLogoScene::scene();
-    return nullptr;
+    ZLinkScreens::Hooks links;
+    links.loginScene = &ZLoginUI::scene;
+    ZLinkScreens::setHooks(std::move(links));
+    return ZLogoScene::scene();
 }
 
 void startChannelSdks()
