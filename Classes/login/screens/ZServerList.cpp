@@ -235,6 +235,8 @@ void ZServerList::closeServerList(engine::Node* /*sender*/)
 bool ZServerList::onTouchBegan(engine::Touch& touch)
 {
     touchStart_ = touch.location;
+    // Taken now: the popup is built before it joins the login layer, so its place on screen is only known here.
+    pageRect_ = getRect(*page_);
     return true;
 }
 
