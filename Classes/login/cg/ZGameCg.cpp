@@ -130,8 +130,7 @@ void ZGameCg::onAnimationEvent(engine::Armature* /*armature*/, engine::MovementE
 
 void ZGameCg::onArmatureFrameEvent(const std::string& /*bone*/, const std::string& /*event*/, int /*originFrame*/,
                                    int /*currentFrame*/)
-{
-}
+{}
 
 void ZGameCg::skipsBtn(engine::Node* /*sender*/)
 {

@@ -213,8 +213,7 @@ void ZLoginUI::signIn()
 {
     const std::string channel = ZLoginLinks::channelId();
     const std::string sub = ZLoginLinks::subChannel();
-    const auto route =
-        startRoute(channel, sub, ZLoginLinks::firstLoginText().size(), ZLoginLinks::channelLoggedIn());
+    const auto route = startRoute(channel, sub, ZLoginLinks::firstLoginText().size(), ZLoginLinks::channelLoggedIn());
     switch (route) {
     case ZStartRoute::UseStoredToken:
         ZLinkScreens::openWait();
@@ -388,7 +387,7 @@ void ZLoginUI::refreshUserLoginServerRecentUI()
     const bool chosen = !server_.name.empty();
     serverNameLabel_ = ui::addLabel(*serverLine_, chosen ? kServerName : kChooseServer,
                                     chosen ? server_.name : ui::text("qxzfuw"), {.size = 22, .color = colour});
-    serverStateLabel_ = ui::addLabel(*serverLine_, kServerState,
-                                     chosen ? ZLoginLinks::serverStateStr(server_.state) : std::string{},
-                                     {.size = 22, .color = colour});
+    serverStateLabel_ =
+        ui::addLabel(*serverLine_, kServerState, chosen ? ZLoginLinks::serverStateStr(server_.state) : std::string{},
+                     {.size = 22, .color = colour});
 }

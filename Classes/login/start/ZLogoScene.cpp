@@ -57,8 +57,7 @@ void ZLogoScene::addBackground()
     if (!exact) {
         const auto picture = logo->contentSize();
         if (picture.width > 0 && picture.height > 0)
-            logo->setScale(
-                std::max(utility->designWidth / picture.width, utility->designHeight / picture.height));
+            logo->setScale(std::max(utility->designWidth / picture.width, utility->designHeight / picture.height));
     }
     addChild(logo);
 }
@@ -86,8 +85,7 @@ void ZLogoScene::bgWaitSchedule(float /*dt*/)
         schedule(&ZLogoScene::updateState, kPollSeconds);
         ZLinkScreens::showNetPrompt({this, &ZLogoScene::disconnectCallBack1});
         return;
-    case Links::kVersionValid:
-        break;
+    case Links::kVersionValid: break;
     default:
         // The version request goes out when the update service is made, so it is always sent or answered by now.
         return;
@@ -97,17 +95,10 @@ void ZLogoScene::bgWaitSchedule(float /*dt*/)
         return;
     }
     switch (Links::resState()) {
-    case Links::kResIdle:
-        showUpdateError();
-        return;
-    case Links::kResFilesToFetch:
-        start::openDownload();
-        return;
-    case Links::kResUpToDate:
-        start::openLogin();
-        return;
-    default:
-        pollResources();
+    case Links::kResIdle: showUpdateError(); return;
+    case Links::kResFilesToFetch: start::openDownload(); return;
+    case Links::kResUpToDate: start::openLogin(); return;
+    default: pollResources();
     }
 }
 
@@ -153,9 +144,7 @@ void ZLogoScene::updateState(float /*dt*/)
         Links::setResState(Links::kResFailureShown);
         ZLinkScreens::showNetPrompt({this, &ZLogoScene::disconnectCallBack2});
         return;
-    default:
-        unschedule(&ZLogoScene::updateState);
-        pollResources();
+    default: unschedule(&ZLogoScene::updateState); pollResources();
     }
 }
 
@@ -167,17 +156,14 @@ void ZLogoScene::updateResState(float /*dt*/)
     unschedule(&ZLogoScene::updateResState);
     ZLinkScreens::closeWait();
     switch (state) {
-    case Links::kResFilesToFetch:
-        start::openDownload();
-        return;
+    case Links::kResFilesToFetch: start::openDownload(); return;
     case Links::kResUpToDate:
     case Links::kResListFailed:
     case Links::kResFailureShown:
         // A failed list still leads on: the game runs on what the update folder already holds.
         start::openLogin();
         return;
-    default:
-        showUpdateError();
+    default: showUpdateError();
     }
 }
 

@@ -47,7 +47,9 @@ void paint(Canvas& canvas, const Recipe& recipe)
 }
 
 const PainterRegistration kSplash{
-    {"splash", {"color", "to", "glow", "emoji", "title", "titleColor", "titleTo", "size", "line", "lineColor"}, &paint}};
+    {"splash",
+     {"color", "to", "glow", "emoji", "title", "titleColor", "titleTo", "size", "line", "lineColor"},
+     &paint}};
 
 }
 
