@@ -236,3 +236,13 @@ void ZLoginLinks::showNotices()
 {
     call<void>(hooks().showNotices);
 }
+
+void ZLoginLinks::downloadPackage(const std::string& url)
+{
+    call<void>(hooks().downloadPackage, url);
+}
+
+std::string ZLoginLinks::downloadFraction()
+{
+    return call<std::string>(hooks().downloadFraction);
+}

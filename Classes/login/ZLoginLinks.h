@@ -112,6 +112,10 @@ public:
         std::function<void()> submitRoleData;
         /// Shows the login server's notices whose place is not 1.
         std::function<void()> showNotices;
+        /// Hands the new package's address to the phone, which downloads it (and never runs it here).
+        std::function<void(const std::string&)> downloadPackage;
+        /// How far that download is, 0 to 1, as decimal text.
+        std::function<std::string()> downloadFraction;
     };
 
     static void setHooks(Hooks hooks);
@@ -158,4 +162,6 @@ public:
     static void openFrameworkLogin();
     static void submitRoleData();
     static void showNotices();
+    static void downloadPackage(const std::string& url);
+    static std::string downloadFraction();
 };

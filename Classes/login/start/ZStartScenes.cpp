@@ -1,20 +1,20 @@
 #include "login/start/ZStartScenes.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "login/screens/ZLoginUI.h"
+#include "login/start/ZDownLoadScene.h"
+#include "login/start/ZGamePackUpdate.h"
 
 namespace start {
 
-// The package update and the resource download scenes are not part of the game yet: the logo stays.
 void openPackUpdate()
 {
-    engine::logError("no package update scene to open");
+    engine::Director::instance().replaceScene(ZGamePackUpdate::scene());
 }
 
 void openDownload()
 {
-    engine::logError("no resource download scene to open");
+    engine::Director::instance().replaceScene(ZDownLoadScene::scene());
 }
 
 void openLogin()

@@ -20,6 +20,14 @@ StandInLogin::StandInLogin()
         if (resState == ZLoginLinks::kResIdle)
             resState = ZLoginLinks::kResBriefList;
     };
+    hooks.bytesLeft = [this] { return bytesLeft; };
+    hooks.startDownLoadFile = [this] {
+        ++downloads;
+        resState = ZLoginLinks::kResFetching;
+    };
+    hooks.reloadTables = [this] { ++tableReloads; };
+    hooks.downloadPackage = [this](const std::string& url) { packageDownloads.push_back(url); };
+    hooks.downloadFraction = [this] { return downloadFraction; };
     hooks.refreshServerList = [this](int32_t kind, int64_t date) { serverListRequests.emplace_back(kind, date); };
     hooks.openPrompt = [this](ZLoginLinks::PromptType, const std::string& text, engine::Color,
                               engine::Callback<engine::Node*> ok, engine::Callback<engine::Node*>) {

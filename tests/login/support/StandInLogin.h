@@ -29,6 +29,11 @@ struct StandInLogin {
     std::string suggestedName;
     std::string channelId = "000000";
     std::string subChannel = "XianZai";
+    int64_t bytesLeft = 0;
+    int downloads = 0;
+    int tableReloads = 0;
+    std::vector<std::string> packageDownloads;
+    std::string downloadFraction = "0";
     int logins = 0;
     int mainScenes = 0;
 
