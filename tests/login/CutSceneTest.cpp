@@ -34,8 +34,8 @@ TEST_F(CutSceneTest, TheSkipButtonAboveTheAnimationOpensRoleCreation)
     EXPECT_TRUE(cut->animation()->isVisible());
     EXPECT_EQ(cut->animation()->animation().currentMovement(), "ruchang");
     player.wait(5.5).shoot("cut-scene");
-    // As the skip button calls it.
-    cut->skipsBtn(nullptr);
+    // The skip button stands in the top-right corner (y up).
+    player.tapAt({545, 900});
     player.wait(0.1);
     EXPECT_NE(shownLayer<ZLoginSelectHero>(), nullptr);
 }
