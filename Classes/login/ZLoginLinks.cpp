@@ -246,3 +246,44 @@ std::string ZLoginLinks::downloadFraction()
 {
     return call<std::string>(hooks().downloadFraction);
 }
+
+std::vector<std::pair<std::string, std::string>> ZLoginLinks::savedAccounts()
+{
+    return call<std::vector<std::pair<std::string, std::string>>>(hooks().savedAccounts);
+}
+
+void ZLoginLinks::removeAccountInfo(const std::string& name)
+{
+    call<void>(hooks().removeAccountInfo, name);
+}
+
+void ZLoginLinks::setCurrentAccount(const std::string& name, const std::string& password)
+{
+    call<void>(hooks().setCurrentAccount, name, password);
+}
+
+namespace {
+
+void failWithoutService(const ZLoginLinks::LoginDone& done)
+{
+    const std::string failure = ui::text("lianwangcuowu");
+    done(&failure);
+}
+
+}
+
+void ZLoginLinks::accountRegister(const std::string& name, const std::string& password, const std::string& confirmation,
+                                  const std::string& email, LoginDone done)
+{
+    if (!hooks().accountRegister)
+        return failWithoutService(done);
+    hooks().accountRegister(name, password, confirmation, email, std::move(done));
+}
+
+void ZLoginLinks::accountPwdChange(const std::string& name, const std::string& oldPassword,
+                                   const std::string& newPassword, const std::string& confirmation, LoginDone done)
+{
+    if (!hooks().accountPwdChange)
+        return failWithoutService(done);
+    hooks().accountPwdChange(name, oldPassword, newPassword, confirmation, std::move(done));
+}

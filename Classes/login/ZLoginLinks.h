@@ -116,6 +116,17 @@ public:
         std::function<void(const std::string&)> downloadPackage;
         /// How far that download is, 0 to 1, as decimal text.
         std::function<std::string()> downloadFraction;
+
+        // The account dialogs' requests and the saved accounts, name and password each, most recent first.
+        std::function<std::vector<std::pair<std::string, std::string>>()> savedAccounts;
+        std::function<void(const std::string&)> removeAccountInfo;
+        std::function<void(const std::string&, const std::string&)> setCurrentAccount;
+        /// Name, password, confirmation, e-mail.
+        std::function<void(const std::string&, const std::string&, const std::string&, const std::string&, LoginDone)>
+            accountRegister;
+        /// Name, old password, new password, confirmation.
+        std::function<void(const std::string&, const std::string&, const std::string&, const std::string&, LoginDone)>
+            accountPwdChange;
     };
 
     static void setHooks(Hooks hooks);
@@ -164,4 +175,11 @@ public:
     static void showNotices();
     static void downloadPackage(const std::string& url);
     static std::string downloadFraction();
+    static std::vector<std::pair<std::string, std::string>> savedAccounts();
+    static void removeAccountInfo(const std::string& name);
+    static void setCurrentAccount(const std::string& name, const std::string& password);
+    static void accountRegister(const std::string& name, const std::string& password, const std::string& confirmation,
+                                const std::string& email, LoginDone done);
+    static void accountPwdChange(const std::string& name, const std::string& oldPassword,
+                                 const std::string& newPassword, const std::string& confirmation, LoginDone done);
 };

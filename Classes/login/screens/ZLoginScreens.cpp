@@ -2,17 +2,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "login/account/ZAccountLogin.h"
 #include "login/cg/ZGameCg.h"
 #include "login/screens/ZLoginUI.h"
 #include "login/screens/ZServerList.h"
 
 namespace login {
 
-engine::Ref<engine::Node> createAccountDialog(ZLoginUI& /*owner*/)
+engine::Ref<engine::Node> createAccountDialog(ZLoginUI& owner)
 {
-    // The account dialogs are not part of the game yet.
-    engine::logError("no account dialog to open");
-    return {};
+    auto* dialog = ZAccountLogin::create();
+    if (dialog)
+        dialog->setOwner(&owner);
+    return engine::Ref<engine::Node>(dialog);
 }
 
 engine::Ref<engine::Node> createServerList(ZLoginUI& owner)

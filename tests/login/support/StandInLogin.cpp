@@ -28,6 +28,24 @@ StandInLogin::StandInLogin()
     hooks.reloadTables = [this] { ++tableReloads; };
     hooks.downloadPackage = [this](const std::string& url) { packageDownloads.push_back(url); };
     hooks.downloadFraction = [this] { return downloadFraction; };
+    hooks.savedAccounts = [this] { return saved; };
+    hooks.removeAccountInfo = [this](const std::string& name) {
+        std::erase_if(saved, [&](const auto& account) { return account.first == name; });
+    };
+    hooks.setCurrentAccount = [this](const std::string& name, const std::string& word) {
+        accountName = name;
+        password = word;
+    };
+    hooks.accountRegister = [this](const std::string& name, const std::string&, const std::string&, const std::string&,
+                                   ZLoginLinks::LoginDone done) {
+        registered.push_back(name);
+        done(refusal.empty() ? nullptr : &refusal);
+    };
+    hooks.accountPwdChange = [this](const std::string&, const std::string&, const std::string&, const std::string&,
+                                    ZLoginLinks::LoginDone done) {
+        ++passwordChanges;
+        done(refusal.empty() ? nullptr : &refusal);
+    };
     hooks.refreshServerList = [this](int32_t kind, int64_t date) { serverListRequests.emplace_back(kind, date); };
     hooks.openPrompt = [this](ZLoginLinks::PromptType, const std::string& text, engine::Color,
                               engine::Callback<engine::Node*> ok, engine::Callback<engine::Node*>) {

@@ -34,6 +34,10 @@ struct StandInLogin {
     int tableReloads = 0;
     std::vector<std::string> packageDownloads;
     std::string downloadFraction = "0";
+    std::vector<std::pair<std::string, std::string>> saved;
+    std::vector<std::string> registered;
+    std::string refusal;
+    int passwordChanges = 0;
     int logins = 0;
     int mainScenes = 0;
 
