@@ -1,4 +1,6 @@
 // Role creation: the carousel's turns by swipe, hold and flick, and the name rule before the role is sent.
+#include "ZData/net/ZLinkScreens.h"
+#include "ZData/net/ZNetManager.h"
 #include "ZUtility/widgets/text/ZEditBox.h"
 #include "engine/animation/Armature.h"
 #include "engine/scene/Director.h"
@@ -89,6 +91,37 @@ TEST_F(RoleCreationTest, ANameOfThreeBytesIsRefusedBeforeAnythingIsSent)
     role->startGameCallBack(nullptr);
     ASSERT_EQ(services.prompts.size(), 1u);
     EXPECT_EQ(services.prompts[0], "That name is too short.\nUse at least four letters.");
+}
+
+}
+
+namespace {
+
+// A re-login while the role is being made is answered with the no-role push again: the screen ends the wait.
+TEST(RoleCreationRelogin, TheNoRolePushClosesTheWaitingOverlay)
+{
+    login_test::StandInLogin services;
+    support::Player player("login");
+    int closed = 0;
+    ZLinkScreens::Hooks links;
+    links.closeWait = [&] { ++closed; };
+    ZLinkScreens::setHooks(links);
+    engine::Director::instance().replaceScene(ZLoginSelectHero::scene());
+    player.wait(0.1);
+    ASSERT_NE(shownLayer<ZLoginSelectHero>(), nullptr);
+    const int32_t push = ZNetMsg{2, 5}.id();
+    ASSERT_TRUE(ZNetManager::instance()->hasNetMsgFunc(push));
+    // A received frame keeps its length in front: module, command, status and the suggested name.
+    auto reply = std::make_unique<ZByteBuffer>();
+    reply->writeInt(15);
+    reply->writeShort(2);
+    reply->writeShort(5);
+    reply->writeInt(0);
+    reply->writeString("Rowan");
+    ZNetManager::instance()->addRecvMsg(std::move(reply));
+    player.wait(0.1);
+    EXPECT_EQ(closed, 1);
+    ZLinkScreens::setHooks({});
 }
 
 }
