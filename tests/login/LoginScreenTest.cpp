@@ -1,8 +1,10 @@
 // The login screen: its server line, the start button's refusals, the route that each channel signs in by, and the
 // server list's choices.
+#include "ZData/net/ZNetManager.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "engine/scene/Director.h"
 #include "login/ZLoginLinks.h"
+#include "login/cg/ZGameCg.h"
 #include "login/screens/ZLoginUI.h"
 #include "login/screens/ZServerList.h"
 #include "login/screens/ZServerState.h"
@@ -149,6 +151,57 @@ TEST_F(LoginScreenTest, TheServerListChoosesARecentServerOrARowAndClosesOnAnOuts
     player.tapAt({320, 60});
     EXPECT_EQ(login.chosenServer().id, 5);
     EXPECT_FALSE(player.sees("Realm 9"));
+}
+
+}
+
+namespace {
+
+/// A received frame: its length, module and command, then the status and a text.
+std::unique_ptr<ZByteBuffer> frame(int16_t command, int32_t status, std::string_view text)
+{
+    auto buffer = std::make_unique<ZByteBuffer>();
+    buffer->writeInt(static_cast<int32_t>(10 + text.size()));
+    buffer->writeShort(2);
+    buffer->writeShort(command);
+    buffer->writeInt(status);
+    buffer->writeString(text);
+    return buffer;
+}
+
+TEST_F(LoginScreenTest, TheGameLoginsAnswersLeadHomeOrToTheCutSceneOrShowTheRefusal)
+{
+    services.servers = {server(1, "Dawn", 2)};
+    support::Player player("login");
+    openLogin(player);
+    ZNetManager::instance()->addRecvMsg(frame(2, 1, "Server full"));
+    player.wait(0.1);
+    ASSERT_EQ(services.prompts.size(), 1u);
+    EXPECT_EQ(services.prompts[0], "Server full");
+    EXPECT_EQ(services.mainScenes, 0);
+
+    ZNetManager::instance()->addRecvMsg(frame(2, 0, ""));
+    player.wait(0.1);
+    EXPECT_EQ(services.mainScenes, 1);
+    ASSERT_EQ(services.recorded.size(), 1u);
+    EXPECT_EQ(services.recorded[0].name, "Dawn");
+
+    ZNetManager::instance()->addRecvMsg(frame(5, 0, "Brave Otter"));
+    player.wait(0.1);
+    EXPECT_EQ(services.suggestedName, "Brave Otter");
+    EXPECT_NE(shownLayer<ZGameCg>(), nullptr);
+}
+
+TEST_F(LoginScreenTest, TheServerListIsAskedForEveryThirtySeconds)
+{
+    support::Player player("login");
+    openLogin(player);
+    services.serverListRequests.clear();
+    player.wait(29.5);
+    EXPECT_TRUE(services.serverListRequests.empty());
+    player.wait(1.0);
+    ASSERT_EQ(services.serverListRequests.size(), 1u);
+    EXPECT_EQ(services.serverListRequests[0], (std::pair<int32_t, int64_t>{0, 0}));
 }
 
 }
