@@ -282,7 +282,8 @@ void ZLoginUI::loginGameServerMsgFunc(ZByteBuffer* reply)
     }
     rememberLogin();
     ZLoginLinks::clearFirstLoginText();
-    ZLoginLinks::submitRoleData();
+    if (ZLoginLinks::channelId() == "000000" && ZLoginLinks::subChannel() == "uc")
+        ZLoginLinks::submitRoleData();
     ZLoginLinks::openMainScene();
 }
 
