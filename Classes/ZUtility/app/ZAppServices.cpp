@@ -1,12 +1,15 @@
 #include "ZUtility/app/ZAppServices.h"
 
 #include "ZData/ZBattle/ZBattleManager.h"
+#include "ZData/net/ZLinkScreens.h"
 #include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
 #include "login/account/ZAccountManager.h"
 #include "login/purchase/ZPurchaseManager.h"
 #include "login/purchase/ZQuDaoSdkManager.h"
+#include "login/screens/ZLoginUI.h"
 #include "login/sdk/ZAnySdkManager.h"
+#include "login/start/ZLogoScene.h"
 #include "login/update/ZResUpdateManager.h"
 
 // The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
@@ -60,8 +63,10 @@ void initBattleBuffTypes()
 
 engine::Scene* firstScene()
 {
-    // return ZLogoScene::scene();
-    return nullptr;
+    ZLinkScreens::Hooks links;
+    links.loginScene = &ZLoginUI::scene;
+    ZLinkScreens::setHooks(std::move(links));
+    return ZLogoScene::scene();
 }
 
 void startChannelSdks()
