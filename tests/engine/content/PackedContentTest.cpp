@@ -41,7 +41,7 @@ protected:
     std::vector<std::string> problems;
 };
 
-TEST_F(PackedContent, EverySheetLoadsWithFramesAndEveryFigurePlaysItsFourMovements)
+TEST_F(PackedContent, EverySheetAndAnimationLoadsAndEveryFigureHasItsFourMovements)
 {
     const auto sheets = packedFiles("pic", ".plist");
     ASSERT_FALSE(sheets.empty());
@@ -54,6 +54,12 @@ TEST_F(PackedContent, EverySheetLoadsWithFramesAndEveryFigurePlaysItsFourMovemen
         ASSERT_TRUE(engine::AnimationCache::instance().load(file)) << file;
         const engine::Ref<engine::Armature> figure = engine::Armature::create(engine::AnimationCache::stemOf(file));
         ASSERT_TRUE(figure) << file;
+        // Heroes and monsters share the rig and its four movements; their standing-only copies and the other
+        // animations have movements of their own.
+        const std::string stem = engine::AnimationCache::stemOf(file);
+        const bool rigged = (stem.starts_with("hero_") || stem.starts_with("monster_")) && !stem.ends_with("_stand");
+        if (!rigged)
+            continue;
         for (const char* movement : {"stand", "run", "attack", "die"})
             EXPECT_TRUE(figure->animation().hasMovement(movement)) << file << " " << movement;
     }
