@@ -1,17 +1,29 @@
 #include "ZUtility/ZGameApp.h"
 
+#include "ZData/explore/ZFMapManager.h"
+#include "ZData/net/ZNetManager.h"
+#include "ZData/objects/ZItem.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZData/tables/ZStaticTableManager.h"
+#include "ZData/timer/ZTimerManager.h"
+#include "ZUtility/ZUtility.h"
+#include "ZUtility/app/ZAppServices.h"
+#include "ZUtility/back/ZScreenHooks.h"
+#include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/caches/ZStringManager.h"
+#include "ZUtility/caches/ZUIPositionManager.h"
+#include "engine/animation/AnimationCache.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/file/Files.h"
 #include "engine/http/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
-#include <filesystem>
-
 namespace {
 
-constexpr engine::Size kDesignSize{640, 960};
 constexpr double kFrameInterval = 1.0 / 60;
+constexpr const char* kPermanentSheets[] = {"pic/pushButton.plist", "pic/publicImage.plist"};
 
 }
 
@@ -22,41 +34,116 @@ std::unique_ptr<platform::Application> platform::createApplication(const LaunchS
 
 ZGameApp::ZGameApp(platform::LaunchSettings settings) : settings_(std::move(settings))
 {
+    services::createChannelSdk();
+    services::createValueBars();
+    ZStringManager::instance();
+    auto* utility = ZUtility::instance();
+    utility->setLoginBase(settings_.loginBase);
     // The update folder must exist before anything reads or writes it.
-    if (const std::string folder = engine::files::updateResPath(); !folder.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(folder, ignored);
-    }
+    ZUtility::createPath(utility->updateResPath);
+
+    ZNetManager::instance();
+    // The link's tick runs every frame, paused or not, before the timers and actions.
+    engine::Director::instance().setNetworkHook([](float dt) {
+        if (auto* net = ZNetManager::existing())
+            net->update(dt);
+    });
+
+    ZPlayerManager::instance();
+    ZStaticTableManager::instance();
+    services::createResourceUpdate();
+    ZUIPositionManager::instance();
+    services::createAccounts();
+    services::createBattle();
+    ZFMapManager::instance();
+    ZSpriteManager::instance();
+    ZNetManager::instance()->setFrameCacheTick([] {
+        if (auto* sprites = ZSpriteManager::existing())
+            sprites->update();
+    });
+    ZObjectManager::instance();
+    services::createBattleLooks();
+    services::createNumbers();
+    services::createGuide();
+    // Every texture already carries premultiplied alpha, compressed ones included, so nothing is left to tell.
+
+    ZScreenHooks::setHooks(ZScreenHooks::gameHooks());
 }
 
 ZGameApp::~ZGameApp()
 {
+    services::detachWaitOverlay();
+    ZScreenHooks::setHooks({});
+
+    // The managers that remove message handlers go before the network manager.
+    services::destroyPurchases();
+    ZTimerManager::destroy();
+    services::destroyGuide();
+    services::destroyValueBars();
+    ZPlayerManager::destroy();
+    services::destroyBattle();
+    ZStringManager::destroy();
+    ZStaticTableManager::destroy();
+    services::destroyResourceUpdate();
+    ZUIPositionManager::destroy();
+    services::destroyAccounts();
+    ZFMapManager::destroy();
+    ZSpriteManager::destroy();
+    services::destroyNumbers();
+    engine::Director::instance().setNetworkHook({});
+    ZNetManager::destroy();
+    ZUtility::destroy();
+
+    engine::AnimationCache::instance().purge();
     engine::http::shutdown();
     engine::audio::end();
+
+    ZObjectManager::destroy();
+    services::destroyBattleLooks();
+    services::stopSession();
+    services::destroyChannelSdks();
 }
 
 bool ZGameApp::launched()
 {
-    // Downloaded files replace packaged ones.
-    engine::files::setSearchPaths({engine::files::updateResPath()});
+    // Downloaded files replace packaged ones; the package is searched after the update folder.
+    engine::files::setSearchPaths({ZUtility::instance()->updateResPath});
+    ZStaticTableManager::instance()->readAllTableAllRecord();
+    services::initBattleBuffTypes();
+    ZUtility::instance()->initScreenConfig();
 
     auto& director = engine::Director::instance();
-    director.setDesignResolution(kDesignSize);
     director.setAnimationInterval(kFrameInterval);
-    director.runWithScene(engine::Scene::create());
+    for (const char* sheet : kPermanentSheets)
+        ZSpriteManager::instance()->addPlistFile(sheet, true);
+
+    engine::Scene* first = services::firstScene();
+    if (!first) {
+        engine::log("the game has no first scene yet: an empty one runs");
+        first = engine::Scene::create();
+    }
+    director.runWithScene(first);
+    services::startChannelSdks();
     return true;
 }
 
+// Only the music switch decides, for music and effects alike.
 void ZGameApp::enteredBackground()
 {
     engine::Director::instance().stopAnimation();
-    engine::audio::pauseMusic();
-    engine::audio::pauseAllEffects();
+    if (ZUtility::instance()->musicOn) {
+        engine::audio::pauseMusic();
+        engine::audio::pauseAllEffects();
+    }
+    services::stopSession();
 }
 
 void ZGameApp::enteredForeground()
 {
     engine::Director::instance().startAnimation();
-    engine::audio::resumeMusic();
-    engine::audio::resumeAllEffects();
+    if (ZUtility::instance()->musicOn) {
+        engine::audio::resumeMusic();
+        engine::audio::resumeAllEffects();
+    }
+    services::startSession();
 }

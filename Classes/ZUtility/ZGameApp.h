@@ -1,9 +1,10 @@
-// The game's application object: what the game does when it has launched, when it goes to the background and comes
-// back, and when it shuts down.
+// The game's application object: it makes the game's managers in their order, launches into the first scene, pauses
+// and resumes the game around the background, and shuts it all down in order when deleted.
 #pragma once
 
 #include "platform/Application.h"
 
+/// Exactly one exists, made by the host once the window is ready.
 class ZGameApp : public platform::Application {
 public:
     explicit ZGameApp(platform::LaunchSettings settings);

@@ -31,7 +31,11 @@ Image Image::unpremultiplied() const
     return straight;
 }
 
-bool savePng(const Image& image, const std::string& path)
+namespace {
+
+/// Hands an SDL surface over the image's pixels to `save`, making the file's folder first.
+template <class Save>
+bool saveWith(const Image& image, const std::string& path, Save save)
 {
     if (image.empty() ||
         image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
@@ -45,11 +49,23 @@ bool savePng(const Image& image, const std::string& path)
     auto* pixels = const_cast<uint8_t*>(image.rgba.data());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.width, image.height, 32, image.width * 4,
                                                               SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    const bool saved = surface && save(surface) == 0;
     if (!saved)
         logError("cannot write {}: {}", path, SDL_GetError());
     SDL_FreeSurface(surface);
     return saved;
+}
+
+}
+
+bool savePng(const Image& image, const std::string& path)
+{
+    return saveWith(image, path, [&path](SDL_Surface* surface) { return IMG_SavePNG(surface, path.c_str()); });
+}
+
+bool saveJpeg(const Image& image, const std::string& path, int quality)
+{
+    return saveWith(image, path, [&](SDL_Surface* surface) { return IMG_SaveJPG(surface, path.c_str(), quality); });
 }
 
 }

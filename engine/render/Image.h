@@ -23,4 +23,7 @@ struct Image {
 /// Writes a PNG file, making its folder. False, and a log line, when that fails.
 bool savePng(const Image& image, const std::string& path);
 
+/// Writes a JPEG file of the colours, making its folder; alpha is dropped. False, and a log line, when that fails.
+bool saveJpeg(const Image& image, const std::string& path, int quality = 90);
+
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/file/Files.h"
-#include "engine/render/PlistDict.h"
+#include "engine/file/PropertyList.h"
 
 #include <GLES2/gl2.h>
 
@@ -42,21 +42,16 @@ bool readColor(std::string_view text, float (&into)[4])
 
 }
 
-std::optional<ParticleSettings> ParticleSettings::parse(std::string_view bytes, std::string& reason)
+std::optional<ParticleSettings> ParticleSettings::parse(const PropertyValue& dict, std::string& reason)
 {
-    const auto dict = render_detail::parsePlainDict(bytes);
-    if (!dict) {
-        reason = "not a property list";
-        return std::nullopt;
-    }
     ParticleSettings s;
-    s.texture = dict->text("texture");
-    float most = 0;
-    if (s.texture.empty() || !readNumber(dict->text("maxParticles"), most) || most < 1) {
+    s.texture = dict["texture"].asString();
+    const int64_t most = dict["maxParticles"].asInt(0);
+    if (s.texture.empty() || most < 1) {
         reason = "no texture or maxParticles";
         return std::nullopt;
     }
-    s.maxParticles = std::min(kMostParticles, static_cast<size_t>(most));
+    s.maxParticles = std::min<size_t>(kMostParticles, static_cast<size_t>(most));
     const std::pair<const char*, float*> numbers[] = {
         {"duration", &s.duration},
         {"emissionRate", &s.emissionRate},
@@ -75,21 +70,25 @@ std::optional<ParticleSettings> ParticleSettings::parse(std::string_view bytes, 
         {"positionVarianceY", &s.positionVariance.y},
     };
     for (const auto& [key, into] : numbers) {
-        const auto text = dict->text(key);
-        if (!text.empty() && !readNumber(text, *into)) {
+        const PropertyValue& value = dict[key];
+        if (value.isEmpty())
+            continue;
+        const double number = value.asReal(NAN);
+        if (!std::isfinite(number)) {
             reason = fmt::format("{} is not a number", key);
             return std::nullopt;
         }
+        *into = static_cast<float>(number);
     }
     for (const auto& [key, into] : {std::pair{"startColor", &s.startColor}, std::pair{"endColor", &s.endColor}}) {
-        const auto text = dict->text(key);
-        if (!text.empty() && !readColor(text, *into)) {
+        const PropertyValue& value = dict[key];
+        if (!value.isEmpty() && !readColor(value.asString(), *into)) {
             reason = fmt::format("{} is not r,g,b,a", key);
             return std::nullopt;
         }
     }
     s.emissionRate = std::max(0.0f, s.emissionRate);
-    s.additive = dict->text("additive") == "true";
+    s.additive = dict["additive"].asBool();
     return s;
 }
 
@@ -100,8 +99,12 @@ ParticleEmitter* ParticleEmitter::create(std::string_view file)
         logMissing("particle", file);
         return nullptr;
     }
+    // A malformed file has had its line from the reader; a well-formed one that is no emitter gets one here.
+    const PropertyValue dict = parsePropertyList(*bytes, file);
+    if (dict.isEmpty())
+        return nullptr;
     std::string reason;
-    const auto settings = ParticleSettings::parse(*bytes, reason);
+    const auto settings = ParticleSettings::parse(dict, reason);
     if (!settings) {
         logMissing("particle", fmt::format("{} ({})", file, reason));
         return nullptr;

@@ -1,6 +1,7 @@
 // One particle emitter, described by a property list file.
 #pragma once
 
+#include "engine/file/PropertyList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
@@ -29,8 +30,8 @@ struct ParticleSettings {
     Point positionVariance;
     bool additive = false;
 
-    /// Nothing, and the reason, when the bytes are not an emitter.
-    static std::optional<ParticleSettings> parse(std::string_view bytes, std::string& reason);
+    /// Nothing, and the reason, when the dictionary does not describe an emitter.
+    static std::optional<ParticleSettings> parse(const PropertyValue& dict, std::string& reason);
 };
 
 /// Emits as soon as it runs, around its position; particles move in the emitter's points, so they follow it.

@@ -23,6 +23,22 @@ Director& director()
     return Director::instance();
 }
 
+struct Colours {
+    bool white = true;  ///< Every corner opaque white.
+    bool opaque = true; ///< Every corner's alpha full.
+};
+
+Colours coloursOf(const Quad* quads, size_t count)
+{
+    Colours colours;
+    for (const Quad* quad = quads; quad != quads + count && colours.opaque; ++quad)
+        for (const Vertex& corner : quad->corners) {
+            colours.opaque = colours.opaque && corner.color.a == 255;
+            colours.white = colours.white && corner.color == Rgba{};
+        }
+    return colours;
+}
+
 GLint pixelEdge(float value)
 {
     return static_cast<GLint>(std::lround(value));
@@ -101,6 +117,7 @@ void Renderer::beginFrame()
     boundProgram_ = 0;
     boundTexture_ = 0;
     boundBlend_ = {0, 0};
+    blending_ = true;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer_));
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -109,7 +126,8 @@ void Renderer::beginFrame()
     const Size frame = director().frameSize();
     glViewport(0, 0, pixelEdge(frame.width), pixelEdge(frame.height));
     glClearColor(clearColor_.r / 255.0f, clearColor_.g / 255.0f, clearColor_.b / 255.0f, clearColor_.a / 255.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // Nothing here draws with the stencil, so only the colour needs clearing.
+    glClear(GL_COLOR_BUFFER_BIT);
     const Rect viewport = director().viewport();
     glViewport(pixelEdge(viewport.origin.x), pixelEdge(frame.height - viewport.maxY()), pixelEdge(viewport.size.width),
                pixelEdge(viewport.size.height));
@@ -213,6 +231,9 @@ void Renderer::issue()
 bool Renderer::bindBatchState(Batch& batch)
 {
     Shader* shader = batch.shader;
+    const Colours colours = coloursOf(quads_.data() + batch.first, batch.count);
+    if (shader == Shader::standard() && colours.white)
+        shader = Shader::plain();
     unsigned program = shader->program();
     if (program == 0) {
         shader = Shader::standard();
@@ -230,6 +251,15 @@ bool Renderer::bindBatchState(Batch& batch)
     if (texture != boundTexture_) {
         glBindTexture(GL_TEXTURE_2D, texture);
         boundTexture_ = texture;
+    }
+    // An opaque picture in an opaque colour covers what lies below, so it need not be read back and mixed.
+    const bool blends = !(colours.opaque && batch.texture->isOpaque() && batch.blend == BlendFunc{});
+    if (blends != blending_) {
+        if (blends)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        blending_ = blends;
     }
     if (batch.blend != boundBlend_) {
         glBlendFunc(batch.blend.source, batch.blend.destination);
@@ -308,6 +338,7 @@ void Renderer::pushTarget(const RenderTarget& target)
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glViewport(0, 0, target.pixelWidth, target.pixelHeight);
         glEnable(GL_BLEND);
+        blending_ = true;
     }
     targets_.push_back(saved);
     applyScissor();

@@ -143,6 +143,7 @@ private:
     unsigned boundProgram_ = 0;
     unsigned boundTexture_ = 0;
     BlendFunc boundBlend_{0, 0};
+    bool blending_ = true;
     unsigned transformStamp_ = 1;
     float transform_[4] = {1, 1, 0, 0};
 };

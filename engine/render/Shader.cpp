@@ -34,6 +34,17 @@ void main()
 }
 )";
 
+// The same for quads whose colour is white and opaque, which is most of them; it saves a multiply per pixel.
+constexpr const char* kPlainSource = R"(
+precision mediump float;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main()
+{
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 constexpr const char* kGreyscaleSource = R"(
 precision mediump float;
 varying vec2 v_texCoord;
@@ -90,6 +101,12 @@ Ref<Shader> Shader::create(std::string name, std::string fragmentSource)
 Shader* Shader::standard()
 {
     static const Ref<Shader> shader = create("standard", kStandardSource);
+    return shader;
+}
+
+Shader* Shader::plain()
+{
+    static const Ref<Shader> shader = create("plain", kPlainSource);
     return shader;
 }
 

@@ -14,6 +14,8 @@ public:
     static Ref<Shader> create(std::string name, std::string fragmentSource);
     /// The texture times the vertex colour.
     static Shader* standard();
+    /// The texture alone. The renderer draws with it in place of `standard` where every colour is opaque white.
+    static Shader* plain();
     /// The same in shades of grey, for disabled controls.
     static Shader* greyscale();
     ~Shader() override;

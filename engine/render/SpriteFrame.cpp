@@ -2,15 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/file/Files.h"
-#include "engine/render/PlistDict.h"
+#include "engine/file/PropertyList.h"
 
 #include <charconv>
 #include <vector>
 
 namespace engine {
 namespace {
-
-using render_detail::PlainDict;
 
 // "{{x,y},{w,h}}" or "{x,y}": the numbers in order, however the braces sit.
 std::vector<float> numbersIn(std::string_view text)
@@ -37,11 +35,11 @@ std::vector<float> numbersIn(std::string_view text)
     return numbers;
 }
 
-Ref<SpriteFrame> readFrame(const PlainDict& entry, Texture* texture, std::string& error)
+Ref<SpriteFrame> readFrame(const PropertyValue& entry, Texture* texture, std::string& error)
 {
-    const auto rect = numbersIn(entry.text("frame"));
-    const auto offset = numbersIn(entry.text("offset", "{0,0}"));
-    const bool rotated = entry.text("rotated") == "true";
+    const auto rect = numbersIn(entry["frame"].asString());
+    const auto offset = numbersIn(entry["offset"].asString("{0,0}"));
+    const bool rotated = entry["rotated"].asBool();
     if (rect.size() != 4 || offset.size() != 2) {
         error = "unreadable frame or offset";
         return nullptr;
@@ -56,7 +54,7 @@ Ref<SpriteFrame> readFrame(const PlainDict& entry, Texture* texture, std::string
         error = "frame outside the picture";
         return nullptr;
     }
-    const auto source = numbersIn(entry.text("sourceSize"));
+    const auto source = numbersIn(entry["sourceSize"].asString());
     const Size original = source.size() == 2 ? Size(source[0], source[1]) : pixels.size;
     if (original.width < pixels.size.width || original.height < pixels.size.height) {
         error = "source size smaller than the frame";
@@ -65,15 +63,13 @@ Ref<SpriteFrame> readFrame(const PlainDict& entry, Texture* texture, std::string
     return SpriteFrame::create(texture, pixels, rotated, {offset[0], offset[1]}, original);
 }
 
-std::string pictureOf(std::string_view plist, const PlainDict& sheet)
+std::string pictureOf(std::string_view plist, const PropertyValue& sheet)
 {
     const size_t slash = plist.rfind('/');
     const std::string folder(slash == std::string_view::npos ? std::string_view{} : plist.substr(0, slash + 1));
-    std::string_view picture;
-    if (const auto* metadata = sheet.dict("metadata"))
-        picture = metadata->text("textureFileName");
+    const std::string picture = sheet["metadata"]["textureFileName"].asString();
     if (!picture.empty())
-        return folder + std::string(picture);
+        return folder + picture;
     std::string beside(plist);
     if (beside.ends_with(".plist"))
         beside.resize(beside.size() - 6);
@@ -137,17 +133,20 @@ bool FrameCache::addSheet(std::string_view plist)
         logMissing("sheet", plist);
         return false;
     }
-    const auto sheet = render_detail::parsePlainDict(*bytes);
-    const PlainDict* frames = sheet ? sheet->dict("frames") : nullptr;
-    if (!frames) {
+    // A malformed file has had its line from the reader; a well-formed one that is no sheet gets one here.
+    const PropertyValue sheet = parsePropertyList(*bytes, plist);
+    if (sheet.isEmpty())
+        return false;
+    const PropertyValue& frames = sheet["frames"];
+    if (!frames.isDict()) {
         logMissing("sheet", fmt::format("{} (not a sheet)", plist));
         return false;
     }
-    Texture* texture = TextureCache::instance().load(pictureOf(plist, *sheet));
+    Texture* texture = TextureCache::instance().load(pictureOf(plist, sheet));
     if (!texture)
         return false;
     std::vector<std::pair<std::string, Ref<SpriteFrame>>> loaded;
-    for (const auto& [name, entry] : frames->dicts) {
+    for (const auto& [name, entry] : frames.entries()) {
         std::string error;
         auto frame = readFrame(entry, texture, error);
         if (!frame) {

@@ -13,6 +13,14 @@
 namespace engine {
 namespace {
 
+bool allOpaque(const std::vector<uint8_t>& pixels)
+{
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        if (pixels[i] != 255)
+            return false;
+    return true;
+}
+
 void premultiply(std::vector<uint8_t>& pixels)
 {
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
@@ -59,15 +67,31 @@ uint32_t bigEndian32(std::string_view bytes, size_t at)
     return value;
 }
 
+// Walks the chunks: each must fit in the file, and the last is IEND. The decoder would otherwise try to skip a
+// chunk as long as its garbled length says, or stop without noticing that rows are missing.
+std::string_view pngProblem(std::string_view bytes)
+{
+    if (bytes.size() < 33 || bytes.substr(12, 4) != "IHDR")
+        return "cut short";
+    const uint32_t width = bigEndian32(bytes, 16);
+    const uint32_t height = bigEndian32(bytes, 20);
+    if (width > kLargestSide || height > kLargestSide)
+        return "too large";
+    for (size_t at = 8; at + 12 <= bytes.size();) {
+        const uint32_t length = bigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12)
+            return "cut short";
+        if (bytes.substr(at + 4, 4) == "IEND")
+            return {};
+        at += 12 + length;
+    }
+    return "cut short";
+}
+
 std::string_view whyUnreadable(std::string_view bytes)
 {
-    if (isPng(bytes)) {
-        if (bytes.size() < 24)
-            return "cut short";
-        const uint32_t width = bigEndian32(bytes, 16);
-        const uint32_t height = bigEndian32(bytes, 20);
-        return width > kLargestSide || height > kLargestSide ? "too large" : std::string_view{};
-    }
+    if (isPng(bytes))
+        return pngProblem(bytes);
     if (!isJpeg(bytes))
         return "not a PNG or JPEG picture";
     return jpegIsWhole(bytes) ? std::string_view{} : "cut short";
@@ -84,6 +108,7 @@ Ref<Texture> Texture::fromPixels(int width, int height, std::vector<uint8_t> pix
     auto texture = makeRef<Texture>();
     texture->width_ = width;
     texture->height_ = height;
+    texture->opaque_ = allOpaque(pixels);
     texture->pixels_ = std::move(pixels);
     return texture;
 }
@@ -150,8 +175,10 @@ uint8_t Texture::alphaAt(int x, int y) const
 
 void Texture::keepPixels(std::vector<uint8_t> pixels)
 {
-    if (pixels.size() == pixels_.size())
-        pixels_ = std::move(pixels);
+    if (pixels.size() != pixels_.size())
+        return;
+    pixels_ = std::move(pixels);
+    opaque_ = allOpaque(pixels_);
 }
 
 Ref<Texture> decodePicture(std::string_view bytes, std::string_view file)

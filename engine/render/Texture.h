@@ -30,6 +30,8 @@ public:
     unsigned glName();
     /// The alpha of one pixel (x right, y down from the top row), 0 outside.
     uint8_t alphaAt(int x, int y) const;
+    /// Every pixel's alpha is full, as of loading or the last kept copy.
+    bool isOpaque() const { return opaque_; }
     /// The kept copy: premultiplied RGBA, rows from the top.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     /// Replaces the kept copy with what GL already shows, after drawing into the texture.
@@ -48,6 +50,7 @@ private:
     unsigned name_ = 0;
     unsigned generation_ = 0;
     bool failed_ = false;
+    bool opaque_ = false;
 };
 
 /// Loads PNG and JPEG pictures through the file search; a missing or corrupt picture gives null and one log line.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -159,6 +160,15 @@ inline engine::Scene* RenderTest::sceneOverBlue()
     backdrop->setPosition(kWidth / 2.0f, kHeight / 2.0f);
     scene->addChild(backdrop, -1);
     return scene;
+}
+
+/// A test name from a case's description.
+inline std::string caseName(std::string_view what)
+{
+    std::string name;
+    for (const char c : what)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
 }
 
 /// Each channel within `tolerance`, for blending and filtering that round either way.

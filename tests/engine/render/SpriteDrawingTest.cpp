@@ -41,6 +41,11 @@ struct TintCase {
     Rgb expected; // over blue
 };
 
+void PrintTo(const TintCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class SpriteTint : public RenderTest, public testing::WithParamInterface<TintCase> {};
 
 TEST_P(SpriteTint, MixesOverTheBackdrop)
@@ -71,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TintCase{"transparent", {255, 255, 255, 255}, {255, 0, 0}, 0, 255, false, kBlue},
                     TintCase{"half-alpha texel", {255, 0, 0, 128}, {255, 255, 255}, 255, 255, false, {128, 0, 127}},
                     TintCase{"cascaded parent", {255, 255, 255, 255}, {255, 0, 0}, 255, 128, true, {128, 0, 127}},
-                    TintCase{"parent without cascade", {255, 255, 255, 255}, {255, 0, 0}, 255, 128, false, kRed}));
+                    TintCase{"parent without cascade", {255, 255, 255, 255}, {255, 0, 0}, 255, 128, false, kRed}),
+    [](const auto& info) { return caseName(info.param.what); });
 
 // A picture of 8 x 4 pixels in four quarters: red top-left, green top-right, blue bottom-left, white bottom-right.
 std::array<uint8_t, 4> quarters(int x, int y)

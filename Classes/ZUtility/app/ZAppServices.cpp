@@ -1,0 +1,123 @@
+#include "ZUtility/app/ZAppServices.h"
+
+// The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
+// its functions with the call, keeping the order that the application object gives them.
+namespace services {
+
+void createChannelSdk()
+{
+    // ZAnySdkManager::instance();
+}
+
+void createValueBars()
+{
+    // ZScrollBarManager::instance();
+}
+
+void createResourceUpdate()
+{
+    // ZResUpdateManager::instance();
+}
+
+void createAccounts()
+{
+    // ZAccountManager::instance();
+}
+
+void createBattle()
+{
+    // ZBattleManager::instance();
+}
+
+void createBattleLooks()
+{
+    // ZBattleEffectManager::instance(); ZBattleBgManager::instance();
+}
+
+void createNumbers()
+{
+    // ZNumberManager::instance();
+}
+
+void createGuide()
+{
+    // ZNewGuideManager::instance();
+}
+
+void initBattleBuffTypes()
+{
+    // ZBattleManager::instance()->initSkillBuffOnlyData();
+}
+
+engine::Scene* firstScene()
+{
+    // return ZLogoScene::scene();
+    return nullptr;
+}
+
+void startChannelSdks()
+{
+    // ZAnySdkManager::instance()->initUCSDK(); startSession(); ZQuDaoSdkManager::instance()->initSdk();
+}
+
+void startSession()
+{
+    // ZAnySdkManager::instance()->startSession();
+}
+
+void stopSession()
+{
+    // ZAnySdkManager::instance()->stopSession();
+}
+
+void detachWaitOverlay()
+{
+    // The waiting overlay leaves its parent with clean-up, or is dropped when it has none.
+}
+
+void destroyPurchases()
+{
+    // ZPurchaseManager::destroy();
+}
+
+void destroyGuide()
+{
+    // ZNewGuideManager::destroy();
+}
+
+void destroyValueBars()
+{
+    // ZScrollBarManager::destroy();
+}
+
+void destroyBattle()
+{
+    // ZBattleManager::destroy();
+}
+
+void destroyResourceUpdate()
+{
+    // ZResUpdateManager::destroy();
+}
+
+void destroyAccounts()
+{
+    // ZAccountManager::destroy();
+}
+
+void destroyNumbers()
+{
+    // ZNumberManager::destroy();
+}
+
+void destroyBattleLooks()
+{
+    // ZBattleEffectManager::destroy(); ZBattleBgManager::destroy();
+}
+
+void destroyChannelSdks()
+{
+    // ZAnySdkManager::destroy(); ZQuDaoSdkManager::destroy();
+}
+
+}

@@ -1,0 +1,248 @@
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/Sprite.h"
+#include "tests/engine/render/RenderFixture.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using namespace engine;
+using namespace rendertest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ContentLoading : public RenderTest {
+public:
+    std::string bytesOf(const std::string& name) const
+    {
+        std::ifstream file(folder.path() / name, std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+
+    /// A real JPEG of a busy picture, so that most of its bytes are picture data.
+    std::string jpegBytes() const
+    {
+        const Image image = picture(64, 64, [](int x, int y) {
+            return std::array<uint8_t, 4>{static_cast<uint8_t>(x * 37 ^ y * 11), static_cast<uint8_t>(x * y),
+                                          static_cast<uint8_t>(y * 53), 255};
+        });
+        auto* pixels = const_cast<uint8_t*>(image.rgba.data());
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, 64, 64, 32, 256, SDL_PIXELFORMAT_RGBA32);
+        const std::string path = (folder.path() / "made.jpg").string();
+        EXPECT_EQ(IMG_SaveJPG(surface, path.c_str(), 90), 0) << SDL_GetError();
+        SDL_FreeSurface(surface);
+        return bytesOf("made.jpg");
+    }
+};
+
+TEST_F(ContentLoading, WholePngAndJpegPicturesLoadOnce)
+{
+    writePicture("a.png", solidPicture(6, 4, {255, 0, 0, 128}));
+    writeFile("b.jpg", jpegBytes());
+    Texture* png = TextureCache::instance().load("a.png");
+    Texture* jpeg = TextureCache::instance().load("b.jpg");
+    ASSERT_TRUE(png);
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(png->size(), Size(6, 4));
+    EXPECT_EQ(jpeg->size(), Size(64, 64));
+    // Kept premultiplied.
+    EXPECT_THAT(std::vector<uint8_t>(png->pixels().begin(), png->pixels().begin() + 4), ElementsAre(128, 0, 0, 128));
+    EXPECT_EQ(TextureCache::instance().load("a.png"), png);
+    EXPECT_EQ(TextureCache::instance().count(), 2u);
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST_F(ContentLoading, BrokenPicturesGiveNullAndOneLineEach)
+{
+    writePicture("whole.png", solidPicture(32, 32, {0, 255, 0, 255}));
+    const std::string png = bytesOf("whole.png");
+    const std::string jpeg = jpegBytes();
+    std::string hugePng = png;
+    hugePng[16] = '\x7f'; // width in the header: over two billion
+    std::string garbledPng = png;
+    const size_t data = png.find("IDAT") + 6;
+    for (size_t i = data; i < data + 8; ++i)
+        garbledPng[i] = static_cast<char>(~garbledPng[i]);
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty.png", ""},
+        {"text.png", "not a picture at all"},
+        {"header-only.png", png.substr(0, 8)},
+        {"cut.png", png.substr(0, png.size() / 2)},
+        {"noise.png", png.substr(0, 33) + std::string(200, '\x5a')},
+        {"huge.png", hugePng},
+        {"garbled.png", garbledPng},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() / 2)},
+        {"bitmap.bmp", "BM" + std::string(60, '\0')},
+    };
+    for (const auto& [name, bytes] : cases) {
+        writeFile(name, bytes);
+        missing.clear();
+        EXPECT_FALSE(TextureCache::instance().load(name)) << name;
+        EXPECT_THAT(missing, ElementsAre(HasSubstr(std::string("missing picture: ") + name))) << name;
+        EXPECT_FALSE(Sprite::createWithFile(name)) << name;
+    }
+    missing.clear();
+    EXPECT_FALSE(Sprite::createWithFile("absent.png"));
+    EXPECT_THAT(missing, ElementsAre("missing picture: absent.png"));
+    EXPECT_EQ(TextureCache::instance().count(), 0u);
+}
+
+TEST_F(ContentLoading, TheUpdateFolderIsSearchedBeforeThePackage)
+{
+    support::TempDir update;
+    writePicture("pic.png", solidPicture(2, 2, {0, 0, 255, 255}));
+    ASSERT_TRUE(savePng(solidPicture(4, 4, {255, 0, 0, 255}), (update.path() / "pic.png").string()));
+    files::setSearchPaths({update.path().string()});
+    Texture* texture = TextureCache::instance().load("pic.png");
+    files::setSearchPaths({});
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 4);
+}
+
+TEST_F(ContentLoading, BrokenSheetsGiveNoFramesAndOneLineEach)
+{
+    writePicture("pic/small.png", solidPicture(8, 8, {255, 255, 255, 255}));
+    const auto sheet = [](std::string frame, bool rotated = false) {
+        return sheetPlist("small.png", {{"good.png", "{{0,0},{4,4}}"}, {"bad.png", std::move(frame), rotated}});
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"not-xml", "<plist><dict><key>frames"},
+        {"no-frames", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
+        {"outside", sheet("{{6,6},{4,4}}")},
+        {"turned-outside", sheet("{{5,0},{2,8}}", true)},
+        {"negative", sheet("{{-1,0},{4,4}}")},
+        {"words", sheet("{{a,b},{c,d}}")},
+        {"short", sheet("{{0,0},{4}}")},
+        {"no-picture", sheetPlist("gone.png", {{"good.png", "{{0,0},{4,4}}"}})},
+    };
+    for (const auto& [name, text] : cases) {
+        const std::string plist = std::string("pic/") + name + ".plist";
+        writeFile(plist, text);
+        missing.clear();
+        other.clear();
+        EXPECT_FALSE(FrameCache::instance().addSheet(plist)) << name;
+        EXPECT_EQ(missing.size() + other.size(), 1u) << name;
+        EXPECT_FALSE(FrameCache::instance().hasSheet(plist)) << name;
+        EXPECT_EQ(FrameCache::instance().count(), 0u) << name;
+    }
+    missing.clear();
+    EXPECT_FALSE(FrameCache::instance().addSheet("pic/absent.plist"));
+    EXPECT_THAT(missing, ElementsAre("missing sheet: pic/absent.plist"));
+}
+
+TEST_F(ContentLoading, LoadingALoadedSheetReadsNothing)
+{
+    writeSheet("menu", solidPicture(8, 8, {255, 255, 255, 255}),
+               {{"ok.png", "{{0,0},{4,4}}"}, {"cancel.png", "{{4,0},{4,4}}"}});
+    ASSERT_TRUE(FrameCache::instance().addSheet("pic/menu.plist"));
+    SpriteFrame* ok = FrameCache::instance().peek("ok.png");
+    ASSERT_TRUE(ok);
+    std::filesystem::remove(folder.path() / "pic/menu.plist");
+    std::filesystem::remove(folder.path() / "pic/menu.png");
+
+    EXPECT_TRUE(FrameCache::instance().addSheet("pic/menu.plist"));
+    EXPECT_EQ(FrameCache::instance().peek("ok.png"), ok);
+    EXPECT_EQ(FrameCache::instance().count(), 2u);
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST_F(ContentLoading, RemovingASheetKeepsFramesThatAnotherSheetReplaced)
+{
+    writeSheet("one", solidPicture(8, 8, {255, 255, 255, 255}),
+               {{"shared.png", "{{0,0},{4,4}}"}, {"only-one.png", "{{4,0},{4,4}}"}});
+    writeSheet("two", solidPicture(8, 8, {255, 255, 255, 255}), {{"shared.png", "{{0,4},{4,4}}"}});
+    ASSERT_TRUE(FrameCache::instance().addSheet("pic/one.plist"));
+    ASSERT_TRUE(FrameCache::instance().addSheet("pic/two.plist"));
+    FrameCache::instance().removeSheet("pic/one.plist");
+    EXPECT_FALSE(FrameCache::instance().peek("only-one.png"));
+    ASSERT_TRUE(FrameCache::instance().peek("shared.png"));
+    EXPECT_EQ(FrameCache::instance().peek("shared.png")->rect().minY(), 4);
+    EXPECT_FALSE(FrameCache::instance().hasSheet("pic/one.plist"));
+}
+
+TEST_F(ContentLoading, AMissingFrameGivesNoSpriteAndOneLine)
+{
+    writeSheet("menu", solidPicture(8, 8, {255, 255, 255, 255}), {{"ok.png", "{{0,0},{4,4}}"}});
+    ASSERT_TRUE(FrameCache::instance().addSheet("pic/menu.plist"));
+    EXPECT_FALSE(Sprite::createWithFrameName("okay.png"));
+    EXPECT_THAT(missing, ElementsAre("missing frame: okay.png"));
+
+    auto* sprite = Sprite::createWithFrameName("ok.png");
+    missing.clear();
+    EXPECT_FALSE(sprite->setDisplayFrameName("gone.png"));
+    EXPECT_EQ(sprite->displayFrame(), FrameCache::instance().peek("ok.png"));
+    EXPECT_THAT(missing, ElementsAre("missing frame: gone.png"));
+}
+
+std::string emitterPlist(const std::string& texture, const std::string& maxParticles, const std::string& extra = {})
+{
+    return "<plist><dict><key>texture</key><string>" + texture + "</string><key>maxParticles</key><integer>" +
+           maxParticles +
+           "</integer><key>duration</key><real>-1</real><key>emissionRate</key><real>200</real>"
+           "<key>life</key><real>1</real><key>speed</key><real>40</real><key>angleVariance</key><real>180</real>"
+           "<key>startSize</key><real>6</real><key>endSize</key><real>2</real>"
+           "<key>startColor</key><string>255,200,0,255</string><key>endColor</key><string>255,0,0,0</string>" +
+           extra + "</dict></plist>";
+}
+
+TEST_F(ContentLoading, BrokenEmittersGiveNullAndOneLineEach)
+{
+    writePicture("dot.png", solidPicture(4, 4, {255, 255, 255, 255}));
+    const std::pair<const char*, std::string> cases[] = {
+        {"not-xml", "<plist><dict>"},
+        {"no-texture", emitterPlist("", "10")},
+        {"no-count", emitterPlist("dot.png", "none")},
+        {"zero-count", emitterPlist("dot.png", "0")},
+        {"bad-number", emitterPlist("dot.png", "10", "<key>gravityY</key><real>down</real>")},
+        {"bad-colour", emitterPlist("dot.png", "10", "<key>startColor</key><string>1,2</string>")},
+        {"no-picture", emitterPlist("gone.png", "10")},
+    };
+    for (const auto& [name, text] : cases) {
+        const std::string file = std::string("particle/") + name + ".plist";
+        writeFile(file, text);
+        missing.clear();
+        other.clear();
+        EXPECT_FALSE(ParticleEmitter::create(file)) << name;
+        EXPECT_EQ(missing.size() + other.size(), 1u) << name;
+    }
+    missing.clear();
+    EXPECT_FALSE(ParticleEmitter::create("particle/absent.plist"));
+    EXPECT_THAT(missing, ElementsAre("missing particle: particle/absent.plist"));
+}
+
+TEST_F(ContentLoading, EmitterReadsItsFileAndHoldsItsCount)
+{
+    writePicture("dot.png", solidPicture(4, 4, {255, 255, 255, 255}));
+    writeFile("particle/fire.plist", emitterPlist("dot.png", "50", "<key>additive</key><true/>"));
+    writeFile("particle/greedy.plist", emitterPlist("dot.png", "2000000000"));
+    auto* fire = ParticleEmitter::create("particle/fire.plist");
+    ASSERT_TRUE(fire);
+    EXPECT_EQ(fire->settings().maxParticles, 50u);
+    EXPECT_FLOAT_EQ(fire->settings().startColor[1], 200);
+    EXPECT_TRUE(fire->settings().additive);
+    EXPECT_EQ(fire->blendFunc(), (BlendFunc{1, 1}));
+    auto* greedy = ParticleEmitter::create("particle/greedy.plist");
+    ASSERT_TRUE(greedy);
+    EXPECT_LE(greedy->settings().maxParticles, 10000u);
+
+    auto* scene = Scene::create();
+    scene->addChild(fire);
+    director().runWithScene(scene);
+    for (int frame = 0; frame < 60; ++frame)
+        director().mainLoop(1 / 60.0f, false);
+    // 200 a second would make 200 in a second; the file allows 50.
+    EXPECT_EQ(fire->particleCount(), 50u);
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+}
