@@ -71,15 +71,21 @@ void EditBox::watchOutsideTaps(bool watch)
 EditBox* EditBox::create(Size size, Node* normal, Node* pressed, Node* disabled)
 {
     auto* box = make<EditBox>();
+    box->setUp(size, normal, pressed, disabled);
+    return box;
+}
+
+void EditBox::setUp(Size size, Node* normal, Node* pressed, Node* disabled)
+{
     Node* backgrounds[] = {normal, pressed, disabled};
     for (int i = 0; i < 3; ++i) {
         if (!backgrounds[i])
             continue;
-        box->backgrounds_[i] = backgrounds[i];
-        box->addChild(backgrounds[i], -1);
+        backgrounds_[i] = backgrounds[i];
+        addChild(backgrounds[i], -1);
     }
-    box->setContentSize(size);
-    return box;
+    setContentSize(size);
+    showBackground();
 }
 
 EditBox::EditBox()

@@ -102,6 +102,8 @@ public:
     void inputDetached() override;
 
 protected:
+    /// What `create` does to a fresh box; boxes of derived classes are set up with it too.
+    void setUp(Size size, Node* normal, Node* pressed, Node* disabled);
     void onEnter() override;
     void onExit() override;
 

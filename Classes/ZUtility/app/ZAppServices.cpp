@@ -1,5 +1,7 @@
 #include "ZUtility/app/ZAppServices.h"
 
+#include "ZUtility/widgets/numbers/ZNumberManager.h"
+
 // The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
 // its functions with the call, keeping the order that the application object gives them.
 namespace services {
@@ -36,7 +38,7 @@ void createBattleLooks()
 
 void createNumbers()
 {
-    // ZNumberManager::instance();
+    ZNumberManager::instance();
 }
 
 void createGuide()
@@ -107,7 +109,7 @@ void destroyAccounts()
 
 void destroyNumbers()
 {
-    // ZNumberManager::destroy();
+    ZNumberManager::destroy();
 }
 
 void destroyBattleLooks()

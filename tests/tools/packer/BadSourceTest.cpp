@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A mistake only met while painting: the same report, and still nothing is written.
         BadSource{"MistakeFoundWhilePainting", "pictures/sheet/more.yaml", "\na.png: caption 10x10 size=8\n",
                   "pictures/sheet/more.yaml:2: a caption needs text=\"...\""},
+        // '%' and spaces are allowed, since the game asks for frames such as "nType1_%.png".
+        BadSource{"FrameNameWithASlash", "pictures/sheet/more.yaml", "\"a/b.png\": box 4x4\nc%d .png: box 4x4\n",
+                  "pictures/sheet/more.yaml:1: 'a/b.png': a frame is named NAME.png, of letters, digits, '_', '%' and "
+                  "spaces"},
         BadSource{"FrameNameTaken", "pictures/zother/more.yaml", "btnOk.png: box 4x4\n",
                   "pictures/zother/more.yaml:1: the frame btnOk.png is already in pic/sheet.plist"},
         BadSource{"BadNote", "sounds/beep.yaml", "voices:\n  - notes: \"C4 1, H4 1\"\n",
