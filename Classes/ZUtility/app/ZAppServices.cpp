@@ -1,5 +1,7 @@
 #include "ZUtility/app/ZAppServices.h"
 
+#include "ZUtility/dialogs/overlays/ZWaitUI.h"
+
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
 
 // The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
@@ -74,7 +76,7 @@ void stopSession()
 
 void detachWaitOverlay()
 {
-    // The waiting overlay leaves its parent with clean-up, or is dropped when it has none.
+    ZWaitUI::detach();
 }
 
 void destroyPurchases()

@@ -1,5 +1,7 @@
 #include "ZUtility/back/ZScreenHooks.h"
 
+#include "ZUtility/dialogs/overlays/ZWaitUI.h"
+
 namespace {
 
 ZScreenHooks::Hooks& installed()
@@ -14,7 +16,9 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
 {
     // The main layer, the waiting overlay and the screens put their entries here as they join the game; until a
     // screen has, back navigation treats its records as unknown and shows the home view.
-    return {};
+    Hooks hooks;
+    hooks.closeWait = [] { ZWaitUI::closeWait(); };
+    return hooks;
 }
 
 void ZScreenHooks::setHooks(Hooks hooks)

@@ -65,9 +65,9 @@ void ZExitGamePrompt::build()
         ->setName("exitCancel");
     ui::addButton(*panel, kOkButton, ButtonType::Ok, {this, &ZExitGamePrompt::okCallback}, kPriority)
         ->setName("exitOk");
-    auto* close = ZButton::create(ui::point(kCloseButton), ui::size(kCloseButton),
-                                  sprites->spriteFromPlistFile("piCloseBtn.png"), nullptr,
-                                  {this, &ZExitGamePrompt::cancelCallback}, kPriority);
+    auto* close =
+        ZButton::create(ui::point(kCloseButton), ui::size(kCloseButton), sprites->spriteFromPlistFile("piCloseBtn.png"),
+                        nullptr, {this, &ZExitGamePrompt::cancelCallback}, kPriority);
     close->setName("exitClose");
     panel->addChild(close);
     ui::addSprite(*this, kQuitPicture, "mQuitText.png", ui::Fit::Stretch);

@@ -27,9 +27,9 @@ struct KindTexts {
 
 // By `EDiamondKind`.
 constexpr std::array<KindTexts, 4> kKindTexts{{{"sfhf50zsx", "tansuoziyuan?"},
-                                                {"sfhf50zsx", "baifanghaoyou?"},
-                                                {"sdcsbzsfhfzssd", "jingxingsaodang"},
-                                                {"sfhf?zsgm", "goumaivipjiangli"}}};
+                                               {"sfhf50zsx", "baifanghaoyou?"},
+                                               {"sdcsbzsfhfzssd", "jingxingsaodang"},
+                                               {"sfhf?zsgm", "goumaivipjiangli"}}};
 
 /// The purchases of challenge attempts that the player's VIP level allows a day; none without its row.
 int challengeAttemptLimit()

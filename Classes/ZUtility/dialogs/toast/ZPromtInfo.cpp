@@ -78,12 +78,13 @@ void ZPromtInfo::start()
             {engine::DelayTime::create(kWaitSeconds),
              engine::Spawn::create({engine::MoveBy::create(kRiseSeconds, up), engine::FadeOut::create(kRiseSeconds)}),
              engine::CallFunc::create({this, [this] { removeFromParent(true); }})}));
-    auto* fade = engine::Spawn::create({engine::MoveBy::create(kRiseSeconds, up), engine::FadeOut::create(kRiseSeconds)});
+    auto* fade =
+        engine::Spawn::create({engine::MoveBy::create(kRiseSeconds, up), engine::FadeOut::create(kRiseSeconds)});
     richText_->runAction(engine::Sequence::create({engine::DelayTime::create(kWaitSeconds), fade}));
     // Without its bar the text alone ends the toast.
     if (!bar_)
-        runAction(engine::Sequence::create({engine::DelayTime::create(kWaitSeconds + kRiseSeconds),
-                                            engine::RemoveSelf::create()}));
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(kWaitSeconds + kRiseSeconds), engine::RemoveSelf::create()}));
 }
 
 namespace ui {
