@@ -5,6 +5,7 @@
 #include "ZData/tables/ZStaticTableManager.h"
 #include "ZData/timer/ZTimerManager.h"
 #include "ZUtility/ZUtility.h"
+#include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/caches/ZStringManager.h"
 #include "ZUtility/caches/ZUIPositionManager.h"
@@ -44,6 +45,7 @@ protected:
 TEST_F(Application, StartsTheManagersFitsTheScreenAndRunsAScene)
 {
     start({"http://127.0.0.1:8123"});
+    EXPECT_TRUE(ZScrollBarManager::existing());
     EXPECT_TRUE(ZStringManager::existing());
     EXPECT_TRUE(ZNetManager::existing());
     EXPECT_TRUE(ZPlayerManager::existing());
@@ -122,6 +124,7 @@ TEST_F(Application, ShutdownDeletesEveryManager)
 {
     start();
     app.reset();
+    EXPECT_FALSE(ZScrollBarManager::existing());
     EXPECT_FALSE(ZUtility::existing());
     EXPECT_FALSE(ZStringManager::existing());
     EXPECT_FALSE(ZUIPositionManager::existing());

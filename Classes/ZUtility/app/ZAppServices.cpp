@@ -1,7 +1,8 @@
 #include "ZUtility/app/ZAppServices.h"
 
+#include "ZData/ZBattle/ZBattleManager.h"
+#include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
-
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
 
 // The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
@@ -15,7 +16,7 @@ void createChannelSdk()
 
 void createValueBars()
 {
-    // ZScrollBarManager::instance();
+    ZScrollBarManager::instance();
 }
 
 void createResourceUpdate()
@@ -30,7 +31,7 @@ void createAccounts()
 
 void createBattle()
 {
-    // ZBattleManager::instance();
+    ZBattleManager::instance();
 }
 
 void createBattleLooks()
@@ -50,7 +51,7 @@ void createGuide()
 
 void initBattleBuffTypes()
 {
-    // ZBattleManager::instance()->initSkillBuffOnlyData();
+    ZBattleManager::instance()->initSkillBuffOnlyData();
 }
 
 engine::Scene* firstScene()
@@ -91,12 +92,12 @@ void destroyGuide()
 
 void destroyValueBars()
 {
-    // ZScrollBarManager::destroy();
+    ZScrollBarManager::destroy();
 }
 
 void destroyBattle()
 {
-    // ZBattleManager::destroy();
+    ZBattleManager::destroy();
 }
 
 void destroyResourceUpdate()
