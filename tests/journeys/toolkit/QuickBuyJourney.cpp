@@ -137,8 +137,7 @@ TEST_F(QuickBuyJourney, TheDoubleEventDoublesTheDaysPurchases)
     signInWith(100, 3);
     ASSERT_TRUE(server.setPurchaseDoubleEvent(accountId(), true));
     server.setPurchaseMultiplier(3);
-    settle();
-    EXPECT_TRUE(state().getActiveIsDouble(ZPlayer::GoldPurchase));
+    ASSERT_TRUE(stepUntil([] { return state().getActiveIsDouble(ZPlayer::GoldPurchase); })) << "the event's push";
     auto* dialog = ZPublicBuyPrompt::show(Kind::Gold, {});
     player.wait(0.1);
     // Three bought of six; the fourth is priced as the second.
