@@ -7,6 +7,7 @@
 #include "ZData/net/ZNetPrompt.h"
 #include "ZData/tables/ZStaticTableManager.h"
 #include "ZUtility/ZUtility.h"
+#include "ZUtility/caches/ZStringManager.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
@@ -119,6 +120,26 @@ TEST_F(QuickBuy, AMissingGoodsRowAllowsNothingAndUnevenTiersAreReadAsFarAsTheSho
     EXPECT_EQ(third.price, 0) << "the third tier has no upper bound";
     EXPECT_EQ(third.amount, 0);
     EXPECT_EQ(ZPublicBuyPrompt::offerFor(Kind::Energy).limit, 0) << "no row for energy";
+}
+
+TEST_F(QuickBuy, ADownloadedTextThatAsksForOtherNumbersShowsAsItIs)
+{
+    // An update replaces the text table; its texts are formats that the dialog does not trust.
+    std::ifstream packed(std::string(CONTENT_DIR) + "/str/string.plist");
+    std::string table((std::istreambuf_iterator<char>(packed)), std::istreambuf_iterator<char>());
+    const std::string original = "Purchases left today: [0XFFFFE000,%d] of %d";
+    const std::string downloaded = "Left %d of %d, bought %d, %n";
+    ASSERT_NE(table.find(original), std::string::npos);
+    table.replace(table.find(original), original.size(), downloaded);
+    const auto folder = player.app().dataDir() / "update" / "str";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "string.plist") << table;
+    ZStringManager::destroy();
+    ZStringManager::instance();
+
+    setPlayer(0, 500, 1);
+    auto* dialog = ZPublicBuyPrompt::show(Kind::Gold, {});
+    EXPECT_THAT(textOf(*dialog), HasSubstr(downloaded));
 }
 
 TEST_F(QuickBuy, GoldShowsPriceAndAmountInPicturesAndWhatIsLeftToday)
