@@ -33,9 +33,9 @@ ZPromptUI* ZPromptUI::open(EPromptUIType type, ZSenderCallback ok, ZSenderCallba
 ZPromptUI* ZPromptUI::openPromptUI(EPromptUIType type, ZSenderCallback ok, ZSenderCallback cancel)
 {
     auto* dialog = open(type, std::move(ok), std::move(cancel));
-    dialog->textPos_ = ui::point(kMessage);
+    dialog->textPos = ui::point(kMessage);
     dialog->richText_ = ZRichText::create(kFontSize, ui::size(kMessage), false, engine::kBlack);
-    dialog->richText_->setPosition(dialog->textPos_);
+    dialog->richText_->setPosition(dialog->textPos);
     dialog->addChild(dialog->richText_);
     return dialog;
 }
@@ -63,8 +63,8 @@ void ZPromptUI::addString(std::string_view text, engine::Color colour)
         return;
     richText_->addString(text, colour);
     const float penY = richText_->pen().y;
-    richText_->setPosition(textPos_.x - richText_->widestLine() / 2,
-                           textPos_.y + (static_cast<float>(richText_->fontSize()) - penY) / 2);
+    richText_->setPosition(textPos.x - richText_->widestLine() / 2,
+                           textPos.y + (static_cast<float>(richText_->fontSize()) - penY) / 2);
 }
 
 void ZPromptUI::okCallback(engine::Node* /*sender*/)

@@ -71,6 +71,6 @@ private:
     EPromptUIType promptType_;
     ZSenderCallback ok_;
     ZSenderCallback cancel_;
-    engine::Point textPos_;
+    engine::Point textPos;
     engine::Ref<ZRichText> richText_;
 };

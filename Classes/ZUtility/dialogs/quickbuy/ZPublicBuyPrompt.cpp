@@ -129,7 +129,8 @@ bool ZPublicBuyPrompt::onTouchBegan(engine::Touch& /*touch*/)
 void ZPublicBuyPrompt::onEnter()
 {
     Node::onEnter();
-    ZNetManager::instance()->addNetMsgFunc(kBuyReplyMsg.id(), this, &ZPublicBuyPrompt::buyTliMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(kBuyReplyMsg.id(),
+                                           {this, [this](ZByteBuffer* reply) { S_buyTliMsgFunc(this, reply); }});
 }
 
 void ZPublicBuyPrompt::onExit()

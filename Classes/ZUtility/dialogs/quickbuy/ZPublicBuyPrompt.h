@@ -42,6 +42,8 @@ public:
     void cancelCallback(engine::Node* sender);
     /// The reply to the purchase.
     void buyTliMsgFunc(ZByteBuffer* reply);
+    /// The receiver that the link calls: hands the reply to the dialog that `target` is.
+    static void S_buyTliMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     EZPBPType kind() const { return kind_; }
     const SOffer& offer() const { return offer_; }

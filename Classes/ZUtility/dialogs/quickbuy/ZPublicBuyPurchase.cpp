@@ -47,6 +47,12 @@ void ZPublicBuyPrompt::handOver(int notEnoughKind)
     removeFromParent(true);
 }
 
+void ZPublicBuyPrompt::S_buyTliMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* dialog = dynamic_cast<ZPublicBuyPrompt*>(target))
+        dialog->buyTliMsgFunc(reply);
+}
+
 // The server has pushed the new totals and today's counts before this reply, so it only has to tell the player.
 void ZPublicBuyPrompt::buyTliMsgFunc(ZByteBuffer* reply)
 {
