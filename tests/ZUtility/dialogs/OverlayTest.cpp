@@ -129,6 +129,7 @@ TEST_F(Overlays, TheFadeToBlackCallsBackWhenDarkAndGoes)
     // The tap took two frames: 17 of the fade's 30 have run.
     const auto* black = darkening->children().front().get();
     EXPECT_NEAR(black->opacity(), 230 * 17 / 30, 8);
+    player.shoot("screen-darkening");
     EXPECT_EQ(done->calls, 0);
     player.wait(0.3);
     EXPECT_EQ(done->calls, 1);

@@ -45,7 +45,8 @@ TEST_F(Prompt, OkOnlyHasOneButtonThatCallsBackWithTheDialogAndCloses)
     EXPECT_EQ(buttons[0]->position(), ui::point(ElementId(131005)));
     EXPECT_EQ(buttons[0]->touchPriority(), -129);
     EXPECT_EQ(buttons[0]->zOrder(), 3);
-    player.shoot("prompt-ok");
+    dialog->addString("A new hero has joined your team!", engine::kWhite);
+    player.wait(0.1).shoot("prompt-ok");
 
     tapNamed("promptOk");
     EXPECT_EQ(ok->calls, 1);
@@ -162,6 +163,8 @@ TEST_F(Prompt, EachKindAsksItsOwnQuestionAndAnUnknownKindNone)
     for (const Case& c : cases) {
         auto* dialog = ZPromptUI::showPromptUIByType(50, {}, c.kind);
         EXPECT_EQ(textOf(*dialog), std::string(c.question) + c.label) << c.kind;
+        if (c.kind == 2)
+            player.wait(0.1).shoot("prompt-sweep");
         dialog->removeFromParent();
     }
     auto* none = ZPromptUI::showPromptUIByType(50, {}, 7);

@@ -205,7 +205,8 @@ TEST_F(QuickBuyJourney, WhenTheServerFallsSilentTheNetworkPromptAppearsAfterTheT
     openAndBuy(Kind::Stamina);
     ASSERT_TRUE(server.waitForRequests(kBuy, 1));
     EXPECT_NE(ZWaitUI::existing(), nullptr);
-    player.wait(2.5);
+    player.wait(0.5).shoot("journey-waiting");
+    player.wait(2);
     EXPECT_FALSE(ZNetPrompt::isShown());
     player.wait(1);
     EXPECT_TRUE(ZNetPrompt::isShown());
