@@ -1,6 +1,7 @@
 // The sample pack, read back through the engine's own loaders: whatever the packer writes, the client can use.
 #include "engine/animation/AnimationCache.h"
 #include "engine/animation/Armature.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/file/Files.h"
 #include "engine/file/PropertyList.h"
@@ -61,6 +62,20 @@ TEST_F(PackedContent, EverySheetLoadsWithFramesAndEveryFigurePlaysItsFourMovemen
         for (const char* movement : {"stand", "run", "attack", "die"})
             EXPECT_TRUE(figure->animation().hasMovement(movement)) << file << " " << movement;
     }
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+TEST_F(PackedContent, EverySoundPlays)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto sounds = packedFiles("music", ".mp3");
+    ASSERT_FALSE(sounds.empty());
+    for (const auto& sound : sounds) {
+        EXPECT_NE(engine::audio::playEffect(sound), 0) << sound;
+        engine::audio::playMusic(sound, false);
+        EXPECT_TRUE(engine::audio::isMusicPlaying()) << sound;
+    }
+    engine::audio::end();
     EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
