@@ -100,10 +100,11 @@ TEST_F(Application, TheUpdateFolderIsMadeAndSearchedBeforeThePackage)
 {
     const auto folder = headless.dataDir() / "deeper" / "update";
     engine::files::setUpdateResPath(folder.string() + "/");
-    // A newer text table, as a download would leave it.
-    std::filesystem::create_directories(folder / "str");
     start();
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+    // A newer text table, as a download would leave it. Made after the start: a first start, which finds no account
+    // file, empties the folder.
+    std::filesystem::create_directories(folder / "str");
     {
         std::ofstream(folder / "str" / "string.plist")
             << R"(<?xml version="1.0"?><plist version="1.0"><dict><key>queding</key><string>Fine</string></dict></plist>)";

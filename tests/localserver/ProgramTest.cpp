@@ -9,20 +9,17 @@ namespace {
 
 using localserver::parseFlags;
 
-TEST(Program, TakesItsFourFlagsAndNothingElse)
+TEST(Program, TakesItsThreeFlagsAndNothingElse)
 {
     using Args = std::vector<std::string_view>;
-    const auto full = parseFlags(Args{"--data", "d", "--port-file", "p", "--veteran", "--content", "c"});
+    const auto full = parseFlags(Args{"--data", "d", "--port-file", "p", "--veteran"});
     ASSERT_TRUE(full);
     EXPECT_EQ(full->dataDir, "d");
     EXPECT_EQ(full->portFile, "p");
-    EXPECT_EQ(full->contentDir, "c");
     EXPECT_TRUE(full->veteran);
     EXPECT_FALSE(parseFlags(Args{"--port-file", "p", "--data", "d"})->veteran);
-    EXPECT_TRUE(parseFlags(Args{"--port-file", "p", "--data", "d"})->contentDir.empty());
-    for (const Args& bad :
-         {Args{}, Args{"--port-file", "p"}, Args{"--data", "d"}, Args{"--port-file", "p", "--data"},
-          Args{"--port-file", "p", "--data", "d", "--port", "1"}, Args{"--port-file", "p", "--data", "d", "--content"}})
+    for (const Args& bad : {Args{}, Args{"--port-file", "p"}, Args{"--data", "d"}, Args{"--port-file", "p", "--data"},
+                            Args{"--port-file", "p", "--data", "d", "--port", "1"}})
         EXPECT_FALSE(parseFlags(bad)) << bad.size();
 }
 

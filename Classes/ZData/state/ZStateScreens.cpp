@@ -1,13 +1,34 @@
 #include "ZData/state/ZStateScreens.h"
 
-// The main layer, the shop, the welfare centre, the activity list, the mail screen, the hero centre and the
-// analytics bridge are not part of the game yet, so there is nothing to refresh.
+#include "mainscene/ZMainScene.h"
+#include "mainscene/ZMainSceneHooks.h"
+#include "mainscene/menu/ZMenuBtn.h"
+
+// The shop, the welfare centre, the activity list, the mail screen, the hero centre, the daily-task strip and the
+// analytics bridge are not part of the game yet, so there is nothing of theirs to refresh.
 
 namespace zscreens {
 
-void refreshMainHeroInfo() {}
+void refreshMainHeroInfo()
+{
+    if (auto* main = ZMainScene::getMainScene())
+        main->refreshMainHeroInfo();
+}
 
-void playerLevelChanged(int /*oldLevel*/, int /*newLevel*/) {}
+void playerLevelChanged(int oldLevel, int newLevel)
+{
+    auto* main = ZMainScene::getMainScene();
+    if (!main)
+        return;
+    // The strip shows formations that the new level may have opened: build it again.
+    if (main->mainTeamInf()) {
+        main->setViewVisiableState(true, false, true, true, true, true);
+        main->setViewVisiableState(HomeWidgets::all());
+    }
+    main->refreshMainHeroInfo();
+    if (mainhooks::kindOf(main->curShowNode()) != mainhooks::ScreenKind::Battle && main->upGradeEnabled)
+        mainhooks::showLevelUp(oldLevel, newLevel);
+}
 
 void reportPlayerLevel() {}
 
@@ -21,7 +42,15 @@ void refreshActivityList() {}
 
 void refreshMailList() {}
 
-void refreshMailRedPoints() {}
+void refreshMailRedPoints()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (!main)
+        return;
+    main->refreshRedInfo();
+    if (main->menuBtn())
+        main->menuBtn()->refreshRedInfo();
+}
 
 void refreshMysteriousShop() {}
 

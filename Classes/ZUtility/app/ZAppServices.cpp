@@ -4,6 +4,11 @@
 #include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
+#include "login/account/ZAccountManager.h"
+#include "login/purchase/ZPurchaseManager.h"
+#include "login/purchase/ZQuDaoSdkManager.h"
+#include "login/sdk/ZAnySdkManager.h"
+#include "login/update/ZResUpdateManager.h"
 
 // The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
 // its functions with the call, keeping the order that the application object gives them.
@@ -11,7 +16,7 @@ namespace services {
 
 void createChannelSdk()
 {
-    // ZAnySdkManager::instance();
+    ZAnySdkManager::instance();
 }
 
 void createValueBars()
@@ -21,12 +26,12 @@ void createValueBars()
 
 void createResourceUpdate()
 {
-    // ZResUpdateManager::instance();
+    ZResUpdateManager::instance();
 }
 
 void createAccounts()
 {
-    // ZAccountManager::instance();
+    ZAccountManager::instance();
 }
 
 void createBattle()
@@ -62,17 +67,20 @@ engine::Scene* firstScene()
 
 void startChannelSdks()
 {
-    // ZAnySdkManager::instance()->initUCSDK(); startSession(); ZQuDaoSdkManager::instance()->initSdk();
+    ZAnySdkManager::instance()->initUCSDK();
+    startSession();
+    ZQuDaoSdkManager::instance()->initSdk();
 }
 
 void startSession()
 {
-    // ZAnySdkManager::instance()->startSession();
+    ZAnySdkManager::instance()->startSession();
 }
 
 void stopSession()
 {
-    // ZAnySdkManager::instance()->stopSession();
+    if (auto* sdk = ZAnySdkManager::existing())
+        sdk->stopSession();
 }
 
 void detachWaitOverlay()
@@ -82,7 +90,7 @@ void detachWaitOverlay()
 
 void destroyPurchases()
 {
-    // ZPurchaseManager::destroy();
+    ZPurchaseManager::destroy();
 }
 
 void destroyGuide()
@@ -102,12 +110,12 @@ void destroyBattle()
 
 void destroyResourceUpdate()
 {
-    // ZResUpdateManager::destroy();
+    ZResUpdateManager::destroy();
 }
 
 void destroyAccounts()
 {
-    // ZAccountManager::destroy();
+    ZAccountManager::destroy();
 }
 
 void destroyNumbers()
@@ -122,7 +130,9 @@ void destroyBattleLooks()
 
 void destroyChannelSdks()
 {
-    // ZAnySdkManager::destroy(); ZQuDaoSdkManager::destroy();
+    // The channel front's own "destroy" is an operation of the framework's user plug-in.
+    ZSingleton<ZAnySdkManager>::destroy();
+    ZQuDaoSdkManager::destroy();
 }
 
 }

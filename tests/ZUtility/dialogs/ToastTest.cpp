@@ -88,7 +88,10 @@ TEST_F(Toast, TheMainLayerQueuesToastsWhenTheGameHasOne)
 {
     std::vector<engine::Ref<ZPromtInfo>> queued;
     ZScreenHooks::Hooks hooks;
-    hooks.mainLayer.addPromtInfo = [&](ZPromtInfo* toast) { queued.emplace_back(toast); };
+    hooks.mainLayer.addPromtInfo = [&](ZPromtInfo* toast) {
+        queued.emplace_back(toast);
+        return true;
+    };
     ZScreenHooks::setHooks(std::move(hooks));
     ui::queueToast(ZPromtInfo::create("Queued", 0, "", "", 0));
     ASSERT_EQ(queued.size(), 1u);

@@ -34,10 +34,8 @@ void remove(engine::Node& animation, const Animation& which)
 
 void ZPurchaseCritical::show(int multiplier)
 {
-    if (const auto& main = ZScreenHooks::hooks().mainLayer.playBuyTiliMoneyEnergyBaojiAnr) {
-        main(multiplier);
+    if (const auto& main = ZScreenHooks::hooks().mainLayer.playBuyTiliMoneyEnergyBaojiAnr; main && main(multiplier))
         return;
-    }
     auto& director = engine::Director::instance();
     if (auto* scene = director.runningScene())
         play(*scene, multiplier, director.winSize().center());

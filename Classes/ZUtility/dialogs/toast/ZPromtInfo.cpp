@@ -93,10 +93,8 @@ void queueToast(ZPromtInfo* toast)
 {
     if (!toast)
         return;
-    if (const auto& queue = ZScreenHooks::hooks().mainLayer.addPromtInfo) {
-        queue(toast);
+    if (const auto& queue = ZScreenHooks::hooks().mainLayer.addPromtInfo; queue && queue(toast))
         return;
-    }
     auto& director = engine::Director::instance();
     auto* scene = director.runningScene();
     if (!scene)

@@ -41,8 +41,8 @@ private:
 
 namespace ui {
 
-/// Shows a toast where toasts go: through the main layer's queue, one at a time, or while the game has no main
-/// layer, at once on the running scene.
+/// Shows a toast where toasts go: through the main layer's queue, one at a time, or while there is no main layer
+/// (before sign-in), at once on the running scene.
 void queueToast(ZPromtInfo* toast);
 
 }
