@@ -48,7 +48,8 @@ void writePortFile(const std::filesystem::path& file, uint16_t gamePort, uint16_
 int runProgram(const ProgramFlags& flags, const std::function<void(Server&)>& waitForStop)
 {
     try {
-        Server server({flags.dataDir, 0, flags.veteran, std::nullopt});
+        // One pack: the sign-in server serves its files, the game server checks requests against its tables.
+        Server server({flags.dataDir, 0, flags.veteran, std::nullopt, flags.resources});
         LoginOptions options;
         options.resourceRoot = flags.resources;
         LoginServer login(server, options);

@@ -35,7 +35,8 @@ public:
         : db_(databaseFile(options.dataDir)), work_(asio::make_work_guard(io_))
     {
         Schema::apply(db_);
-        core_ = std::make_unique<Core>(io_, db_, clock, Core::Settings{options.gamePort, options.veteran});
+        core_ = std::make_unique<Core>(io_, db_, clock,
+                                       Core::Settings{options.gamePort, options.veteran, options.contentDir});
         {
             Transaction transaction(db_);
             ComputerPlayers::seed(core_->roles());
@@ -268,6 +269,21 @@ void Server::cutAll()
         for (const auto& connection : running_->core().allConnections())
             connection->close();
     });
+}
+
+void Server::setPurchaseMultiplier(std::optional<int32_t> multiplier)
+{
+    if (multiplier && *multiplier < 1)
+        throw std::invalid_argument("a purchase grants at least its amount");
+    running_->run([&] { running_->core().purchaseMultiplier = multiplier; });
+}
+
+bool Server::setPurchaseDoubleEvent(int64_t accountId, bool on)
+{
+    if (!changeRole(accountId, [on](Role& role) { role.rewards.doubles[RewardState::kPurchaseDoubles] = on ? 1 : 0; }))
+        return false;
+    push(accountId, push::kDoubles);
+    return true;
 }
 
 bool Server::connected(int64_t accountId)

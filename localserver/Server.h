@@ -27,6 +27,9 @@ struct ServerOptions {
     bool veteran = false;
     /// Stops the clock at this epoch-ms time from the start.
     std::optional<int64_t> clockStartMs;
+    /// The root of the content pack, whose design tables the requests are checked against; without one, whatever
+    /// needs a table is refused.
+    std::filesystem::path contentDir;
 };
 
 /// Listens on loopback from construction until `stop` or destruction, serving from its own thread. Every call
@@ -88,6 +91,16 @@ public:
     void transact(const std::function<void(Core&)>& work);
     /// The login number that the tickets carry.
     static int32_t zone();
+
+    // Quick purchases of stamina, gold and energy. A refusal is `refuse({11, 3}, ...)`; a server that takes the money
+    // and never answers is `hold({11, 3})`.
+
+    /// Every quick purchase from now on grants this multiple of its amount (the client celebrates 2, 3 and 10);
+    /// nothing gives the usual luck back. Throws for a multiple below 1.
+    void setPurchaseMultiplier(std::optional<int32_t> multiplier);
+    /// Starts or ends the double event of the quick purchases for the account's role (one flag covers stamina, gold
+    /// and energy) and pushes the events to its connections; false when the account has no role.
+    bool setPurchaseDoubleEvent(int64_t accountId, bool on);
 
     /// Requests of that id received since the start, whether handled, refused or ignored.
     int requests(MessageId id);

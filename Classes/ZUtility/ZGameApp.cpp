@@ -1,6 +1,7 @@
 #include "ZUtility/ZGameApp.h"
 
 #include "ZData/explore/ZFMapManager.h"
+#include "ZData/net/ZLinkScreens.h"
 #include "ZData/net/ZNetManager.h"
 #include "ZData/objects/ZItem.h"
 #include "ZData/state/ZPlayerManager.h"
@@ -13,6 +14,7 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/caches/ZStringManager.h"
 #include "ZUtility/caches/ZUIPositionManager.h"
+#include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "engine/animation/AnimationCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -44,6 +46,11 @@ ZGameApp::ZGameApp(platform::LaunchSettings settings) : settings_(std::move(sett
     ZUtility::createPath(utility->updateResPath);
 
     ZNetManager::instance();
+    ZLinkScreens::Hooks linkScreens;
+    linkScreens.openWait = [] { ZWaitUI::openWait(); };
+    linkScreens.closeWait = [] { ZWaitUI::closeWait(); };
+    linkScreens.closeAllWaits = [] { ZWaitUI::closeAllWaits(); };
+    ZLinkScreens::setHooks(std::move(linkScreens));
     // The link's tick runs every frame, paused or not, before the timers and actions.
     engine::Director::instance().setNetworkHook([](float dt) {
         if (auto* net = ZNetManager::existing())
@@ -75,6 +82,7 @@ ZGameApp::~ZGameApp()
 {
     services::detachWaitOverlay();
     ZScreenHooks::setHooks({});
+    ZLinkScreens::setHooks({});
 
     // The managers that remove message handlers go before the network manager.
     services::destroyPurchases();

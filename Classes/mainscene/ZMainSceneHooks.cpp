@@ -2,7 +2,10 @@
 
 #include "ZData/net/ZLinkScreens.h"
 #include "ZData/net/ZNetManager.h"
-#include "engine/core/Log.h"
+#include "ZUtility/dialogs/exit/ZExitGamePrompt.h"
+#include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
+#include "ZUtility/dialogs/prompt/ZPromptUI.h"
+#include "ZUtility/dialogs/toast/ZPromtInfo.h"
 
 // None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
 // call to its `create`.
@@ -105,24 +108,23 @@ void guideShowStep(int /*step*/) {}
 void guideCloseCurStep() {}
 void closeTaskTip() {}
 
-engine::Node* toast(std::string_view /*text*/, bool /*red*/)
+engine::Node* toast(std::string_view text, bool red)
 {
-    return nullptr;
+    return ZPromtInfo::create(text, red ? 1 : 0, "", "", 0);
 }
-engine::Node* markupToast(std::string_view /*text*/)
+engine::Node* markupToast(std::string_view text)
 {
-    return nullptr;
+    return ZPromtInfo::create(0, text);
 }
 
-void openPrompt(std::string_view text, engine::Color /*colour*/, engine::Callback<engine::Node*> onOk)
+void openPrompt(std::string_view text, engine::Color colour, engine::Callback<engine::Node*> onOk)
 {
-    engine::log("prompt: {}", text);
-    onOk(nullptr);
+    ZPromptUI::openPromptUI(ZPromptUI::OkOnly, std::move(onOk))->addString(text, colour);
 }
 
 void darken(engine::Callback<engine::Node*> done)
 {
-    done(nullptr);
+    ZScreenDarkened::show(std::move(done));
 }
 
 void openWait()
@@ -135,7 +137,10 @@ void closeWait()
     ZLinkScreens::closeWait();
 }
 
-void showQuitDialog() {}
+void showQuitDialog()
+{
+    ZExitGamePrompt::create(nullptr);
+}
 
 void clearLoginToken()
 {

@@ -21,7 +21,7 @@ bool allowed(Access access, const Connection& connection)
 }
 
 Core::Core(asio::io_context& io, Database& db, Clock& clock, Settings settings)
-    : db_(db), clock_(clock), settings_(settings), roles_(db), accounts_(db, clock),
+    : db_(db), clock_(clock), settings_(settings), roles_(db), accounts_(db, clock), tables_(settings.packRoot),
       acceptor_(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), settings.port))
 {
     accept();

@@ -7,11 +7,13 @@
 #include "localserver/handlers/Handler.h"
 #include "localserver/net/Connection.h"
 #include "localserver/state/RoleStore.h"
+#include "localserver/tables/Tables.h"
 
 #include <asio.hpp>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
     struct Settings {
         uint16_t port = 0;
         bool veteran = false;
+        /// The content pack whose tables the requests are checked against.
+        std::filesystem::path packRoot;
     };
 
     Core(asio::io_context& io, Database& db, Clock& clock, Settings settings);
@@ -47,6 +51,7 @@ public:
     AccountStore& accounts() { return accounts_; }
     const Clock& clock() const { return clock_; }
     bool veteran() const { return settings_.veteran; }
+    const Tables& tables() const { return tables_; }
 
     /// Closes the account's other connections: the newest login wins.
     void takeOver(int64_t accountId, const Connection& keep);
@@ -55,6 +60,8 @@ public:
 
     std::map<MessageId, Refusal> refusals;
     std::set<MessageId> holds;
+    /// The critical multiplier of every quick purchase while set; otherwise luck decides.
+    std::optional<int32_t> purchaseMultiplier;
     /// Called for every request that arrives, before it is handled.
     std::function<void(MessageId)> onRequest;
 
@@ -69,6 +76,7 @@ private:
     Settings settings_;
     RoleStore roles_;
     AccountStore accounts_;
+    Tables tables_;
     asio::ip::tcp::acceptor acceptor_;
     std::set<std::shared_ptr<Connection>> connections_;
 };

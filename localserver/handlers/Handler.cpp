@@ -90,6 +90,11 @@ bool Request::veteranRun() const
     return core_.veteran();
 }
 
+const Tables& Request::tables() const
+{
+    return core_.tables();
+}
+
 void Request::signIn(int64_t accountId)
 {
     core_.takeOver(accountId, connection_);

@@ -17,6 +17,7 @@ class AccountStore;
 class Core;
 class Database;
 class RoleStore;
+class Tables;
 class Connection;
 
 /// Who may send a message: anyone who is connected, a signed-in account (with or without a role), or a role.
@@ -45,6 +46,10 @@ public:
     AccountStore& accounts();
     /// Whether roles made now start as seasoned players.
     bool veteranRun() const;
+    /// The design tables of the content pack.
+    const Tables& tables() const;
+    /// The server's state and its test controls.
+    Core& core() { return core_; }
 
     /// Binds the connection to the account, closing any other connection of it, and loads its role if it has one.
     void signIn(int64_t accountId);

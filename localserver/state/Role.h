@@ -231,6 +231,8 @@ struct RewardState {
     int64_t taskRefreshMs = 0;
     /// Kinds 0..6, then one flag for kinds 7, 8 and 9.
     std::array<int32_t, 8> doubles{};
+    /// The flag of the quick purchases' double event (kinds 7-9).
+    static constexpr size_t kPurchaseDoubles = 7;
     int32_t onlineValue = 0;
     int32_t onlineStep = 0;
     int64_t onlineRequiredMs = 0;

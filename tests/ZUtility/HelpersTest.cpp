@@ -150,16 +150,8 @@ TEST(Requests, OpenWithModuleAndCommandAndWriteFieldsByWidth)
     EXPECT_EQ(request->capacity, 256);
 }
 
-class Refusals : public ::testing::Test {
-protected:
-    Refusals()
-    {
-        engine::setLogSink([this](engine::LogKind, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~Refusals() override { engine::setLogSink({}); }
-
-    std::vector<std::string> lines;
-};
+// How the text reaches the player is the dialogs' test.
+using Refusals = Helpers;
 
 TEST_F(Refusals, AStatusOfZeroLetsTheHandlerGoOnAndAnyOtherShowsTheServersText)
 {
@@ -173,14 +165,14 @@ TEST_F(Refusals, AStatusOfZeroLetsTheHandlerGoOnAndAnyOtherShowsTheServersText)
     refused.writeInt(-7);
     refused.writeString("Not enough diamonds");
     EXPECT_TRUE(net::showRefusal<int32_t>(refused, net::Refusal::RedPrompt));
-    EXPECT_THAT(lines, testing::Contains("refused (red prompt): Not enough diamonds"));
+    EXPECT_EQ(refused.remaining(), 0) << "the text is read";
 
     // A 16-bit status reads two bytes only.
     ZByteBuffer narrow;
     narrow.writeShort(1);
     narrow.writeString("No");
     EXPECT_TRUE(net::showRefusal<int16_t>(narrow));
-    EXPECT_THAT(lines, testing::Contains("refused (prompt): No"));
+    EXPECT_EQ(narrow.remaining(), 0);
 
     ZByteBuffer empty;
     EXPECT_FALSE(net::showRefusal<int32_t>(empty)) << "a reply cut before its status reads as accepted";

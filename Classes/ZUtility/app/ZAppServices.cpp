@@ -3,6 +3,7 @@
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/net/ZLinkScreens.h"
 #include "ZUtility/bars/ZScrollBarManager.h"
+#include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
 #include "login/account/ZAccountManager.h"
 #include "login/purchase/ZPurchaseManager.h"
@@ -89,7 +90,7 @@ void stopSession()
 
 void detachWaitOverlay()
 {
-    // The waiting overlay leaves its parent with clean-up, or is dropped when it has none.
+    ZWaitUI::detach();
 }
 
 void destroyPurchases()

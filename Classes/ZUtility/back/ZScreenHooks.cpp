@@ -1,7 +1,10 @@
 #include "ZUtility/back/ZScreenHooks.h"
 
+#include "ZUtility/dialogs/overlays/ZWaitUI.h"
+#include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "engine/scene/Scene.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/menu/ZMenuBtn.h"
 
 namespace {
 
@@ -15,8 +18,8 @@ ZScreenHooks::Hooks& installed()
 
 ZScreenHooks::Hooks ZScreenHooks::gameHooks()
 {
-    // The waiting overlay and the screens put their entries here as they join the game; until a screen has, back
-    // navigation treats its records as unknown and shows the home view.
+    // The main layer, the waiting overlay and the screens put their entries here as they join the game; until a screen
+    // has, back navigation treats its records as unknown and shows the home view.
     Hooks hooks;
     auto& main = hooks.mainLayer;
     main.layer = []() -> engine::Node* {
@@ -40,6 +43,26 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
         if (auto* layer = ZMainScene::getMainScene())
             layer->fbTypeIndex = 0;
     };
+    main.addPromtInfo = [](ZPromtInfo* toast) {
+        auto* layer = ZMainScene::getMainScene();
+        if (layer)
+            layer->addPromtInfo(toast);
+        return layer != nullptr;
+    };
+    main.playBuyTiliMoneyEnergyBaojiAnr = [](int multiplier) {
+        auto* layer = ZMainScene::getMainScene();
+        if (layer)
+            layer->playBuyTiliMoneyEnergyBaojiAnr(multiplier);
+        return layer != nullptr;
+    };
+    main.refreshMenuRedPoints = [] {
+        auto* layer = ZMainScene::getMainScene();
+        if (auto* menu = layer ? layer->menuBtn() : nullptr) {
+            menu->refreshHeroRedInfo();
+            menu->refreshRedInfo();
+        }
+    };
+    hooks.closeWait = [] { ZWaitUI::closeWait(); };
     return hooks;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 class ZHero;
+class ZPromtInfo;
 
 /// The six widgets of the home view, in the order that the main layer takes them.
 struct HomeWidgets {
@@ -47,6 +48,13 @@ public:
         std::function<void(engine::Node* screen, int z)> showScreen;
         /// Puts the dungeon kind that the drop-source lists leave for the dungeon screens back to kind 0.
         std::function<void()> resetDungeonKind;
+        /// Queues a toast, which the layer shows when its turn comes; false while there is no main layer.
+        std::function<bool(ZPromtInfo* toast)> addPromtInfo;
+        /// Plays the animation of a purchase granted 2, 3 or 10 times over, any other multiplier removing them; false
+        /// while there is no main layer.
+        std::function<bool(int multiplier)> playBuyTiliMoneyEnergyBaojiAnr;
+        /// The bottom menu's red points, the hero button's among them, when the menu is shown.
+        std::function<void()> refreshMenuRedPoints;
     };
 
     /// The screens and popups that back navigation builds, with the operations it calls on them. A screen entry

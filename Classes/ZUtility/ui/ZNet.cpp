@@ -2,7 +2,9 @@
 
 #include "ZData/format/ZCodePage.h"
 #include "ZData/net/ZNetManager.h"
-#include "engine/core/Log.h"
+#include "ZUtility/dialogs/ZDialogLook.h"
+#include "ZUtility/dialogs/prompt/ZPromptUI.h"
+#include "ZUtility/dialogs/toast/ZPromtInfo.h"
 
 namespace net {
 
@@ -14,9 +16,11 @@ void send(std::unique_ptr<ZByteBuffer> request)
 void showRefusalText(const std::string& text, Refusal look)
 {
     const std::string shown = ZCodePage::GBKToUTF8(text);
-    // The prompt dialog and the toast come with the dialogs; until then the refusal goes to the log.
-    static constexpr const char* kLooks[] = {"prompt", "red prompt", "red toast"};
-    engine::log("refused ({}): {}", kLooks[static_cast<int>(look)], shown);
+    switch (look) {
+    case Refusal::Prompt: ZPromptUI::openPromptUI(ZPromptUI::OkOnly)->addString(shown, engine::kWhite); break;
+    case Refusal::RedPrompt: ZPromptUI::openPromptUI(ZPromptUI::OkOnly)->addString(shown, dialogs::kRed); break;
+    case Refusal::RedToast: ui::queueToast(ZPromtInfo::create(shown, 1, "", "", 0)); break;
+    }
 }
 
 }

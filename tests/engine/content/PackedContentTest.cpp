@@ -54,12 +54,14 @@ TEST_F(PackedContent, EverySheetAndAnimationLoadsAndEveryFigureHasItsFourMovemen
         ASSERT_TRUE(engine::AnimationCache::instance().load(file)) << file;
         const engine::Ref<engine::Armature> figure = engine::Armature::create(engine::AnimationCache::stemOf(file));
         ASSERT_TRUE(figure) << file;
-        // Heroes and monsters share the rig and its four movements; their standing-only copies and the other
-        // animations have movements of their own.
+        // Heroes and monsters share the rig and its four movements; their standing-only copies and the effects have
+        // movements of their own.
         const std::string stem = engine::AnimationCache::stemOf(file);
         const bool rigged = (stem.starts_with("hero_") || stem.starts_with("monster_")) && !stem.ends_with("_stand");
-        if (!rigged)
+        if (!rigged) {
+            EXPECT_FALSE(figure->data().movements.empty()) << file;
             continue;
+        }
         for (const char* movement : {"stand", "run", "attack", "die"})
             EXPECT_TRUE(figure->animation().hasMovement(movement)) << file << " " << movement;
     }

@@ -1,6 +1,7 @@
 // A player lands on the home view and looks at it: what the server pushed is what the info bar, the marquee and
 // the team strip show, and the home view's controls switch screens on the one main layer.
 #include "tests/journeys/hub/SignedIn.h"
+#include "tests/support/engine/Screen.h"
 
 #include "ZData/format/ZByteBuffer.h"
 #include "ZData/state/ZPlayer.h"
@@ -193,7 +194,8 @@ TEST_F(HomeView, ScreensSwitchOnTheOneMainLayer)
     layer.setViewVisiableState(HomeWidgets::bars());
     player.app().step();
     tapButton("menuHome");
-    player.wait(0.1);
+    // The screen darkens for half a second before the home view comes back.
+    player.wait(0.6);
     EXPECT_EQ(layer.curShowNode(), nullptr);
     EXPECT_EQ(second->parent(), nullptr);
     EXPECT_NE(layer.mainTeamInf(), nullptr);
@@ -206,6 +208,7 @@ TEST_F(HomeView, MenuButtonsOfScreensTheGameLacksChangeNothing)
     auto& layer = main();
     for (const char* button : {"menuHeroes", "menuBag", "menuShop", "menuSettings"}) {
         tapButton(button);
+        player.wait(0.6); // the darkening
         EXPECT_EQ(layer.curShowNode(), nullptr) << button;
         EXPECT_TRUE(layer.isHomeView()) << button;
         EXPECT_TRUE(layer.menuBtn()->isLit(0)) << button;
@@ -241,6 +244,10 @@ TEST_F(HomeView, AKickOffUsesUpTheLoginToken)
     signIn();
     account.login.tokens[0] = "fresh";
     ASSERT_TRUE(server.send(accountId, {3, 16}, ""));
+    // The player reads why, and confirms.
+    ASSERT_TRUE(stepUntil([] { return support::findByName("promptOk") != nullptr; }));
+    EXPECT_EQ(account.login.tokens[0], "fresh");
+    tapButton("promptOk");
     ASSERT_TRUE(stepUntil([&] { return account.login.tokens[0].empty(); }));
 }
 

@@ -34,6 +34,8 @@ public:
     int32_t fontSize() const { return fontSize_; }
     engine::Size boxSize() const { return boxSize_; }
     int32_t lineGap() const { return lineGap_; }
+    /// Room between one line and the next, font size / 4 unless set; it applies to the lines that follow.
+    void setLineGap(int32_t gap) { lineGap_ = gap; }
     /// Where the next label's top-left corner goes.
     engine::Point pen() const { return pen_; }
     /// The widest line so far, to centre the block or size a frame to it.

@@ -1,0 +1,50 @@
+// The "not enough" dialog: diamonds, purchases, refreshes or the VIP level fall short, and OK leads to the shop's
+// recharge page. The quick-buy dialog and many screens open it.
+#pragma once
+
+#include "ZUtility/widgets/ZWidgetStyle.h"
+#include "engine/scene/Node.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// Swallows every touch while it lives, like the other dialogs. The creator places it and adds it.
+class ZPBPUpPrompt : public engine::Node {
+public:
+    enum EZPBPUPType {
+        DiamondsShort = 0, ///< offer to recharge
+        PurchasesUsedUp = 1,
+        RefreshesUsedUp = 2,
+        VipTooLow = 3,
+    };
+
+    /// The recharge tab of the shop.
+    static constexpr int kRechargeTab = 3;
+
+    /// The dialog of the kind, not yet shown. `ok` gets the dialog when OK is pressed.
+    static ZPBPUpPrompt* create(EZPBPUPType kind, ZSenderCallback ok);
+
+    ZPBPUpPrompt(EZPBPUPType kind, ZSenderCallback ok);
+
+    void okCallback(engine::Node* sender);
+    void cancelCallback(engine::Node* sender);
+
+    EZPBPUPType kind() const { return kind_; }
+
+    /// Filled by the creator: the screen to come back to after a recharge (`ZUtility::EZU_BackType`) and its
+    /// parameters. OK pushes them as a back-navigation record, also type 0.
+    int32_t backType = 0;
+    std::vector<std::string> backParams;
+
+    bool onTouchBegan(engine::Touch& touch) override;
+
+protected:
+    void onExit() override;
+
+private:
+    void addContents();
+
+    ZSenderCallback ok_;
+    EZPBPUPType kind_;
+};
