@@ -16,6 +16,11 @@ void ZLinkScreens::setHooks(Hooks hooks)
     ZLinkScreens::hooks() = std::move(hooks);
 }
 
+void ZLinkScreens::setLoginScene(std::function<engine::Scene*()> factory)
+{
+    hooks().loginScene = std::move(factory);
+}
+
 void ZLinkScreens::openWait()
 {
     if (hooks().openWait)

@@ -28,6 +28,8 @@ public:
     static constexpr int kSelectHeroLayerTag = 97;
 
     static void setHooks(Hooks hooks);
+    /// Sets only the login-scene factory, keeping the overlay's hooks.
+    static void setLoginScene(std::function<engine::Scene*()> factory);
 
     static void openWait();
     static void closeWait();

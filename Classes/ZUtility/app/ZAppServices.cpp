@@ -64,9 +64,7 @@ void initBattleBuffTypes()
 
 engine::Scene* firstScene()
 {
-    ZLinkScreens::Hooks links;
-    links.loginScene = &ZLoginUI::scene;
-    ZLinkScreens::setHooks(std::move(links));
+    ZLinkScreens::setLoginScene(&ZLoginUI::scene);
     return ZLogoScene::scene();
 }
 
