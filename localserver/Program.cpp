@@ -15,6 +15,8 @@ std::optional<ProgramFlags> parseFlags(std::span<const std::string_view> args)
             flags.portFile = args[++k];
         else if (flag == "--data" && hasValue)
             flags.dataDir = args[++k];
+        else if (flag == "--content" && hasValue)
+            flags.contentDir = args[++k];
         else if (flag == "--veteran")
             flags.veteran = true;
         else
@@ -42,7 +44,7 @@ void writePortFile(const std::filesystem::path& file, uint16_t gamePort)
 int runProgram(const ProgramFlags& flags, const std::function<void(Server&)>& waitForStop)
 {
     try {
-        Server server({flags.dataDir, 0, flags.veteran, std::nullopt});
+        Server server({flags.dataDir, 0, flags.veteran, std::nullopt, flags.contentDir});
         writePortFile(flags.portFile, server.gamePort());
         std::printf("localserver: game port %u\n", server.gamePort());
         std::fflush(stdout);

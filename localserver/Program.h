@@ -15,9 +15,11 @@ struct ProgramFlags {
     std::filesystem::path portFile;
     std::filesystem::path dataDir;
     bool veteran = false;
+    /// The packed content, whose tables the rules follow.
+    std::filesystem::path contentDir;
 };
 
-inline constexpr const char* kUsage = "usage: localserver --port-file FILE --data DIR [--veteran]\n";
+inline constexpr const char* kUsage = "usage: localserver --port-file FILE --data DIR [--content DIR] [--veteran]\n";
 
 /// The flags after the program's name; nothing for a flag it does not know or a missing value.
 std::optional<ProgramFlags> parseFlags(std::span<const std::string_view> args);

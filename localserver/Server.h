@@ -25,6 +25,9 @@ struct ServerOptions {
     bool veteran = false;
     /// Stops the clock at this epoch-ms time from the start.
     std::optional<int64_t> clockStartMs;
+    /// The packed content whose tables the rules follow (the caps of a level); empty for none, and then every role
+    /// keeps the caps it has stored.
+    std::filesystem::path contentDir;
 };
 
 /// Listens on loopback from construction until `stop` or destruction, serving from its own thread. Every call
@@ -70,8 +73,9 @@ public:
     void release();
     /// Frames held back on the account's connections.
     size_t heldFrames(int64_t accountId);
-    /// Sends a push of the player state to the account's connections now; false when none is connected or the
-    /// push has nothing to send.
+    /// Sends a push of the player state to the account's connections now, written from the role as it stands at
+    /// the server's time (stamina that has come since is added and stored); false when none is connected or the push
+    /// has nothing to send.
     bool push(int64_t accountId, MessageId push);
     /// Sends a message with any body; false when the account is not connected.
     bool send(int64_t accountId, MessageId id, std::string_view body);

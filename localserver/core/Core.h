@@ -6,6 +6,7 @@
 #include "localserver/db/Database.h"
 #include "localserver/handlers/Handler.h"
 #include "localserver/net/Connection.h"
+#include "localserver/rules/DesignData.h"
 #include "localserver/state/RoleStore.h"
 
 #include <asio.hpp>
@@ -30,6 +31,7 @@ public:
     struct Settings {
         uint16_t port = 0;
         bool veteran = false;
+        DesignData design;
     };
 
     Core(asio::io_context& io, Database& db, Clock& clock, Settings settings);
@@ -47,6 +49,9 @@ public:
     AccountStore& accounts() { return accounts_; }
     const Clock& clock() const { return clock_; }
     bool veteran() const { return settings_.veteran; }
+    const DesignData& design() const { return settings_.design; }
+    /// Brings a loaded role up to the time: the caps of its level, then the points that came meanwhile.
+    void bringUpToDate(Role& role) const;
 
     /// Closes the account's other connections: the newest login wins.
     void takeOver(int64_t accountId, const Connection& keep);

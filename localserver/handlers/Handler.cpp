@@ -3,7 +3,6 @@
 #include "localserver/core/Core.h"
 #include "localserver/net/Frames.h"
 #include "localserver/pushes/Push.h"
-#include "localserver/state/Timers.h"
 
 #include <map>
 
@@ -108,7 +107,7 @@ void Request::useRole(int64_t playerId)
     if (!role_)
         return;
     connection_.playerId = playerId;
-    settleTimers(*role_, nowMs());
+    core_.bringUpToDate(*role_);
 }
 
 void Request::push(MessageId pushId)

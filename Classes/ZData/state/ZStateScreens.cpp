@@ -1,30 +1,86 @@
 #include "ZData/state/ZStateScreens.h"
 
 // The main layer, the shop, the welfare centre, the activity list, the mail screen, the hero centre and the
-// analytics bridge are not part of the game yet, so there is nothing to refresh.
+// analytics bridge fill in their entries as they join the game.
 
 namespace zscreens {
 
-void refreshMainHeroInfo() {}
+namespace {
 
-void playerLevelChanged(int /*oldLevel*/, int /*newLevel*/) {}
+Hooks& hooks()
+{
+    static Hooks installed;
+    return installed;
+}
 
-void reportPlayerLevel() {}
+template <class Hook, class... Args>
+void call(const Hook& hook, Args... args)
+{
+    // A copy, so that a screen may replace the hooks from inside its own.
+    if (const auto run = hook)
+        run(args...);
+}
 
-void refreshChargePage() {}
+}
 
-void refreshDailyTasks() {}
+void setHooks(Hooks installed)
+{
+    hooks() = std::move(installed);
+}
 
-void refreshWelfareButtons() {}
+void refreshMainHeroInfo()
+{
+    call(hooks().refreshMainHeroInfo);
+}
 
-void refreshActivityList() {}
+void playerLevelChanged(int oldLevel, int newLevel)
+{
+    call(hooks().playerLevelChanged, oldLevel, newLevel);
+}
 
-void refreshMailList() {}
+void reportPlayerLevel()
+{
+    call(hooks().reportPlayerLevel);
+}
 
-void refreshMailRedPoints() {}
+void refreshChargePage()
+{
+    call(hooks().refreshChargePage);
+}
 
-void refreshMysteriousShop() {}
+void refreshDailyTasks()
+{
+    call(hooks().refreshDailyTasks);
+}
 
-void refreshSoulStoneShop() {}
+void refreshWelfareButtons()
+{
+    call(hooks().refreshWelfareButtons);
+}
+
+void refreshActivityList()
+{
+    call(hooks().refreshActivityList);
+}
+
+void refreshMailList()
+{
+    call(hooks().refreshMailList);
+}
+
+void refreshMailRedPoints()
+{
+    call(hooks().refreshMailRedPoints);
+}
+
+void refreshMysteriousShop()
+{
+    call(hooks().refreshMysteriousShop);
+}
+
+void refreshSoulStoneShop()
+{
+    call(hooks().refreshSoulStoneShop);
+}
 
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,9 @@ public:
         /// The login server's base address; empty until a journey starts a server.
         std::string loginBase;
         HeadlessApp::Options app;
+        /// Files that a finished resource update left in the update folder before the game starts, by their path
+        /// below it ("data/26.dat"), with their bytes.
+        std::vector<std::pair<std::string, std::string>> updateFiles;
     };
 
     explicit Player(Options options);
@@ -49,6 +53,8 @@ public:
     /// Leaves the game for another app, and comes back.
     Player& leaveApp();
     Player& returnToApp();
+    /// Closes the game, as closing its window does: the application shuts down in order. Nothing may act after.
+    void quit();
 
     // --- Seeing.
     bool sees(std::string_view text) const;

@@ -1,0 +1,104 @@
+// The game headless against the local server in the same process, for the journeys of the server link, the design
+// data and the player's state: the server keeps the game's stepped clock, and an account signs in over loopback.
+#pragma once
+
+#include "ZData/net/ZNetManager.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZData/state/ZStateScreens.h"
+#include "tests/support/game/Player.h"
+#include "tests/support/server/LocalServer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace datajourney {
+
+using localserver::Role;
+using support::LocalAccount;
+using support::LocalServer;
+
+/// Ids of the messages that the journeys watch.
+inline constexpr localserver::MessageId kGameLogin{2, 1};
+inline constexpr localserver::MessageId kExploreTimeUp{13, 19};
+
+/// Hero codes of the sample pack: three fire heroes of one group, and one of none.
+inline constexpr int32_t kAurel = 101;
+inline constexpr int32_t kSable = 102;
+inline constexpr int32_t kCinda = 103;
+inline constexpr int32_t kLoner = 104;
+
+/// Counts the calls of the player's state into the screens that are not built yet.
+struct ScreenCalls {
+    int infoBar = 0;
+    int mailRedPoints = 0;
+    int levelReports = 0;
+    std::vector<std::pair<int, int>> levelChanges;
+};
+
+class DataJourney : public ::testing::Test {
+protected:
+    /// The link's waits, shortened: a quiet wait of 50 ms brings the link up; a healthy link is never probed.
+    static constexpr ZNetManager::Settings kLink{std::chrono::milliseconds(50), std::chrono::seconds(30), 16 << 20};
+
+    explicit DataJourney(support::Player::Options options = {"data", {}, {{}, CONTENT_DIR, false}, {}})
+        : player(std::move(options)), server({player.app().wallClockMs(), CONTENT_DIR, false})
+    {
+        player.app().followClock([this](int64_t nowMs) { server.setClock(nowMs); });
+        ZNetManager::instance()->setSettings(kLink);
+        zscreens::setHooks({
+            [this] { ++screens.infoBar; },
+            [this](int oldLevel, int newLevel) { screens.levelChanges.emplace_back(oldLevel, newLevel); },
+            [this] { ++screens.levelReports; },
+            {},
+            {},
+            {},
+            {},
+            {},
+            [this] { ++screens.mailRedPoints; },
+            {},
+            {},
+        });
+    }
+
+    ~DataJourney() override
+    {
+        zscreens::setHooks({});
+        login.reset();
+        player.app().followClock({});
+    }
+
+    static ZPlayer& state() { return *ZPlayerManager::instance()->player; }
+    static ZNetManager& net() { return *ZNetManager::instance(); }
+
+    /// Signs the account in as the login screen does and waits for every push and the reply.
+    void signIn(LocalAccount& account)
+    {
+        ASSERT_TRUE(pump.signIn(*login, account, *server)) << "the sign-in did not finish";
+        ASSERT_FALSE(login->replies.empty());
+        ASSERT_EQ(login->replies.back(), 0) << "the game login was refused";
+    }
+
+    /// Until everything that the server has sent so far has been handled: its frames go out in order, so once the
+    /// stamina push asked for now has refreshed the info bar, whatever came before it has been dispatched too.
+    void catchUpWith(const LocalServer::Account& account)
+    {
+        const int before = screens.infoBar;
+        ASSERT_TRUE(server->push(account.id, {3, 7}));
+        ASSERT_TRUE(pump.until([&] { return screens.infoBar > before; }));
+    }
+
+    /// Frames for this long on the stepped clock, dispatching what comes.
+    void play(double seconds) { player.app().stepSeconds(seconds); }
+
+    support::Player player;
+    LocalServer server;
+    engine::Ref<support::LoginStandIn> login = engine::makeRef<support::LoginStandIn>();
+    support::LinkPump pump{[this] { player.app().step(); }};
+    ScreenCalls screens;
+};
+
+}
