@@ -44,7 +44,16 @@ protected:
     /// The link's waits, shortened: a quiet wait of 50 ms brings the link up; a healthy link is never probed.
     static constexpr ZNetManager::Settings kLink{std::chrono::milliseconds(50), std::chrono::seconds(30), 16 << 20};
 
-    explicit DataJourney(support::Player::Options options = {"data", {}, {{}, CONTENT_DIR, false}, {}})
+    /// The game in the data area; undrawn frames unless a journey takes screenshots.
+    static support::Player::Options game(bool drawn = false)
+    {
+        support::Player::Options options;
+        options.area = "data";
+        options.app.draw = drawn;
+        return options;
+    }
+
+    explicit DataJourney(support::Player::Options options = game())
         : player(std::move(options)), server({player.app().wallClockMs(), CONTENT_DIR, false})
     {
         player.app().followClock([this](int64_t nowMs) { server.setClock(nowMs); });

@@ -13,7 +13,11 @@ support::Player::Options withDownloadedTips()
     ZDataFileWriter tips;
     tips.addRow(1, ZRowWriter().int32(1).text("A tip from the update."));
     tips.addRow(2, ZRowWriter().int32(2).text("Another one."));
-    return {"data", {}, {{}, CONTENT_DIR, false}, {{"data/26.dat", tips.write()}}};
+    support::Player::Options options;
+    options.area = "data";
+    options.app.draw = false;
+    options.updateFiles = {{"data/26.dat", tips.write()}};
+    return options;
 }
 
 TEST(TablesJourney, TheSamplePackIsReadAndATableInTheUpdateFolderReplacesItsPackagedCopy)
