@@ -31,6 +31,63 @@ inline constexpr int32_t kSable = 102;
 inline constexpr int32_t kCinda = 103;
 inline constexpr int32_t kLoner = 104;
 
+/// Puts something into every list that a login sends: heroes, items, mail, friends, dungeons, rewards, welfare,
+/// activities, shops, the arena and exploration. `other` is another player, the friend and the opponent.
+inline void fillEveryList(Role& role, int64_t other)
+{
+    using namespace localserver;
+    role.heroes.push_back({0, 102, 4, 25, {1, 1, 3, 1, 2, 0, 0, 0, 0, 0, 2, 1, 0, 0, 1, 1}});
+    role.items.push_back({0, 2101, 7});
+    role.mail.push_back({0, "Hello", "From the team.", 0, 1, {{4, 0, 100}, {2, 1101, 2}}});
+    role.social.friends.push_back({other, 1, 1});
+    role.social.requests.push_back({other, 0, 1});
+    role.social.battleFriends.push_back({other, 0, 100});
+    role.social.fixedBattleFriends.push_back({other, 1, 0});
+    role.dungeons.stars.push_back({10102, 2});
+    role.dungeons.stories.push_back({10101, 1});
+    role.dungeons.bossTalks.push_back({10101, 1});
+    role.dungeons.chapterBoxes.push_back({101, 1});
+    role.dungeons.attacksToday.push_back({10101, 3});
+    auto& r = role.rewards;
+    r.tasks.push_back({1, 2, 1});
+    r.achievements.push_back({1, 1, "1/5", 0});
+    r.signIns.push_back({1, 1, 4, 0, 100});
+    r.loginRewards.push_back({1, 0, 0, {{4, 0, 100}}});
+    r.loginRewards.push_back({2, 0, 2, {}});
+    r.onlineRewards = {{4, 0, 50}, {5, 0, 5}};
+    r.onlineRequiredMs = 60000;
+    r.doubles = {1, 0, 1, 0, 1, 0, 0, 1};
+    for (auto& block : role.welfare.blocks) {
+        block.open = 1;
+        block.hot = 1;
+        block.endMs = 1;
+        block.entries.push_back({1, 0, 1, 2, 3, "card", "hero", {{4, 0, 10}}});
+    }
+    auto& a = role.activities;
+    a.groups.push_back({1, "group.png", {{7, "fb.png", 1, 3, "10101,10102", "icon.png", "about", "new", 2, "shut"}}});
+    a.spaceRiftTeams.push_back({});
+    a.worldBossTeams.push_back({});
+    a.endlessEnemies[0] = {104, 5, {1, 0}};
+    auto& s = role.shops;
+    s.mysterious.push_back({1, 1101, 1, 1, 10, 0});
+    s.soulStone.push_back({1, 2101, 1, 1, 10, 0});
+    s.arenaExchange.push_back({1, 1101, 1, 1, 3, 10});
+    s.exploreExchange.push_back({1, 1101, 1, 1, 4, 10});
+    s.spaceRift.push_back({1, 1101, 1, 1, 5, 10});
+    s.purchases.push_back({1, 2});
+    s.vipGiftsBought.push_back(2);
+    s.exchangeCounts.push_back({1, {1, 0, 2}});
+    role.arena.defences.push_back({0, other, 0, 100, 1, 5});
+    role.arena.opponentId = other;
+    auto& e = role.exploration;
+    e.resources.emplace_back().id = 1;
+    FriendVisit visit;
+    visit.id = 2;
+    visit.friendId = other;
+    visit.friendName = "Friend";
+    e.visits.push_back(visit);
+}
+
 /// Counts the calls of the player's state into the screens that are not built yet.
 struct ScreenCalls {
     int infoBar = 0;

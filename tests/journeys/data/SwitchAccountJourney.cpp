@@ -10,34 +10,8 @@ constexpr int32_t kPanda = 105;
 class SwitchAccountJourney : public DataJourney {
 protected:
     LocalServer::Account bob = server.newAccount("Bob", kPanda);
-    /// Something in every list that a login sends.
-    LocalServer::Account ann = server.newAccount("Ann", kAurel, [this](Role& role) {
-        role.heroes.push_back({0, kSable, 4, 0, {}});
-        role.items.push_back({0, 2101, 7});
-        role.mail.push_back({0, "Hello", "From the team.", 0, 1, {}});
-        role.social.friends.push_back({bob.playerId, 1, 1});
-        role.social.requests.push_back({bob.playerId, 0, 1});
-        role.social.battleFriends.push_back({bob.playerId, 0, 100});
-        role.social.fixedBattleFriends.push_back({bob.playerId, 1, 0});
-        role.dungeons.stars.push_back({10102, 2});
-        role.dungeons.stories.push_back({10101, 1});
-        role.dungeons.bossTalks.push_back({10101, 1});
-        role.dungeons.chapterBoxes.push_back({101, 1});
-        role.dungeons.attacksToday.push_back({10101, 3});
-        role.rewards.tasks.push_back({1, 2, 1});
-        role.rewards.achievements.push_back({1, 1, "1/5", 0});
-        role.rewards.signIns.push_back({1, 1, 4, 0, 100});
-        role.rewards.loginRewards.push_back({1, 0, 0, {{4, 0, 100}}});
-        role.shops.mysterious.push_back({1, 1101, 1, 1, 10, 0});
-        role.shops.soulStone.push_back({1, 2101, 1, 1, 10, 0});
-        role.shops.arenaExchange.push_back({1, 1101, 1, 1, 3, 10});
-        role.shops.exploreExchange.push_back({1, 1101, 1, 1, 4, 10});
-        role.shops.spaceRift.push_back({1, 1101, 1, 1, 5, 10});
-        role.shops.purchases.push_back({1, 2});
-        role.shops.vipGiftsBought.push_back(2);
-        role.exploration.resources.emplace_back().id = 1;
-        role.arena.defences.push_back({0, bob.playerId, 0, 100, 1, 5});
-    });
+    LocalServer::Account ann =
+        server.newAccount("Ann", kAurel, [this](Role& role) { fillEveryList(role, bob.playerId); });
     LocalAccount annAccount{server, ann};
     LocalAccount bobAccount{server, bob};
 };
