@@ -51,14 +51,20 @@ std::optional<int32_t> DesignData::staminaCap(int32_t level, int32_t vipLevel) c
     const auto row = levels_.find(level);
     if (row == levels_.end())
         return std::nullopt;
-    const auto vip = vips_.find(vipLevel + 1);
-    return row->second.maxStamina + (vip != vips_.end() ? vip->second.staminaMaxBonus : 0);
+    const auto* bonus = vip(vipLevel);
+    return row->second.maxStamina + (bonus ? bonus->staminaMaxBonus : 0);
 }
 
 std::optional<int32_t> DesignData::formationCount(int32_t level) const
 {
     const auto row = levels_.find(level);
     return row != levels_.end() ? std::optional(row->second.formationCount) : std::nullopt;
+}
+
+const ZVipTable* DesignData::vip(int32_t vipLevel) const
+{
+    const auto row = vips_.find(vipLevel + 1);
+    return row != vips_.end() ? &row->second : nullptr;
 }
 
 void followLevel(Role& role, const DesignData& design)
@@ -68,6 +74,10 @@ void followLevel(Role& role, const DesignData& design)
         p.staminaCap = *cap;
     if (const auto count = design.formationCount(p.level))
         p.formationCount = *count;
+    if (const auto* vip = design.vip(p.vipLevel)) {
+        p.equipPointsCap = vip->strengthenPointMax;
+        p.skillPointsCap = vip->skillPointMax;
+    }
 }
 
 }

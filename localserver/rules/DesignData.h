@@ -12,8 +12,8 @@
 
 namespace localserver {
 
-/// What the server takes from the tables: the caps that the client derives itself from a role's level and VIP
-/// level, so that both count stamina up to the same cap and send the same number of formation rows.
+/// What the server takes from the tables: the caps that follow a role's level and VIP level. The client derives the
+/// stamina cap and the number of formations itself, so both sides must take them from the same rows.
 class DesignData {
 public:
     /// No tables: every role keeps the caps it has stored.
@@ -25,6 +25,8 @@ public:
     /// without a row for the level.
     std::optional<int32_t> staminaCap(int32_t level, int32_t vipLevel) const;
     std::optional<int32_t> formationCount(int32_t level) const;
+    /// The VIP row's caps of strengthen points and skill points.
+    const ZVipTable* vip(int32_t vipLevel) const;
     bool empty() const { return levels_.empty(); }
 
 private:
@@ -32,7 +34,8 @@ private:
     std::map<int32_t, ZVipTable> vips_;
 };
 
-/// Sets the role's stamina cap and formation count to those of its level and VIP level, where the tables have them.
+/// Sets the role's stamina cap, formation count and point caps to those of its level and VIP level, where the tables
+/// have them.
 void followLevel(Role& role, const DesignData& design);
 
 }

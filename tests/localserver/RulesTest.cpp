@@ -15,10 +15,18 @@ ZRowWriter levelRow(int32_t level, int32_t maxStamina, int32_t formations)
     return ZRowWriter().int32(level).int64(100).int32(maxStamina).int32(0).int32(20).int32(formations);
 }
 
-/// A VIP row, keyed by the VIP level + 1, cut after its stamina bonus.
-ZRowWriter vipRow(int32_t vipLevel, int32_t staminaBonus)
+/// A VIP row, keyed by the VIP level + 1, cut after its stamina bonus and its caps of strengthen and skill points.
+ZRowWriter vipRow(int32_t vipLevel, int32_t staminaBonus, int32_t pointCap)
 {
-    return ZRowWriter().int32(vipLevel + 1).int32(vipLevel).int32(0).int32(0).text("").int32(staminaBonus);
+    return ZRowWriter()
+        .int32(vipLevel + 1)
+        .int32(vipLevel)
+        .int32(0)
+        .int32(0)
+        .text("")
+        .int32(staminaBonus)
+        .int32(pointCap)
+        .int32(pointCap + 1);
 }
 
 class Rules : public ServerTest {
@@ -26,7 +34,7 @@ protected:
     Rules()
     {
         write(19, ZDataFileWriter().addRow(1, levelRow(1, 61, 1)).addRow(10, levelRow(10, 70, 2)));
-        write(27, ZDataFileWriter().addRow(1, vipRow(0, 0)).addRow(3, vipRow(2, 4)));
+        write(27, ZDataFileWriter().addRow(1, vipRow(0, 0, 20)).addRow(3, vipRow(2, 4, 30)));
         server = std::make_unique<Server>(ServerOptions{{}, 0, false, kNow, content.path()});
     }
 
@@ -39,7 +47,7 @@ protected:
     TempFolder content;
 };
 
-TEST_F(Rules, TheCapsOfALevelComeFromItsRowAndTheVipBonus)
+TEST_F(Rules, TheCapsOfALevelComeFromItsRowAndItsVipRow)
 {
     const Player ann = newPlayer("ann");
     // A new role starts full at the cap of level 1.
@@ -56,6 +64,8 @@ TEST_F(Rules, TheCapsOfALevelComeFromItsRowAndTheVipBonus)
     // 70 for the level and 4 for VIP 2: one point below the cap, so the next is an interval away.
     EXPECT_EQ(toHex(bodyOf(frames, {3, 7})), toHex(Bytes().i32(300).i32(300).i16(73)));
     EXPECT_EQ(server->role(ann.account)->profile.staminaCap, 74);
+    EXPECT_EQ(server->role(ann.account)->profile.equipPointsCap, 30);
+    EXPECT_EQ(server->role(ann.account)->profile.skillPointsCap, 31);
     // Two formation rows for level 10: the stored one and an empty one.
     const std::string formations = bodyOf(frames, {5, 2});
     ASSERT_GE(formations.size(), 4u);
