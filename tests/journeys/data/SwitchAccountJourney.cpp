@@ -1,5 +1,6 @@
 // Switching to another account: the next login's lists replace every list of the first, so nothing of the first
-// account stays on screen. Then quitting: the link's receive thread ends at once.
+// account stays on screen. Then quitting: the link's receive thread ends at once. The settings' switch and the login
+// screen will do by touch what this journey does through the link.
 #include "tests/journeys/data/DataJourney.h"
 
 namespace datajourney {
