@@ -1,5 +1,7 @@
 #include "localserver/Program.h"
 
+#include "localserver/login/LoginServer.h"
+
 #include <cstdio>
 #include <fstream>
 
@@ -15,8 +17,8 @@ std::optional<ProgramFlags> parseFlags(std::span<const std::string_view> args)
             flags.portFile = args[++k];
         else if (flag == "--data" && hasValue)
             flags.dataDir = args[++k];
-        else if (flag == "--content" && hasValue)
-            flags.contentDir = args[++k];
+        else if (flag == "--resources" && hasValue)
+            flags.resources = args[++k];
         else if (flag == "--veteran")
             flags.veteran = true;
         else
@@ -27,7 +29,7 @@ std::optional<ProgramFlags> parseFlags(std::span<const std::string_view> args)
     return flags;
 }
 
-void writePortFile(const std::filesystem::path& file, uint16_t gamePort)
+void writePortFile(const std::filesystem::path& file, uint16_t gamePort, uint16_t loginPort)
 {
     const auto partial = std::filesystem::path(file.string() + ".partial");
     if (file.has_parent_path())
@@ -35,6 +37,8 @@ void writePortFile(const std::filesystem::path& file, uint16_t gamePort)
     {
         std::ofstream out(partial, std::ios::trunc);
         out << "game=" << gamePort << "\n";
+        if (loginPort != 0)
+            out << "login=" << loginPort << "\n";
         if (!out)
             throw std::runtime_error("cannot write " + partial.string());
     }
@@ -44,9 +48,12 @@ void writePortFile(const std::filesystem::path& file, uint16_t gamePort)
 int runProgram(const ProgramFlags& flags, const std::function<void(Server&)>& waitForStop)
 {
     try {
-        Server server({flags.dataDir, 0, flags.veteran, std::nullopt, flags.contentDir});
-        writePortFile(flags.portFile, server.gamePort());
-        std::printf("localserver: game port %u\n", server.gamePort());
+        Server server({flags.dataDir, 0, flags.veteran, std::nullopt, flags.resources});
+        LoginOptions options;
+        options.resourceRoot = flags.resources;
+        LoginServer login(server, options);
+        writePortFile(flags.portFile, server.gamePort(), login.port());
+        std::printf("localserver: game port %u, sign-in port %u\n", server.gamePort(), login.port());
         std::fflush(stdout);
         waitForStop(server);
         server.stop();

@@ -165,6 +165,19 @@ std::optional<Role> Server::roleOfPlayer(int64_t playerId)
     return running_->transact([&](Core& core) { return core.roles().load(playerId); });
 }
 
+void Server::transact(const std::function<void(Core&)>& work)
+{
+    running_->transact([&](Core& core) {
+        work(core);
+        return true;
+    });
+}
+
+int32_t Server::zone()
+{
+    return kZone;
+}
+
 bool Server::changeRole(int64_t accountId, const std::function<void(Role&)>& change)
 {
     return running_->transact([&](Core& core) {

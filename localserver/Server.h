@@ -16,6 +16,8 @@
 
 namespace localserver {
 
+class Core;
+
 struct ServerOptions {
     /// Where the database lives; empty for one in memory that ends with the server.
     std::filesystem::path dataDir;
@@ -84,6 +86,12 @@ public:
     void cutAll();
     /// Whether a connection is signed in as the account.
     bool connected(int64_t accountId);
+
+    /// Runs `work` on the server's thread in one transaction, committed when it returns normally: how the sign-in
+    /// server reaches the accounts and roles.
+    void transact(const std::function<void(Core&)>& work);
+    /// The login number that the tickets carry.
+    static int32_t zone();
 
     /// Requests of that id received since the start, whether handled, refused or ignored.
     int requests(MessageId id);

@@ -11,6 +11,8 @@ namespace platform {
 struct LaunchSettings {
     /// The login server's base address, ending in "/"; empty when none was given.
     std::string loginBase;
+    /// A developer test scene to run instead of the game ("box2d" or "armature"); empty for the game.
+    std::string testScene;
 };
 
 /// The host calls every member on the main thread, with the director, the renderer and the file paths in place. The

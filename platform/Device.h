@@ -22,7 +22,18 @@ public:
     virtual std::string systemInfo() const = 0;
     /// Opens a web address in the browser. Anything but an http or https address is refused with a log line.
     virtual void openURL(const std::string& address) = 0;
+
+    /// Starts downloading a new application package. It is only stored, under a fixed name, never made executable
+    /// and never run: installing it is the player's business. Anything but an http or https address is refused.
+    virtual void downloadPackage(const std::string& address);
+    /// The package download's progress as a decimal text of the fraction 0 to 1.
+    virtual std::string packageProgress() const;
+    /// Hands a purchase text to the store's payment; a device without a store logs and drops it.
+    virtual void storePurchase(const std::string& text);
 };
+
+/// Where `downloadPackage` stores the package, below the writable folder.
+inline constexpr const char* kPackageFileName = "downloaded-package.apk";
 
 /// The sub channel of a build that was given none.
 inline constexpr const char* kDefaultSubChannel = "uc";

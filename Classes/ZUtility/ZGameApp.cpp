@@ -6,6 +6,7 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "ZData/tables/ZStaticTableManager.h"
 #include "ZData/timer/ZTimerManager.h"
+#include "ZTest/ZTestScenes.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/app/ZAppServices.h"
 #include "ZUtility/back/ZScreenHooks.h"
@@ -117,7 +118,10 @@ bool ZGameApp::launched()
     for (const char* sheet : kPermanentSheets)
         ZSpriteManager::instance()->addPlistFile(sheet, true);
 
-    engine::Scene* first = services::firstScene();
+    // A developer test scene, when the command line names one, runs instead of the game.
+    engine::Scene* first = ZTestScenes::sceneNamed(launchSettings().testScene);
+    if (!first)
+        first = services::firstScene();
     if (!first) {
         engine::log("the game has no first scene yet: an empty one runs");
         first = engine::Scene::create();

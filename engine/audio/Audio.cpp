@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/SoundCheck.h"
 #include "engine/core/Log.h"
 #include "engine/file/Files.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ struct State {
     Device device = Device::Closed;
     float musicVolume = 1;
     float effectsVolume = 1;
+    // The mixer streams the track from these bytes, so they come first and go last.
+    std::string musicBytes;
     std::unique_ptr<Mix_Music, MusicDeleter> music;
     std::map<std::string, Effect, std::less<>> effects;
     // The id of the effect last started on each mixer channel.
@@ -88,6 +92,27 @@ bool openDevice()
     return true;
 }
 
+// The whole bytes of a sound file, or nothing and one missing line. The decoders would play a cut or garbled file in
+// part, or as noise, without a word.
+std::optional<std::string> soundBytes(std::string_view file, const std::string& path)
+{
+    auto bytes = files::read(path);
+    if (!bytes) {
+        logMissing("sound", file);
+        return std::nullopt;
+    }
+    if (const auto why = whyUnplayable(*bytes); !why.empty()) {
+        logMissing("sound", fmt::format("{} ({})", file, why));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+SDL_RWops* readFrom(const std::string& bytes)
+{
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 // The chunk of an effect, read on first use and again when the file that `files::find` gives has changed.
 Mix_Chunk* effectChunk(std::string_view file)
 {
@@ -100,7 +125,10 @@ Mix_Chunk* effectChunk(std::string_view file)
     auto at = effects.find(file);
     if (at != effects.end() && at->second.path == *path)
         return at->second.chunk.get();
-    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(Mix_LoadWAV(path->c_str()));
+    const auto bytes = soundBytes(file, *path);
+    if (!bytes)
+        return nullptr;
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(Mix_LoadWAV_RW(readFrom(*bytes), 1));
     if (!chunk) {
         logMissing("sound", fmt::format("{} ({})", file, Mix_GetError()));
         return nullptr;
@@ -138,6 +166,7 @@ void end()
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         s.music.reset();
+        s.musicBytes.clear();
         s.effects.clear();
         s.channelIds.clear();
         Mix_CloseAudio();
@@ -154,15 +183,21 @@ void playMusic(std::string_view file, bool loop)
     auto& s = state();
     Mix_HaltMusic();
     s.music.reset();
+    s.musicBytes.clear();
     const auto path = files::find(file);
     if (!path) {
         logMissing("sound", file);
         return;
     }
-    s.music.reset(Mix_LoadMUS(path->c_str()));
+    auto bytes = soundBytes(file, *path);
+    if (!bytes)
+        return;
+    s.musicBytes = std::move(*bytes);
+    s.music.reset(Mix_LoadMUS_RW(readFrom(s.musicBytes), 1));
     if (!s.music || Mix_PlayMusic(s.music.get(), loop ? -1 : 1) != 0) {
         logMissing("sound", fmt::format("{} ({})", file, Mix_GetError()));
         s.music.reset();
+        s.musicBytes.clear();
     }
 }
 
@@ -172,6 +207,7 @@ void stopMusic()
         return;
     Mix_HaltMusic();
     state().music.reset();
+    state().musicBytes.clear();
 }
 
 void pauseMusic()

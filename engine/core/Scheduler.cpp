@@ -6,19 +6,28 @@ namespace engine {
 
 void Scheduler::scheduleUpdate(Node* target, int priority)
 {
-    for (auto& update : updates_) {
-        if (update.key == target && !update.dead && update.target) {
-            update.priority = priority;
+    const auto found = std::find_if(updates_.begin(), updates_.end(), [target](const Update& update) {
+        return update.key == target && !update.dead && update.target;
+    });
+    if (found != updates_.end()) {
+        if (found->priority == priority)
             return;
-        }
-    }
-    const auto at = std::upper_bound(updates_.begin(), updates_.end(), priority,
-                                     [](int p, const Update& update) { return p < update.priority; });
-    // Insertion during a walk shifts the walk's index; keep the walk's own order by appending then.
-    if (walking_)
+        found->priority = priority;
+    } else {
         updates_.push_back({target, Weak<Node>(target), priority, false});
+    }
+    // Sorting during a walk would shift the walk's index; the walk sorts when it ends.
+    if (walking_)
+        updatesUnsorted_ = true;
     else
-        updates_.insert(at, {target, Weak<Node>(target), priority, false});
+        sortUpdates();
+}
+
+void Scheduler::sortUpdates()
+{
+    std::stable_sort(updates_.begin(), updates_.end(),
+                     [](const Update& a, const Update& b) { return a.priority < b.priority; });
+    updatesUnsorted_ = false;
 }
 
 void Scheduler::unscheduleUpdate(Node* target)
@@ -143,6 +152,8 @@ void Scheduler::update(float dt)
     walking_ = false;
 
     std::erase_if(updates_, [](const Update& update) { return update.dead || !update.target; });
+    if (updatesUnsorted_)
+        sortUpdates();
     for (auto& [owner, timer] : added_)
         if (auto* target = owner.get(); target && !timer.dead)
             timers_.at(target).list.push_back(std::move(timer));

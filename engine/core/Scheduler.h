@@ -14,6 +14,7 @@ namespace engine {
 /// next one; a timer may unschedule or re-arm itself, or remove its node, from inside its callback.
 class Scheduler {
 public:
+    /// Scheduling again changes the priority. Lower priorities run first; equal ones in order of scheduling.
     void scheduleUpdate(Node* target, int priority);
     void unscheduleUpdate(Node* target);
     bool hasUpdate(const Node* target) const;
@@ -53,6 +54,7 @@ private:
         bool dead = false;
     };
 
+    void sortUpdates();
     void runTimer(Node& target, Timer& timer, float dt);
     Timer* findTimer(const Node* target, const TimerKey& key);
 
@@ -60,6 +62,7 @@ private:
     TargetList<Node, Timers> timers_;
     std::vector<std::pair<Weak<Node>, Timer>> added_;
     bool walking_ = false;
+    bool updatesUnsorted_ = false;
 };
 
 }

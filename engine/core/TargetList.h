@@ -9,7 +9,7 @@
 namespace engine {
 
 /// `Entry` needs a default constructor. Targets are held weakly; a dead target's entry is dropped at the next
-/// compaction.
+/// compaction, while a new target at the same address gets a slot of its own.
 template <class Target, class Entry>
 class TargetList {
 public:
@@ -19,12 +19,15 @@ public:
         Entry entry;
     };
 
-    /// The entry of a target, made when missing. The reference stays valid until the next `compact`.
+    /// The entry of a target, made when missing. The reference stays valid until the next `at` or `compact`.
     Entry& at(Target* target)
     {
-        if (const auto found = index_.find(target); found != index_.end())
+        const auto found = index_.find(target);
+        if (found != index_.end() && slots_[found->second].target)
             return slots_[found->second].entry;
-        index_.emplace(target, slots_.size());
+        // New, or at the address of a target that died since the last compaction: a slot of its own at the end, so
+        // that a walk under way does not reach it and the compaction drops only the dead one.
+        index_.insert_or_assign(target, slots_.size());
         slots_.push_back({target, Weak<Target>(target), Entry{}});
         return slots_.back().entry;
     }

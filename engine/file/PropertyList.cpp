@@ -282,6 +282,16 @@ bool PropertyValue::asBool(bool fallback) const
     }
 }
 
+namespace {
+
+// Content that cannot be read is as good as missing, and a test run fails on it the same way.
+void logMalformed(std::string_view name, std::string_view why, size_t line)
+{
+    logMissing("property list", fmt::format("{} (malformed: {} at line {})", name, why, line));
+}
+
+}
+
 PropertyValue readPropertyList(std::string_view name)
 {
     const auto bytes = files::read(name);
@@ -298,7 +308,7 @@ PropertyValue parsePropertyList(std::string_view bytes, std::string_view name)
     const auto parsed =
         document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!parsed) {
-        logError("malformed property list {}: {} at line {}", name, parsed.description(), lineAt(bytes, parsed.offset));
+        logMalformed(name, parsed.description(), lineAt(bytes, parsed.offset));
         return {};
     }
     try {
@@ -309,7 +319,7 @@ PropertyValue parsePropertyList(std::string_view bytes, std::string_view name)
             throw Malformed("no value", document);
         return readValue(root, 0);
     } catch (const Malformed& malformed) {
-        logError("malformed property list {}: {} at line {}", name, malformed.what(), lineAt(bytes, malformed.offset));
+        logMalformed(name, malformed.what(), lineAt(bytes, malformed.offset));
         return {};
     }
 }

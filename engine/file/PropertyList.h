@@ -76,10 +76,10 @@ private:
 };
 
 /// Reads the property list that `files::read` finds under `name`. A missing or malformed file gives an empty value and
-/// one log line.
+/// one line of missing content.
 PropertyValue readPropertyList(std::string_view name);
 
-/// Parses the bytes of a property list; `name` only labels the log line that malformed bytes give.
+/// Parses the bytes of a property list; `name` only labels the missing-content line that malformed bytes give.
 PropertyValue parsePropertyList(std::string_view bytes, std::string_view name = "property list");
 
 }

@@ -23,6 +23,8 @@ public:
     /// Shows exactly `design` points, stretched to the viewport with separate x and y factors.
     void setDesignResolution(Size design);
     Size winSize() const { return designSize_; }
+    /// The same fitted design size: where the game asks for its window "in pixels", one point is one pixel.
+    Size winSizeInPixels() const { return designSize_; }
     /// Where the game is drawn inside the window, in window pixels, y down; the whole frame unless set.
     void setViewport(Rect pixels);
     Rect viewport() const { return viewport_; }

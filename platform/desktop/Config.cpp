@@ -21,6 +21,7 @@ Config resolveConfig(const Options& options, Settings& settings, std::filesystem
     config.dataDir = std::move(dataDir);
     config.headless = options.headless;
     config.frames = options.frames;
+    config.testScene = options.testScene.value_or("");
     if (options.screenshot)
         config.screenshot = std::filesystem::absolute(*options.screenshot);
 

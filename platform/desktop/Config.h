@@ -37,6 +37,8 @@ struct Config {
     bool headless = false;
     std::optional<long> frames;
     std::optional<std::filesystem::path> screenshot;
+    /// Empty for the game.
+    std::string testScene;
 
     std::filesystem::path settingsFile() const { return settingsFileIn(dataDir); }
     std::filesystem::path updateDir() const { return dataDir / "update"; }

@@ -53,6 +53,16 @@ std::string takeFrames(Options& options, std::string_view value)
     return {};
 }
 
+std::string takeTestScene(Options& options, std::string_view value)
+{
+    for (const char* scene : kTestScenes)
+        if (value == scene) {
+            options.testScene = std::string(value);
+            return {};
+        }
+    return "takes box2d or armature";
+}
+
 const std::vector<Flag>& flags()
 {
     static const std::vector<Flag> list = {
@@ -63,6 +73,7 @@ const std::vector<Flag>& flags()
         {"--window", takeWindow, nullptr},
         {"--frames", takeFrames, nullptr},
         {"--screenshot", text(&Options::screenshot), nullptr},
+        {"--test-scene", takeTestScene, nullptr},
         {"--headless", nullptr, [](Options& options) { options.headless = true; }},
         {"--help", nullptr, [](Options& options) { options.help = true; }},
     };
@@ -145,6 +156,8 @@ std::string usage()
            "  --headless          run without a display or a sound device\n"
            "  --frames N          run N frames, then quit\n"
            "  --screenshot FILE   save the last frame as a PNG picture\n"
+           "  --test-scene NAME   run a developer test scene instead of the game: box2d (physics) or\n"
+           "                      armature (the animation cache)\n"
            "  --help              show this text\n"
            "\n"
            "The mouse is the finger, the keyboard types into text fields and Escape is the back key.\n";

@@ -26,6 +26,8 @@ struct Options {
     std::optional<long> frames;
     /// Where the last frame is saved as a PNG picture.
     std::optional<std::string> screenshot;
+    /// A developer test scene to run instead of the game.
+    std::optional<std::string> testScene;
     bool help = false;
 };
 
@@ -40,6 +42,9 @@ ParsedFlags parseFlags(std::span<const std::string_view> arguments);
 
 /// "640x960" as a window size, or nothing when it is not one.
 std::optional<WindowSize> parseWindowSize(std::string_view text);
+
+/// The developer test scenes that `--test-scene` takes.
+inline constexpr const char* kTestScenes[] = {"box2d", "armature"};
 
 /// The text that `--help` prints.
 std::string usage();

@@ -42,7 +42,7 @@ int Host::run()
             SDL_StopTextInput();
     });
     resized();
-    app_ = makeApplication_ ? makeApplication_() : platform::createApplication({config_.loginBase});
+    app_ = makeApplication_ ? makeApplication_() : platform::createApplication({config_.loginBase, config_.testScene});
     input_.setApplication(app_.get());
     if (!app_->launched()) {
         engine::logError("the game did not launch");

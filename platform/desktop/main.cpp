@@ -1,6 +1,7 @@
 // The desktop client: reads the command line and the settings, opens the window and runs the game.
 #include "engine/core/Log.h"
 #include "engine/file/Files.h"
+#include "platform/desktop/ChannelStandIns.h"
 #include "platform/desktop/Config.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/Host.h"
@@ -30,6 +31,16 @@ std::string withSlash(const std::filesystem::path& folder)
     if (!text.empty() && !text.ends_with('/'))
         text += '/';
     return text;
+}
+
+/// The channel components that the game signs in and pays through, all against the local sign-in server.
+void installChannelStandIns(const desktop::Config& config, const desktop::Settings& settings)
+{
+    const bool framework = settings.get(desktop::kFrameworkSetting) == "on";
+    platform::setChannelSwitches({framework, framework});
+    platform::setUcSdk(std::make_unique<desktop::StandInUcSdk>(config.loginBase, config.dataDir));
+    platform::setPluginFramework(std::make_unique<desktop::StandInFramework>(config.loginBase, config.dataDir));
+    platform::setAppClient(std::make_unique<desktop::StandInNowPay>());
 }
 
 int play(const desktop::Options& options)
@@ -67,6 +78,7 @@ int play(const desktop::Options& options)
     int status = kCannotRun;
     if (window) {
         platform::setDevice(std::make_unique<desktop::DesktopDevice>(config.subChannel, settings, !config.headless));
+        installChannelStandIns(config, settings);
         desktop::Host host(config, std::move(window));
         status = host.run();
         if (const auto remembered = host.windowToRemember())
@@ -76,6 +88,9 @@ int play(const desktop::Options& options)
     }
     settings.save();
     platform::setDevice(nullptr);
+    platform::setUcSdk(nullptr);
+    platform::setPluginFramework(nullptr);
+    platform::setAppClient(nullptr);
     // SDL is not shut down: its video keeps the GL driver loaded until the process ends (see Window).
     return status;
 }

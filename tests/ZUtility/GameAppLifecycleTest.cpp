@@ -5,6 +5,7 @@
 #include "ZData/tables/ZStaticTableManager.h"
 #include "ZData/timer/ZTimerManager.h"
 #include "ZUtility/ZUtility.h"
+#include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/caches/ZStringManager.h"
 #include "ZUtility/caches/ZUIPositionManager.h"
@@ -44,6 +45,7 @@ protected:
 TEST_F(Application, StartsTheManagersFitsTheScreenAndRunsAScene)
 {
     start({"http://127.0.0.1:8123"});
+    EXPECT_TRUE(ZScrollBarManager::existing());
     EXPECT_TRUE(ZStringManager::existing());
     EXPECT_TRUE(ZNetManager::existing());
     EXPECT_TRUE(ZPlayerManager::existing());
@@ -98,10 +100,11 @@ TEST_F(Application, TheUpdateFolderIsMadeAndSearchedBeforeThePackage)
 {
     const auto folder = headless.dataDir() / "deeper" / "update";
     engine::files::setUpdateResPath(folder.string() + "/");
-    // A newer text table, as a download would leave it.
-    std::filesystem::create_directories(folder / "str");
     start();
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+    // A newer text table, as a download would leave it. Made after the start: a first start, which finds no account
+    // file, empties the folder.
+    std::filesystem::create_directories(folder / "str");
     {
         std::ofstream(folder / "str" / "string.plist")
             << R"(<?xml version="1.0"?><plist version="1.0"><dict><key>queding</key><string>Fine</string></dict></plist>)";
@@ -122,6 +125,7 @@ TEST_F(Application, ShutdownDeletesEveryManager)
 {
     start();
     app.reset();
+    EXPECT_FALSE(ZScrollBarManager::existing());
     EXPECT_FALSE(ZUtility::existing());
     EXPECT_FALSE(ZStringManager::existing());
     EXPECT_FALSE(ZUIPositionManager::existing());

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+class ZBattleUnit;
 class ZByteBuffer;
 
 class ZPlayerBase {
@@ -272,6 +273,9 @@ public:
     std::vector<ZHero*> getSpaceCracksFormation(int row) const;
     std::vector<ZHero*> getWorldBossFormation(int row) const;
     std::vector<std::vector<ZHero*>> getArenaHero() const;
+    /// New fighters of a main formation row in place order, a blank one for an empty place; none for a row outside
+    /// the formation count. Nothing calls it: the battle builds its teams itself.
+    std::vector<std::unique_ptr<ZBattleUnit>> getBattleUnitVector(int row) const;
     std::vector<ZHero*> getIsFightingList() const;
     int getIsFightHpToHeroId(long long id) const;
     int getHeroIsAllDead() const;

@@ -1,86 +1,59 @@
 #include "ZData/state/ZStateScreens.h"
 
-// The main layer, the shop, the welfare centre, the activity list, the mail screen, the hero centre and the
-// analytics bridge fill in their entries as they join the game.
+#include "mainscene/ZMainScene.h"
+#include "mainscene/ZMainSceneHooks.h"
+#include "mainscene/menu/ZMenuBtn.h"
+
+// The shop, the welfare centre, the activity list, the mail screen, the hero centre, the daily-task strip and the
+// analytics bridge are not part of the game yet, so there is nothing of theirs to refresh.
 
 namespace zscreens {
 
-namespace {
-
-Hooks& hooks()
-{
-    static Hooks installed;
-    return installed;
-}
-
-template <class Hook, class... Args>
-void call(const Hook& hook, Args... args)
-{
-    // A copy, so that a screen may replace the hooks from inside its own.
-    if (const auto run = hook)
-        run(args...);
-}
-
-}
-
-void setHooks(Hooks installed)
-{
-    hooks() = std::move(installed);
-}
-
 void refreshMainHeroInfo()
 {
-    call(hooks().refreshMainHeroInfo);
+    if (auto* main = ZMainScene::getMainScene())
+        main->refreshMainHeroInfo();
 }
 
 void playerLevelChanged(int oldLevel, int newLevel)
 {
-    call(hooks().playerLevelChanged, oldLevel, newLevel);
+    auto* main = ZMainScene::getMainScene();
+    if (!main)
+        return;
+    // The strip shows formations that the new level may have opened: build it again.
+    if (main->mainTeamInf()) {
+        main->setViewVisiableState(true, false, true, true, true, true);
+        main->setViewVisiableState(HomeWidgets::all());
+    }
+    main->refreshMainHeroInfo();
+    if (mainhooks::kindOf(main->curShowNode()) != mainhooks::ScreenKind::Battle && main->upGradeEnabled)
+        mainhooks::showLevelUp(oldLevel, newLevel);
 }
 
-void reportPlayerLevel()
-{
-    call(hooks().reportPlayerLevel);
-}
+void reportPlayerLevel() {}
 
-void refreshChargePage()
-{
-    call(hooks().refreshChargePage);
-}
+void refreshChargePage() {}
 
-void refreshDailyTasks()
-{
-    call(hooks().refreshDailyTasks);
-}
+void refreshDailyTasks() {}
 
-void refreshWelfareButtons()
-{
-    call(hooks().refreshWelfareButtons);
-}
+void refreshWelfareButtons() {}
 
-void refreshActivityList()
-{
-    call(hooks().refreshActivityList);
-}
+void refreshActivityList() {}
 
-void refreshMailList()
-{
-    call(hooks().refreshMailList);
-}
+void refreshMailList() {}
 
 void refreshMailRedPoints()
 {
-    call(hooks().refreshMailRedPoints);
+    auto* main = ZMainScene::getMainScene();
+    if (!main)
+        return;
+    main->refreshRedInfo();
+    if (main->menuBtn())
+        main->menuBtn()->refreshRedInfo();
 }
 
-void refreshMysteriousShop()
-{
-    call(hooks().refreshMysteriousShop);
-}
+void refreshMysteriousShop() {}
 
-void refreshSoulStoneShop()
-{
-    call(hooks().refreshSoulStoneShop);
-}
+void refreshSoulStoneShop() {}
 
 }

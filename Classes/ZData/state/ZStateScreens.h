@@ -1,30 +1,10 @@
 // Every call from the player's state to a screen, kept in one place so that no other file of the state includes a
 // screen. Each call first finds the main layer and the screen it means, and does nothing when they are not shown:
-// pushes arrive on the login screen and in battle as well. The screens fill in their side with `setHooks` when
-// they are made; until one has, its calls do nothing.
+// pushes arrive on the login screen and in battle as well. Until the main layer and those screens exist, the
+// calls do nothing.
 #pragma once
 
-#include <functional>
-
 namespace zscreens {
-
-/// The screens' side of the calls below, one entry each; an empty entry does nothing.
-struct Hooks {
-    std::function<void()> refreshMainHeroInfo;
-    std::function<void(int oldLevel, int newLevel)> playerLevelChanged;
-    std::function<void()> reportPlayerLevel;
-    std::function<void()> refreshChargePage;
-    std::function<void()> refreshDailyTasks;
-    std::function<void()> refreshWelfareButtons;
-    std::function<void()> refreshActivityList;
-    std::function<void()> refreshMailList;
-    std::function<void()> refreshMailRedPoints;
-    std::function<void()> refreshMysteriousShop;
-    std::function<void()> refreshSoulStoneShop;
-};
-
-/// Replaces every entry; `{}` takes them all away.
-void setHooks(Hooks hooks);
 
 /// The info bar's stamina, currencies and level.
 void refreshMainHeroInfo();
@@ -51,7 +31,7 @@ void refreshActivityList();
 /// The mail list, when the mail screen is the current screen.
 void refreshMailList();
 
-/// The mail red point of the main layer (shown while any mail is unread) and the bottom menu's red points.
+/// The mail red point of the main layer and the bottom menu's red points.
 void refreshMailRedPoints();
 
 /// The mysterious-shop page, when the shop is the current screen on that page.

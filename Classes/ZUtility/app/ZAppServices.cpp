@@ -1,6 +1,16 @@
 #include "ZUtility/app/ZAppServices.h"
 
+#include "ZData/ZBattle/ZBattleManager.h"
+#include "ZData/net/ZLinkScreens.h"
+#include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
+#include "login/account/ZAccountManager.h"
+#include "login/purchase/ZPurchaseManager.h"
+#include "login/purchase/ZQuDaoSdkManager.h"
+#include "login/screens/ZLoginUI.h"
+#include "login/sdk/ZAnySdkManager.h"
+#include "login/start/ZLogoScene.h"
+#include "login/update/ZResUpdateManager.h"
 
 // The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
 // its functions with the call, keeping the order that the application object gives them.
@@ -8,27 +18,27 @@ namespace services {
 
 void createChannelSdk()
 {
-    // ZAnySdkManager::instance();
+    ZAnySdkManager::instance();
 }
 
 void createValueBars()
 {
-    // ZScrollBarManager::instance();
+    ZScrollBarManager::instance();
 }
 
 void createResourceUpdate()
 {
-    // ZResUpdateManager::instance();
+    ZResUpdateManager::instance();
 }
 
 void createAccounts()
 {
-    // ZAccountManager::instance();
+    ZAccountManager::instance();
 }
 
 void createBattle()
 {
-    // ZBattleManager::instance();
+    ZBattleManager::instance();
 }
 
 void createBattleLooks()
@@ -48,28 +58,33 @@ void createGuide()
 
 void initBattleBuffTypes()
 {
-    // ZBattleManager::instance()->initSkillBuffOnlyData();
+    ZBattleManager::instance()->initSkillBuffOnlyData();
 }
 
 engine::Scene* firstScene()
 {
-    // return ZLogoScene::scene();
-    return nullptr;
+    ZLinkScreens::Hooks links;
+    links.loginScene = &ZLoginUI::scene;
+    ZLinkScreens::setHooks(std::move(links));
+    return ZLogoScene::scene();
 }
 
 void startChannelSdks()
 {
-    // ZAnySdkManager::instance()->initUCSDK(); startSession(); ZQuDaoSdkManager::instance()->initSdk();
+    ZAnySdkManager::instance()->initUCSDK();
+    startSession();
+    ZQuDaoSdkManager::instance()->initSdk();
 }
 
 void startSession()
 {
-    // ZAnySdkManager::instance()->startSession();
+    ZAnySdkManager::instance()->startSession();
 }
 
 void stopSession()
 {
-    // ZAnySdkManager::instance()->stopSession();
+    if (auto* sdk = ZAnySdkManager::existing())
+        sdk->stopSession();
 }
 
 void detachWaitOverlay()
@@ -79,7 +94,7 @@ void detachWaitOverlay()
 
 void destroyPurchases()
 {
-    // ZPurchaseManager::destroy();
+    ZPurchaseManager::destroy();
 }
 
 void destroyGuide()
@@ -89,22 +104,22 @@ void destroyGuide()
 
 void destroyValueBars()
 {
-    // ZScrollBarManager::destroy();
+    ZScrollBarManager::destroy();
 }
 
 void destroyBattle()
 {
-    // ZBattleManager::destroy();
+    ZBattleManager::destroy();
 }
 
 void destroyResourceUpdate()
 {
-    // ZResUpdateManager::destroy();
+    ZResUpdateManager::destroy();
 }
 
 void destroyAccounts()
 {
-    // ZAccountManager::destroy();
+    ZAccountManager::destroy();
 }
 
 void destroyNumbers()
@@ -119,7 +134,9 @@ void destroyBattleLooks()
 
 void destroyChannelSdks()
 {
-    // ZAnySdkManager::destroy(); ZQuDaoSdkManager::destroy();
+    // The channel front's own "destroy" is an operation of the framework's user plug-in.
+    ZSingleton<ZAnySdkManager>::destroy();
+    ZQuDaoSdkManager::destroy();
 }
 
 }

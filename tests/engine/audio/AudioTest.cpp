@@ -116,6 +116,12 @@ protected:
         package.write("sfx/long.mp3", mp3(20000ms));
         package.write("sfx/corrupt.mp3", std::string(4000, '\x5A'));
         package.write("sfx/empty.mp3", "");
+        const std::string whole = mp3(2000ms);
+        package.write("sfx/cut.mp3", whole.substr(0, whole.size() / 2 + 7));
+        package.write("sfx/garbled.mp3",
+                      whole.substr(0, whole.size() / 2) + std::string(1000, 'Z') + whole.substr(whole.size() / 2));
+        const std::string wave = wav(2000ms);
+        package.write("sfx/cut.wav", wave.substr(0, wave.size() / 2 + 1));
         engine::files::setPackagePath(package.path());
         engine::files::setSearchPaths({update.path()});
     }
@@ -232,9 +238,10 @@ TEST_F(AudioTest, TheUpdateFolderComesFirstAlsoForALoadedEffect)
     EXPECT_TRUE(audio::isEffectPlaying(hit));
 }
 
-TEST_F(AudioTest, AMissingOrCorruptFileIsSilentWithOneMissingLine)
+TEST_F(AudioTest, AMissingCutOrCorruptFileIsSilentWithOneMissingLine)
 {
-    for (const auto* file : {"sfx/none.mp3", "sfx/corrupt.mp3", "sfx/empty.mp3"}) {
+    for (const auto* file :
+         {"sfx/none.mp3", "sfx/corrupt.mp3", "sfx/empty.mp3", "sfx/cut.mp3", "sfx/garbled.mp3", "sfx/cut.wav"}) {
         SCOPED_TRACE(file);
         LogRecorder log;
         audio::playMusic(file, true);

@@ -1,6 +1,7 @@
 // The sample pack, read back through the engine's own loaders: whatever the packer writes, the client can use.
 #include "engine/animation/AnimationCache.h"
 #include "engine/animation/Armature.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/file/Files.h"
 #include "engine/file/PropertyList.h"
@@ -40,7 +41,7 @@ protected:
     std::vector<std::string> problems;
 };
 
-TEST_F(PackedContent, EverySheetLoadsWithFramesAndEveryFigurePlaysItsFourMovements)
+TEST_F(PackedContent, EverySheetAndAnimationLoadsAndEveryFigureHasItsFourMovements)
 {
     const auto sheets = packedFiles("pic", ".plist");
     ASSERT_FALSE(sheets.empty());
@@ -53,9 +54,29 @@ TEST_F(PackedContent, EverySheetLoadsWithFramesAndEveryFigurePlaysItsFourMovemen
         ASSERT_TRUE(engine::AnimationCache::instance().load(file)) << file;
         const engine::Ref<engine::Armature> figure = engine::Armature::create(engine::AnimationCache::stemOf(file));
         ASSERT_TRUE(figure) << file;
+        // Heroes and monsters share the rig and its four movements; their standing-only copies and the other
+        // animations have movements of their own.
+        const std::string stem = engine::AnimationCache::stemOf(file);
+        const bool rigged = (stem.starts_with("hero_") || stem.starts_with("monster_")) && !stem.ends_with("_stand");
+        if (!rigged)
+            continue;
         for (const char* movement : {"stand", "run", "attack", "die"})
             EXPECT_TRUE(figure->animation().hasMovement(movement)) << file << " " << movement;
     }
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
+TEST_F(PackedContent, EverySoundPlays)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto sounds = packedFiles("music", ".mp3");
+    ASSERT_FALSE(sounds.empty());
+    for (const auto& sound : sounds) {
+        EXPECT_NE(engine::audio::playEffect(sound), 0) << sound;
+        engine::audio::playMusic(sound, false);
+        EXPECT_TRUE(engine::audio::isMusicPlaying()) << sound;
+    }
+    engine::audio::end();
     EXPECT_EQ(problems, std::vector<std::string>{});
 }
 

@@ -161,7 +161,7 @@ TEST(PropertyList, RepeatedKeyKeepsItsPlaceAndTakesTheLastValue)
     EXPECT_EQ(root["a"].asInt(), 3);
 }
 
-TEST(PropertyList, MalformedInputGivesAnEmptyValueAndOneErrorLine)
+TEST(PropertyList, MalformedInputGivesAnEmptyValueAndOneMissingContentLine)
 {
     std::string deep;
     for (int i = 0; i < 100000; ++i)
@@ -190,7 +190,7 @@ TEST(PropertyList, MalformedInputGivesAnEmptyValueAndOneErrorLine)
         const auto value = engine::parsePropertyList(bytes, "sheet.plist");
         EXPECT_TRUE(value.isEmpty());
         ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.lines[0].first, engine::LogKind::Error);
+        EXPECT_EQ(log.lines[0].first, engine::LogKind::MissingContent) << "a test run fails on it";
         EXPECT_THAT(log.lines[0].second, HasSubstr("sheet.plist"));
     }
 }

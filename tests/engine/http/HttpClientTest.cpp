@@ -32,7 +32,13 @@ std::string everyByte()
 
 class Receiver : public engine::Object {
 public:
-    void onReply(const HttpResponse& reply) { replies.push_back(reply); }
+    void onReply(const HttpResponse& reply)
+    {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread) << "delivered off the main thread";
+        replies.push_back(reply);
+    }
+
+    const std::thread::id mainThread = std::this_thread::get_id();
 
     std::vector<HttpResponse> replies;
 };

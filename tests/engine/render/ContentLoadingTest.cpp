@@ -131,7 +131,8 @@ TEST_F(ContentLoading, BrokenSheetsGiveNoFramesAndOneLineEach)
         missing.clear();
         other.clear();
         EXPECT_FALSE(FrameCache::instance().addSheet(plist)) << name;
-        EXPECT_EQ(missing.size() + other.size(), 1u) << name;
+        EXPECT_EQ(missing.size(), 1u) << name;
+        EXPECT_THAT(other, IsEmpty()) << name;
         EXPECT_FALSE(FrameCache::instance().hasSheet(plist)) << name;
         EXPECT_EQ(FrameCache::instance().count(), 0u) << name;
     }
@@ -213,7 +214,8 @@ TEST_F(ContentLoading, BrokenEmittersGiveNullAndOneLineEach)
         missing.clear();
         other.clear();
         EXPECT_FALSE(ParticleEmitter::create(file)) << name;
-        EXPECT_EQ(missing.size() + other.size(), 1u) << name;
+        EXPECT_EQ(missing.size(), 1u) << name;
+        EXPECT_THAT(other, IsEmpty()) << name;
     }
     missing.clear();
     EXPECT_FALSE(ParticleEmitter::create("particle/absent.plist"));

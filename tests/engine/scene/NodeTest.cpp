@@ -1,5 +1,6 @@
 #include "SceneFixture.h"
 
+#include "engine/action/Action.h"
 #include "engine/render/Renderer.h"
 
 #include <string>
@@ -96,6 +97,43 @@ TEST_F(NodeLifetime, DestructionUnregistersTheTouchHandlerSoASuccessorKeepsItsOw
     step();
     EXPECT_FALSE(first);
     EXPECT_EQ(touches().handlerCount(), 0u);
+}
+
+// Room for one node that is always made at the same address, as an allocator that hands freed memory out again at
+// once does.
+alignas(std::max_align_t) unsigned char reusedMemory[1024];
+
+class Reborn : public Node {
+public:
+    static void* operator new(size_t size)
+    {
+        EXPECT_LE(size, sizeof reusedMemory);
+        return reusedMemory;
+    }
+    static void operator delete(void*) {}
+};
+
+TEST_F(NodeLifetime, ASuccessorAtTheAddressOfADeadNodeKeepsItsOwnTimersAndActions)
+{
+    Weak<Reborn> first = make<Reborn>();
+    scene->addChild(first);
+    first->scheduleTimer("tick", [](float) {});
+    first->runAction(MoveBy::create(1, {10, 0}));
+    step();
+    first->removeFromParent();
+    ASSERT_FALSE(first);
+
+    // Before the next frame tidies up after the first.
+    auto* second = make<Reborn>();
+    ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(reusedMemory));
+    scene->addChild(second);
+    int ticks = 0;
+    second->scheduleTimer("tick", [&](float) { ++ticks; });
+    second->runAction(MoveBy::create(0.5f, {30, 0}));
+    step(30);
+    EXPECT_EQ(ticks, 30);
+    EXPECT_EQ(second->position(), Point(30, 0));
+    second->removeFromParent();
 }
 
 TEST(NodeOrder, EqualZKeepsArrivalOrderAndReorderingMovesToTheTop)

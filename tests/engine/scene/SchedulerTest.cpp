@@ -112,22 +112,45 @@ TEST_F(Timers, AOneShotFiresOnceAfterItsDelayAndCleanupStopsTimers)
     EXPECT_EQ(forever->passed.size(), 10u) << "removal with clean-up drops the timer";
 }
 
-TEST_F(Timers, PerFrameUpdatesRunByPriority)
+TEST_F(Timers, PerFrameUpdatesRunByPriorityAlsoWhenScheduledOrChangedDuringAFrame)
 {
     std::vector<int> order;
     struct Updater : Node {
         Updater(std::vector<int>& order, int id) : order(order), id(id) {}
-        void update(float) override { order.push_back(id); }
+        void update(float) override
+        {
+            order.push_back(id);
+            if (onUpdate)
+                std::exchange(onUpdate, nullptr)();
+        }
         std::vector<int>& order;
         int id;
+        std::function<void()> onUpdate;
     };
+    std::vector<Updater*> updaters;
     for (const auto& [id, priority] : std::vector<std::pair<int, int>>{{1, 5}, {2, -3}, {3, 5}, {4, 0}}) {
         auto* updater = make<Updater>(order, id);
         scene->addChild(updater);
         updater->scheduleUpdate(priority);
+        updaters.push_back(updater);
     }
     step(1);
     EXPECT_EQ(order, (std::vector<int>{2, 4, 1, 3}));
+
+    // From inside an update: a newcomer waits for the next frame, and then takes its place by priority, as does an
+    // update whose priority changed.
+    auto* early = make<Updater>(order, 5);
+    scene->addChild(early);
+    updaters[2]->onUpdate = [&] {
+        early->scheduleUpdate(-10);
+        updaters[0]->scheduleUpdate(-5);
+    };
+    order.clear();
+    step(1);
+    EXPECT_EQ(order, (std::vector<int>{2, 4, 1, 3}));
+    order.clear();
+    step(1);
+    EXPECT_EQ(order, (std::vector<int>{5, 1, 2, 4, 3}));
 }
 
 TEST_F(Timers, TheNetworkHookRunsWhilePausedAndTimersDoNot)

@@ -4,7 +4,6 @@
 
 #include "ZData/net/ZNetManager.h"
 #include "ZData/state/ZPlayerManager.h"
-#include "ZData/state/ZStateScreens.h"
 #include "tests/support/game/Player.h"
 #include "tests/support/server/LocalServer.h"
 
@@ -88,12 +87,21 @@ inline void fillEveryList(Role& role, int64_t other)
     e.visits.push_back(visit);
 }
 
-/// Counts the calls of the player's state into the screens that are not built yet.
-struct ScreenCalls {
-    int infoBar = 0;
-    int mailRedPoints = 0;
-    int levelReports = 0;
-    std::vector<std::pair<int, int>> levelChanges;
+/// Counts the markers that the server sends after what a journey waits for.
+class Marker : public engine::Object {
+public:
+    /// A message id that the game never uses.
+    static constexpr localserver::MessageId kId{1, 99};
+
+    Marker() { ZNetManager::instance()->addNetMsgFunc(kId.value(), this, &Marker::mark); }
+    ~Marker() override
+    {
+        if (auto* net = ZNetManager::existing())
+            net->removeNetMsgFunc(kId.value());
+    }
+    void mark(ZByteBuffer*) { ++seen; }
+
+    int seen = 0;
 };
 
 class DataJourney : public ::testing::Test {
@@ -115,24 +123,11 @@ protected:
     {
         player.app().followClock([this](int64_t nowMs) { server.setClock(nowMs); });
         ZNetManager::instance()->setSettings(kLink);
-        zscreens::setHooks({
-            [this] { ++screens.infoBar; },
-            [this](int oldLevel, int newLevel) { screens.levelChanges.emplace_back(oldLevel, newLevel); },
-            [this] { ++screens.levelReports; },
-            {},
-            {},
-            {},
-            {},
-            {},
-            [this] { ++screens.mailRedPoints; },
-            {},
-            {},
-        });
     }
 
     ~DataJourney() override
     {
-        zscreens::setHooks({});
+        marker.reset();
         login.reset();
         player.app().followClock({});
     }
@@ -148,13 +143,13 @@ protected:
         ASSERT_EQ(login->replies.back(), 0) << "the game login was refused";
     }
 
-    /// Until everything that the server has sent so far has been handled: its frames go out in order, so once the
-    /// stamina push asked for now has refreshed the info bar, whatever came before it has been dispatched too.
+    /// Until everything that the server has sent so far has been handled: its frames go out in order, so once a
+    /// marker sent now has been dispatched, whatever came before it has been too.
     void catchUpWith(const LocalServer::Account& account)
     {
-        const int before = screens.infoBar;
-        ASSERT_TRUE(server->push(account.id, {3, 7}));
-        ASSERT_TRUE(pump.until([&] { return screens.infoBar > before; }));
+        const int before = marker->seen;
+        ASSERT_TRUE(server->send(account.id, Marker::kId, {}));
+        ASSERT_TRUE(pump.until([&] { return marker->seen > before; }));
     }
 
     /// Frames for this long on the stepped clock, dispatching what comes.
@@ -163,8 +158,8 @@ protected:
     support::Player player;
     LocalServer server;
     engine::Ref<support::LoginStandIn> login = engine::makeRef<support::LoginStandIn>();
+    engine::Ref<Marker> marker = engine::makeRef<Marker>();
     support::LinkPump pump{[this] { player.app().step(); }};
-    ScreenCalls screens;
 };
 
 }

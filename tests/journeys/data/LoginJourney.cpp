@@ -68,8 +68,6 @@ TEST_F(LoginJourney, TheLinkComesUpAfterAQuietSecondAndTheLoginBringsNameCurrenc
     EXPECT_EQ(team[2]->heroCode, kCinda);
     EXPECT_EQ(me.heroes.size(), 3u);
     EXPECT_GT(me.getAllCombatPower(), 0);
-    // The profile came first and a second push refreshed the bar; the stamina push follows it.
-    EXPECT_GE(screens.infoBar, 2);
 
     // The server noted the login on its clock, which is the game's.
     EXPECT_TRUE(server->connected(ann.id));

@@ -41,8 +41,7 @@ protected:
     int16_t staminaThatTheServerPushes()
     {
         EXPECT_TRUE(server->push(ann.id, kStamina));
-        const int before = screens.infoBar;
-        EXPECT_TRUE(pump.until([&] { return screens.infoBar > before; }));
+        catchUpWith(ann);
         return state().stamina;
     }
 };

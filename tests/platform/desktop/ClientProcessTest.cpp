@@ -1,6 +1,7 @@
 // The client program as a person starts it: refusals on a bad start, and a clean stop on a signal.
 #include "tests/support/engine/TempDir.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -133,6 +134,7 @@ protected:
 
 TEST_F(ClientProgram, ABadStartGivesOneClearLineAndAFailingStatus)
 {
+    const support::TempDir empty;
     const struct {
         std::vector<std::string> arguments;
         std::vector<std::string> environment;
@@ -145,6 +147,15 @@ TEST_F(ClientProgram, ABadStartGivesOneClearLineAndAFailingStatus)
          {},
          1,
          "client: no content pack at /nonexistent/pack; build the content target or pass --content DIR\n"},
+        {{"--content", empty.path().string(), "--headless"},
+         {},
+         1,
+         fmt::format("client: the content pack at {} is empty; build the content target or pass --content DIR\n",
+                     empty.path().string())},
+        {{"--window", "640"},
+         {},
+         2,
+         "client: --window takes WIDTHxHEIGHT, each 64 to 16384, such as 640x960 (see --help)\n"},
         {{"--frames", "1"},
          {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
          1,

@@ -20,7 +20,7 @@ TEST(Flags, TakesEveryFlagInBothSpellings)
 {
     const auto parsed =
         parse({"--content", "/pack", "--data-dir=/data", "--login-base", "http://127.0.0.1:8000/", "--sub-channel=dl",
-               "--window", "400x600", "--headless", "--frames=600", "--screenshot", "last.png"});
+               "--window", "400x600", "--headless", "--frames=600", "--screenshot", "last.png", "--test-scene=box2d"});
     ASSERT_EQ(parsed.error, "");
     const Options& options = parsed.options;
     EXPECT_EQ(options.contentDir, "/pack");
@@ -31,6 +31,7 @@ TEST(Flags, TakesEveryFlagInBothSpellings)
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frames, 600);
     EXPECT_EQ(options.screenshot, "last.png");
+    EXPECT_EQ(options.testScene, "box2d");
     EXPECT_FALSE(options.help);
 }
 
@@ -40,7 +41,8 @@ TEST(Flags, LeavesWhatWasNotGivenUnset)
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.window, (WindowSize{320, 480})) << "the last one counts";
     EXPECT_FALSE(parsed.options.contentDir || parsed.options.dataDir || parsed.options.loginBase ||
-                 parsed.options.subChannel || parsed.options.frames || parsed.options.screenshot);
+                 parsed.options.subChannel || parsed.options.frames || parsed.options.screenshot ||
+                 parsed.options.testScene);
     EXPECT_FALSE(parsed.options.headless);
     EXPECT_TRUE(parse({"--help"}).options.help);
 }
@@ -69,6 +71,7 @@ TEST(Flags, ABadCommandLineGivesOneLineThatNamesTheFault)
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--data-dir="}, "--data-dir needs a value without control characters"},
         {{"--login-base", "http://a/\nx=1"}, "--login-base needs a value without control characters"},
+        {{"--test-scene", "physics"}, "--test-scene takes box2d or armature"},
     };
     for (const auto& each : cases) {
         const auto parsed = parse(each.arguments);
@@ -80,7 +83,7 @@ TEST(Flags, ABadCommandLineGivesOneLineThatNamesTheFault)
 TEST(Flags, UsageNamesEveryFlag)
 {
     for (const char* flag : {"--content", "--data-dir", "--login-base", "--sub-channel", "--window", "--headless",
-                             "--frames", "--screenshot", "--help"})
+                             "--frames", "--screenshot", "--test-scene", "--help"})
         EXPECT_THAT(usage(), HasSubstr(flag));
 }
 

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 namespace support {
 namespace {
 
@@ -21,15 +19,10 @@ std::string listed(const std::vector<std::string>& texts)
 
 }
 
-Player::Player(std::string area) : Player(Options{std::move(area), {}, {}, {}}) {}
+Player::Player(std::string area) : Player(Options{std::move(area), {}, {}}) {}
 
 Player::Player(Options options) : options_(std::move(options)), app_(options_.app)
 {
-    for (const auto& [path, bytes] : options_.updateFiles) {
-        const auto file = app_.dataDir() / "update" / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
     auto device = std::make_unique<TestDevice>();
     device_ = device.get();
     platform::setDevice(std::move(device));

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,9 +26,6 @@ public:
         /// The login server's base address; empty until a journey starts a server.
         std::string loginBase;
         HeadlessApp::Options app;
-        /// Files that a finished resource update left in the update folder before the game starts, by their path
-        /// below it ("data/26.dat"), with their bytes.
-        std::vector<std::pair<std::string, std::string>> updateFiles;
     };
 
     explicit Player(Options options);

@@ -142,6 +142,8 @@ void LoginStandIn::sendGameLogin()
 void LoginStandIn::reply(ZByteBuffer* msg)
 {
     replies.push_back(msg->readInt());
+    if (replies.back() == 0 && onSignedIn)
+        onSignedIn();
 }
 
 bool LinkPump::until(const std::function<bool()>& done) const

@@ -114,6 +114,8 @@ public:
 
     /// The statuses of the replies 2.2 so far.
     std::vector<int32_t> replies;
+    /// What the login screen goes on to after a reply of status 0, such as placing the main layer; nothing when empty.
+    std::function<void()> onSignedIn;
 
 private:
     LocalAccount* account_ = nullptr;

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{
             "UnknownPainter", "pictures/sheet/more.yaml", "\nglow.png: halo 10x10\n",
             "pictures/sheet/more.yaml:2: no painter 'halo'; there are: backdrop, badge, bar, box, button, caption, "
-            "digits, frame, icon, panel, part, portrait, rounded, spark"},
+            "digits, frame, icon, panel, part, portrait, rounded, spark, splash"},
         BadSource{
             "PainterKeyMisspelt", "pictures/sheet/more.yaml", "a.png: rounded 10x10 colour=red\n",
             "pictures/sheet/more.yaml:1: the painter rounded takes no 'colour'; it takes: color, to, flat, radius, "

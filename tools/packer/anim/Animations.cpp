@@ -1,5 +1,6 @@
 // Animations: content/animations/rigs/NAME.yaml are the shared rigs; every other file below content/animations/ is
 // one figure, ea/STEM.ExportJson with its sheet ea/STEM.plist, made from a rig with its own head, colours and weapon.
+// Figures below content/animations/cg/ are the cut-scenes, packed the same way under cg/.
 #include "tools/packer/anim/ExportJson.h"
 #include "tools/packer/anim/Rig.h"
 #include "tools/packer/core/Files.h"
@@ -19,8 +20,8 @@ std::vector<Output> buildVariant(const Rig& rig, const Variant& variant)
     for (const BoneRecipe& picture : variant.pictures)
         pictures.push_back(
             {frameName(variant.name, picture.bone), paintRecipe(picture.recipe), mayTrim(picture.recipe)});
-    std::vector<Output> outputs = sheetOutputs("ea/" + variant.name, pictures);
-    outputs.push_back({"ea/" + variant.name + ".ExportJson", exportJson(rig, variant)});
+    std::vector<Output> outputs = sheetOutputs(variant.folder + variant.name, pictures);
+    outputs.push_back({variant.folder + variant.name + ".ExportJson", exportJson(rig, variant)});
     return outputs;
 }
 
@@ -40,15 +41,17 @@ void addAnimations(const fs::path& folder, Catalogue& catalogue, Problems& probl
             continue;
         problems.guard([&] {
             auto variant = std::make_shared<Variant>(readVariant(YamlFile::load(file), rigs));
-            std::string sheet = "ea/" + variant->name + ".plist";
-            std::string animation = "ea/" + variant->name + ".ExportJson";
+            if (file.parent_path() == folder / "cg")
+                variant->folder = "cg/";
+            std::string sheet = variant->folder + variant->name + ".plist";
+            std::string animation = variant->folder + variant->name + ".ExportJson";
             if (!catalogue.animations.insert(animation).second)
                 throw SourceError(file, 1, fmt::format("another file already makes {}", animation));
             for (const BoneRecipe& picture : variant->pictures)
                 claimFrame(catalogue, frameName(variant->name, picture.bone), sheet, file, picture.recipe.line());
             catalogue.sheets.insert(sheet);
             auto rig = std::make_shared<Rig>(rigs.at(variant->rig));
-            jobs.push_back({"ea/" + variant->name, {rig->file, file}, "", [rig, variant] {
+            jobs.push_back({variant->folder + variant->name, {rig->file, file}, "", [rig, variant] {
                                 return buildVariant(*rig, *variant);
                             }});
         });

@@ -77,7 +77,7 @@ std::string exportJson(const Rig& rig, const Variant& variant)
 {
     Json root;
     root["name"] = variant.name;
-    root["sheets"] = Json::array({"ea/" + variant.name + ".plist"});
+    root["sheets"] = Json::array({variant.folder + variant.name + ".plist"});
     root["fps"] = rig.fps;
     Json bones = Json::array();
     for (const Bone& b : variant.bones)

@@ -57,6 +57,8 @@ struct BoneRecipe {
 
 struct Variant {
     std::string name;
+    /// Where the figure is packed: "ea/", or "cg/" for the cut-scenes below content/animations/cg/.
+    std::string folder = "ea/";
     std::filesystem::path file;
     std::string rig;
     std::vector<Bone> bones;

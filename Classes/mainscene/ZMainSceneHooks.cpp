@@ -1,0 +1,173 @@
+#include "mainscene/ZMainSceneHooks.h"
+
+#include "ZData/net/ZLinkScreens.h"
+#include "ZData/net/ZNetManager.h"
+#include "engine/core/Log.h"
+
+// None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
+// call to its `create`.
+
+namespace mainhooks {
+
+engine::Node* heroCenter(int /*tab*/)
+{
+    return nullptr;
+}
+engine::Node* bag(int /*tab*/)
+{
+    return nullptr;
+}
+engine::Node* shop()
+{
+    return nullptr;
+}
+engine::Node* friends(int /*tab*/)
+{
+    return nullptr;
+}
+engine::Node* settingsMenu()
+{
+    return nullptr;
+}
+engine::Node* mailScreen(int /*tab*/)
+{
+    return nullptr;
+}
+engine::Node* chapterMap(int /*tab*/, float /*scroll*/)
+{
+    return nullptr;
+}
+engine::Node* arena(int /*tab*/)
+{
+    return nullptr;
+}
+engine::Node* exploration(int /*tab*/)
+{
+    return nullptr;
+}
+engine::Node* activities()
+{
+    return nullptr;
+}
+engine::Node* rewards(int /*tab*/, float /*scroll*/)
+{
+    return nullptr;
+}
+engine::Node* teamFormation(int /*team*/, int /*mode*/, int /*editState*/)
+{
+    return nullptr;
+}
+engine::Node* heroDetail(int64_t /*heroId*/)
+{
+    return nullptr;
+}
+
+ScreenKind kindOf(const engine::Node* screen)
+{
+    return screen ? ScreenKind::Other : ScreenKind::None;
+}
+
+void playExitEffect(engine::Node* /*screen*/, engine::Callback<> done)
+{
+    done();
+}
+
+void refreshShopVip(engine::Node* /*shop*/) {}
+
+engine::Node* giftIcon(engine::Callback<engine::Node*> /*onClick*/)
+{
+    return nullptr;
+}
+engine::Node* onlineRewardIcon()
+{
+    return nullptr;
+}
+engine::Node* taskStrip()
+{
+    return nullptr;
+}
+engine::Node* signInPopup()
+{
+    return nullptr;
+}
+void showVip(int /*enterType*/) {}
+void showLevelUp(int /*oldLevel*/, int /*newLevel*/) {}
+
+int guideLastStep()
+{
+    return -1;
+}
+int guideOpenStep()
+{
+    return -1;
+}
+void guideShowStep(int /*step*/) {}
+void guideCloseCurStep() {}
+void closeTaskTip() {}
+
+engine::Node* toast(std::string_view /*text*/, bool /*red*/)
+{
+    return nullptr;
+}
+engine::Node* markupToast(std::string_view /*text*/)
+{
+    return nullptr;
+}
+
+void openPrompt(std::string_view text, engine::Color /*colour*/, engine::Callback<engine::Node*> onOk)
+{
+    engine::log("prompt: {}", text);
+    onOk(nullptr);
+}
+
+void darken(engine::Callback<engine::Node*> done)
+{
+    done(nullptr);
+}
+
+void openWait()
+{
+    ZLinkScreens::openWait();
+}
+
+void closeWait()
+{
+    ZLinkScreens::closeWait();
+}
+
+void showQuitDialog() {}
+
+void clearLoginToken()
+{
+    if (auto* account = ZNetManager::instance()->account())
+        account->clearFirstLoginToken();
+}
+
+void toLoginScene()
+{
+    ZLinkScreens::switchToLoginScene();
+}
+
+void refreshServerList() {}
+
+std::string channelId()
+{
+    const auto* account = ZNetManager::instance()->account();
+    return account ? account->channelId() : "000000";
+}
+
+std::string subChannel()
+{
+    const auto* account = ZNetManager::instance()->account();
+    return account ? account->subChannel() : "";
+}
+
+void exitThroughChannel() {}
+void reportUserInfo() {}
+
+std::string arenaGradePicture(double /*score*/)
+{
+    return {};
+}
+
+}
