@@ -89,6 +89,11 @@ bool Request::veteranRun() const
     return core_.veteran();
 }
 
+const DesignData& Request::design() const
+{
+    return core_.design();
+}
+
 void Request::signIn(int64_t accountId)
 {
     core_.takeOver(accountId, connection_);

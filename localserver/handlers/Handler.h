@@ -15,6 +15,7 @@ namespace localserver {
 
 class AccountStore;
 class Core;
+class DesignData;
 class Database;
 class RoleStore;
 class Connection;
@@ -45,6 +46,8 @@ public:
     AccountStore& accounts();
     /// Whether roles made now start as seasoned players.
     bool veteranRun() const;
+    /// The tables that the rules follow; a role made by a request takes its first caps from them.
+    const DesignData& design() const;
 
     /// Binds the connection to the account, closing any other connection of it, and loads its role if it has one.
     void signIn(int64_t accountId);
