@@ -25,7 +25,9 @@ TEST_F(NetPromptJourney, ACutLinkBringsThePromptAndItsRetrySignsInAgain)
         player.app().step();
     ASSERT_TRUE(ZNetPrompt::isShown());
     player.app().step();
+    // The prompt's texts come from the sample pack's text table.
     EXPECT_TRUE(player.sees("Network error"));
+    EXPECT_TRUE(player.sees("Could not connect to the game server.\nPlease try again."));
     player.shoot("network-prompt");
 
     player.tap(*ZNetPrompt::current()->retryButton());
