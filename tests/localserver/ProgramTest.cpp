@@ -21,9 +21,9 @@ TEST(Program, TakesItsFourFlagsAndNothingElse)
     const auto plain = parseFlags(Args{"--port-file", "p", "--data", "d"});
     EXPECT_FALSE(plain->veteran);
     EXPECT_TRUE(plain->resources.empty());
-    for (const Args& bad :
-         {Args{}, Args{"--port-file", "p"}, Args{"--data", "d"}, Args{"--port-file", "p", "--data"},
-          Args{"--port-file", "p", "--data", "d", "--resources"}, Args{"--port-file", "p", "--data", "d", "--port", "1"}})
+    for (const Args& bad : {Args{}, Args{"--port-file", "p"}, Args{"--data", "d"}, Args{"--port-file", "p", "--data"},
+                            Args{"--port-file", "p", "--data", "d", "--resources"},
+                            Args{"--port-file", "p", "--data", "d", "--port", "1"}})
         EXPECT_FALSE(parseFlags(bad)) << bad.size();
 }
 
