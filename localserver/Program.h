@@ -15,7 +15,8 @@ struct ProgramFlags {
     std::filesystem::path portFile;
     std::filesystem::path dataDir;
     bool veteran = false;
-    /// The pack whose files the sign-in server serves as resources; none when empty.
+    /// The pack whose files the sign-in server serves as resources, and whose tables the game server's rules
+    /// follow; none when empty.
     std::filesystem::path resources;
 };
 

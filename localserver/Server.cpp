@@ -35,8 +35,14 @@ public:
         : db_(databaseFile(options.dataDir)), work_(asio::make_work_guard(io_))
     {
         Schema::apply(db_);
+<<<<<<< HEAD
         core_ = std::make_unique<Core>(io_, db_, clock,
                                        Core::Settings{options.gamePort, options.veteran, options.contentDir});
+=======
+        auto design = options.contentDir.empty() ? DesignData() : DesignData::load(options.contentDir);
+        core_ = std::make_unique<Core>(io_, db_, clock,
+                                       Core::Settings{options.gamePort, options.veteran, std::move(design)});
+>>>>>>> datajourneys
         {
             Transaction transaction(db_);
             ComputerPlayers::seed(core_->roles());
@@ -149,7 +155,8 @@ int64_t Server::createRole(int64_t accountId, std::string_view name, int32_t sta
     return running_->transact([&](Core& core) {
         if (core.roles().playerOfAccount(accountId))
             throw std::invalid_argument("the account has a role already");
-        return localserver::createRole(core.roles(), {accountId, name, startingHero, clock_.nowMs(), core.veteran()});
+        return localserver::createRole(core.roles(),
+                                       {accountId, name, startingHero, clock_.nowMs(), core.veteran(), &core.design()});
     });
 }
 
@@ -231,9 +238,13 @@ bool Server::push(int64_t accountId, MessageId id)
 {
     return running_->transact([&](Core& core) {
         const auto connections = core.connectionsOf(accountId);
-        const auto role = core.roles().loadByAccount(accountId);
+        auto role = core.roles().loadByAccount(accountId);
         if (connections.empty() || !role)
             return false;
+        // As at the start of a request: what a push says is what the next request will find.
+        const Role before = *role;
+        core.bringUpToDate(*role);
+        core.roles().save(before, *role);
         const auto body = Push::write(id, PushContext(*role, clock_.nowMs(), &core.roles()));
         if (!body)
             return false;

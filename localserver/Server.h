@@ -27,8 +27,13 @@ struct ServerOptions {
     bool veteran = false;
     /// Stops the clock at this epoch-ms time from the start.
     std::optional<int64_t> clockStartMs;
+<<<<<<< HEAD
     /// The root of the content pack, whose design tables the requests are checked against; without one, whatever
     /// needs a table is refused.
+=======
+    /// The packed content whose tables the rules follow (the caps of a level); empty for none, and then every role
+    /// keeps the caps it has stored.
+>>>>>>> datajourneys
     std::filesystem::path contentDir;
 };
 
@@ -75,8 +80,9 @@ public:
     void release();
     /// Frames held back on the account's connections.
     size_t heldFrames(int64_t accountId);
-    /// Sends a push of the player state to the account's connections now; false when none is connected or the
-    /// push has nothing to send.
+    /// Sends a push of the player state to the account's connections now, written from the role as it stands at
+    /// the server's time (stamina that has come since is added and stored); false when none is connected or the push
+    /// has nothing to send.
     bool push(int64_t accountId, MessageId push);
     /// Sends a message with any body; false when the account is not connected.
     bool send(int64_t accountId, MessageId id, std::string_view body);

@@ -1,4 +1,5 @@
-// The local server as a program: `localserver --port-file FILE --data DIR [--veteran]`, until SIGINT or SIGTERM.
+// The local server as a program: `localserver --port-file FILE --data DIR [--resources PACK] [--veteran]`, until
+// SIGINT or SIGTERM.
 #include "localserver/Program.h"
 
 #include <asio.hpp>

@@ -1,6 +1,7 @@
 #include "localserver/core/Core.h"
 
 #include "localserver/net/Frames.h"
+#include "localserver/state/Timers.h"
 
 #include <cstdio>
 
@@ -21,13 +22,24 @@ bool allowed(Access access, const Connection& connection)
 }
 
 Core::Core(asio::io_context& io, Database& db, Clock& clock, Settings settings)
+<<<<<<< HEAD
     : db_(db), clock_(clock), settings_(settings), roles_(db), accounts_(db, clock), tables_(settings.packRoot),
       acceptor_(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), settings.port))
+=======
+    : db_(db), clock_(clock), settings_(std::move(settings)), roles_(db), accounts_(db, clock),
+      acceptor_(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), settings_.port))
+>>>>>>> datajourneys
 {
     accept();
 }
 
 Core::~Core() = default;
+
+void Core::bringUpToDate(Role& role) const
+{
+    followLevel(role, settings_.design);
+    settleTimers(role, clock_.nowMs());
+}
 
 uint16_t Core::port() const
 {

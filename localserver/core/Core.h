@@ -6,6 +6,7 @@
 #include "localserver/db/Database.h"
 #include "localserver/handlers/Handler.h"
 #include "localserver/net/Connection.h"
+#include "localserver/rules/DesignData.h"
 #include "localserver/state/RoleStore.h"
 #include "localserver/tables/Tables.h"
 
@@ -32,8 +33,12 @@ public:
     struct Settings {
         uint16_t port = 0;
         bool veteran = false;
+<<<<<<< HEAD
         /// The content pack whose tables the requests are checked against.
         std::filesystem::path packRoot;
+=======
+        DesignData design;
+>>>>>>> datajourneys
     };
 
     Core(asio::io_context& io, Database& db, Clock& clock, Settings settings);
@@ -51,7 +56,13 @@ public:
     AccountStore& accounts() { return accounts_; }
     const Clock& clock() const { return clock_; }
     bool veteran() const { return settings_.veteran; }
+<<<<<<< HEAD
     const Tables& tables() const { return tables_; }
+=======
+    const DesignData& design() const { return settings_.design; }
+    /// Brings a loaded role up to the time: the caps of its level, then the points that came meanwhile.
+    void bringUpToDate(Role& role) const;
+>>>>>>> datajourneys
 
     /// Closes the account's other connections: the newest login wins.
     void takeOver(int64_t accountId, const Connection& keep);

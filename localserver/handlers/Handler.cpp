@@ -3,7 +3,6 @@
 #include "localserver/core/Core.h"
 #include "localserver/net/Frames.h"
 #include "localserver/pushes/Push.h"
-#include "localserver/state/Timers.h"
 
 #include <map>
 
@@ -90,9 +89,15 @@ bool Request::veteranRun() const
     return core_.veteran();
 }
 
+<<<<<<< HEAD
 const Tables& Request::tables() const
 {
     return core_.tables();
+=======
+const DesignData& Request::design() const
+{
+    return core_.design();
+>>>>>>> datajourneys
 }
 
 void Request::signIn(int64_t accountId)
@@ -113,7 +118,7 @@ void Request::useRole(int64_t playerId)
     if (!role_)
         return;
     connection_.playerId = playerId;
-    settleTimers(*role_, nowMs());
+    core_.bringUpToDate(*role_);
 }
 
 void Request::push(MessageId pushId)

@@ -15,6 +15,7 @@ namespace localserver {
 
 class AccountStore;
 class Core;
+class DesignData;
 class Database;
 class RoleStore;
 class Tables;
@@ -48,6 +49,8 @@ public:
     bool veteranRun() const;
     /// The design tables of the content pack.
     const Tables& tables() const;
+    /// The tables that the rules follow; a role made by a request takes its first caps from them.
+    const DesignData& design() const;
     /// The server's state and its test controls.
     Core& core() { return core_; }
 

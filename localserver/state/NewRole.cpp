@@ -12,6 +12,8 @@ int64_t createRole(RoleStore& store, const NewRole& what)
     p.name = std::string(what.name);
     p.createdMs = what.nowMs;
     p.lastOnlineMs = what.nowMs;
+    if (what.design)
+        followLevel(role, *what.design);
     p.stamina = p.staminaCap;
     p.veteran = what.veteran ? 1 : 0;
 

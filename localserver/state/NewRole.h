@@ -1,6 +1,7 @@
 // How a new role starts.
 #pragma once
 
+#include "localserver/rules/DesignData.h"
 #include "localserver/state/RoleStore.h"
 
 #include <string_view>
@@ -14,6 +15,8 @@ struct NewRole {
     int64_t nowMs = 0;
     /// Made in a run for seasoned players.
     bool veteran = false;
+    /// The caps of the first level; none keeps the defaults.
+    const DesignData* design = nullptr;
 };
 
 /// The first story stage, the one a new role can play. It is the first stage of the first story chapter of the

@@ -9,16 +9,20 @@ namespace {
 
 using localserver::parseFlags;
 
-TEST(Program, TakesItsThreeFlagsAndNothingElse)
+TEST(Program, TakesItsFourFlagsAndNothingElse)
 {
     using Args = std::vector<std::string_view>;
-    const auto full = parseFlags(Args{"--data", "d", "--port-file", "p", "--veteran"});
+    const auto full = parseFlags(Args{"--data", "d", "--port-file", "p", "--veteran", "--resources", "c"});
     ASSERT_TRUE(full);
     EXPECT_EQ(full->dataDir, "d");
     EXPECT_EQ(full->portFile, "p");
+    EXPECT_EQ(full->resources, "c");
     EXPECT_TRUE(full->veteran);
-    EXPECT_FALSE(parseFlags(Args{"--port-file", "p", "--data", "d"})->veteran);
+    const auto plain = parseFlags(Args{"--port-file", "p", "--data", "d"});
+    EXPECT_FALSE(plain->veteran);
+    EXPECT_TRUE(plain->resources.empty());
     for (const Args& bad : {Args{}, Args{"--port-file", "p"}, Args{"--data", "d"}, Args{"--port-file", "p", "--data"},
+                            Args{"--port-file", "p", "--data", "d", "--resources"},
                             Args{"--port-file", "p", "--data", "d", "--port", "1"}})
         EXPECT_FALSE(parseFlags(bad)) << bad.size();
 }

@@ -2,6 +2,7 @@
 // place without touching the prompt's behaviour.
 #include "ZData/net/ZNetPrompt.h"
 
+#include "ZUtility/caches/ZStringManager.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -27,9 +28,11 @@ constexpr engine::Size kCoverPixels{10, 10};
 constexpr engine::Color kButtonColor{70, 170, 60};
 constexpr const char* kRetryCaption = "Retry";
 
-// The display texts by key, as the text table has them, until the prompt reads that table.
+// The display texts by key. The game reads them from its text table; without one, as in the link's own tests, the
+// prompt says the same in its own words.
 constexpr std::pair<const char*, const char*> kTitleText{"wangluoyichang", "Network error"};
-constexpr std::pair<const char*, const char*> kMessageText{"jyqdwltchcs", "Check your connection,\nthen try again."};
+constexpr std::pair<const char*, const char*> kMessageText{"jyqdwltchcs",
+                                                           "Could not connect to the game server.\nPlease try again."};
 constexpr uint8_t kCoverAlpha = 200;
 
 struct ElementBox {
@@ -123,9 +126,15 @@ void addPicture(engine::Node& parent, int id, const char* frame)
     }
 }
 
+std::string displayText(std::pair<const char*, const char*> text)
+{
+    const auto* table = ZStringManager::existing();
+    return table ? table->getStr(text.first) : text.second;
+}
+
 void addText(engine::Node& parent, int id, std::pair<const char*, const char*> text, float size, engine::Color color)
 {
-    auto* label = engine::Label::create(text.second, kFont, size, element(id).size);
+    auto* label = engine::Label::create(displayText(text), kFont, size, element(id).size);
     label->setName(text.first);
     label->setColor(color);
     label->enableShadow(kShadowOffset, engine::kBlack, 255);

@@ -30,7 +30,8 @@ std::string withSlash(const std::filesystem::path& folder)
 
 HeadlessApp::HeadlessApp() : HeadlessApp(Options{}) {}
 
-HeadlessApp::HeadlessApp(Options options) : options_(std::move(options)), wallClockBase_(options_.wallClock)
+HeadlessApp::HeadlessApp(Options options)
+    : options_(std::move(options)), wallClockBase_(options_.wallClock), wallClockMs_(options_.wallClock)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -79,6 +80,7 @@ void HeadlessApp::step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
         elapsedMs_ += 1000.0 * kFrameTime;
+        publishClock();
         // In the background time passes and no frame runs, as the host has it.
         if (director().isAnimating())
             director().mainLoop(kFrameTime);
@@ -90,14 +92,24 @@ void HeadlessApp::stepSeconds(double seconds)
     step(std::max(1, static_cast<int>(std::lround(seconds / kFrameTime))));
 }
 
-int64_t HeadlessApp::wallClockMs() const
-{
-    return wallClockBase_ + static_cast<int64_t>(std::floor(elapsedMs_));
-}
-
 void HeadlessApp::advanceWallClock(int64_t milliseconds)
 {
     wallClockBase_ += milliseconds;
+    publishClock();
+}
+
+void HeadlessApp::followClock(std::function<void(int64_t nowMs)> follower)
+{
+    clockFollower_ = std::move(follower);
+    if (clockFollower_)
+        clockFollower_(wallClockMs());
+}
+
+void HeadlessApp::publishClock()
+{
+    wallClockMs_ = wallClockBase_ + static_cast<int64_t>(std::floor(elapsedMs_));
+    if (clockFollower_)
+        clockFollower_(wallClockMs());
 }
 
 void HeadlessApp::afterInput()

@@ -7,8 +7,10 @@
 #include "tests/support/engine/MissingContentLog.h"
 #include "tests/support/engine/TempDir.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,10 +54,13 @@ public:
     void step(int frames = 1);
     /// The whole frames that fit in `seconds`, at least one.
     void stepSeconds(double seconds);
-    /// What `engine::wallClockMs` reads.
-    int64_t wallClockMs() const;
+    /// What `engine::wallClockMs` reads, from any thread.
+    int64_t wallClockMs() const { return wallClockMs_.load(); }
     /// Moves the wall clock without running a frame, as while the device slept.
     void advanceWallClock(int64_t milliseconds);
+    /// Told the new time whenever the wall clock moves, before the frame of that time runs: a server in the same
+    /// process keeps the same time, so that what it reads while handling a request is never behind the client.
+    void followClock(std::function<void(int64_t nowMs)> follower);
 
     // --- Touches, in design points, through the touch dispatcher, as the desktop host sends the mouse: one finger,
     // at most one move a frame.
@@ -90,6 +95,7 @@ public:
 
 private:
     void afterInput();
+    void publishClock();
 
     Options options_;
     MissingContentLog contentLog_;
@@ -98,6 +104,9 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     double elapsedMs_ = 0;
     int64_t wallClockBase_;
+    // The receive thread of the server link reads the clock too.
+    std::atomic<int64_t> wallClockMs_;
+    std::function<void(int64_t)> clockFollower_;
     engine::Point finger_;
     bool fingerDown_ = false;
 };

@@ -34,6 +34,11 @@ Player::Player(Options options) : options_(std::move(options)), app_(options_.ap
 
 Player::~Player()
 {
+    quit();
+}
+
+void Player::quit()
+{
     application_.reset();
     platform::setDevice(nullptr);
 }

@@ -49,6 +49,8 @@ public:
     /// Leaves the game for another app, and comes back.
     Player& leaveApp();
     Player& returnToApp();
+    /// Closes the game, as closing its window does: the application shuts down in order. Nothing may act after.
+    void quit();
 
     // --- Seeing.
     bool sees(std::string_view text) const;
