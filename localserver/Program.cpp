@@ -48,10 +48,7 @@ void writePortFile(const std::filesystem::path& file, uint16_t gamePort, uint16_
 int runProgram(const ProgramFlags& flags, const std::function<void(Server&)>& waitForStop)
 {
     try {
-<<<<<<< HEAD
         // One pack: the sign-in server serves its files, the game server checks requests against its tables.
-=======
->>>>>>> datajourneys
         Server server({flags.dataDir, 0, flags.veteran, std::nullopt, flags.resources});
         LoginOptions options;
         options.resourceRoot = flags.resources;

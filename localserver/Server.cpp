@@ -35,14 +35,9 @@ public:
         : db_(databaseFile(options.dataDir)), work_(asio::make_work_guard(io_))
     {
         Schema::apply(db_);
-<<<<<<< HEAD
-        core_ = std::make_unique<Core>(io_, db_, clock,
-                                       Core::Settings{options.gamePort, options.veteran, options.contentDir});
-=======
         auto design = options.contentDir.empty() ? DesignData() : DesignData::load(options.contentDir);
-        core_ = std::make_unique<Core>(io_, db_, clock,
-                                       Core::Settings{options.gamePort, options.veteran, std::move(design)});
->>>>>>> datajourneys
+        core_ = std::make_unique<Core>(
+            io_, db_, clock, Core::Settings{options.gamePort, options.veteran, options.contentDir, std::move(design)});
         {
             Transaction transaction(db_);
             ComputerPlayers::seed(core_->roles());

@@ -27,13 +27,9 @@ struct ServerOptions {
     bool veteran = false;
     /// Stops the clock at this epoch-ms time from the start.
     std::optional<int64_t> clockStartMs;
-<<<<<<< HEAD
-    /// The root of the content pack, whose design tables the requests are checked against; without one, whatever
-    /// needs a table is refused.
-=======
-    /// The packed content whose tables the rules follow (the caps of a level); empty for none, and then every role
-    /// keeps the caps it has stored.
->>>>>>> datajourneys
+    /// The root of the content pack: requests are checked against its design tables (without one, whatever needs a
+    /// table is refused), and the rules follow them (the caps of a level; without one every role keeps the caps it
+    /// has stored).
     std::filesystem::path contentDir;
 };
 

@@ -33,12 +33,10 @@ public:
     struct Settings {
         uint16_t port = 0;
         bool veteran = false;
-<<<<<<< HEAD
         /// The content pack whose tables the requests are checked against.
         std::filesystem::path packRoot;
-=======
+        /// The tables that the rules follow.
         DesignData design;
->>>>>>> datajourneys
     };
 
     Core(asio::io_context& io, Database& db, Clock& clock, Settings settings);
@@ -56,13 +54,10 @@ public:
     AccountStore& accounts() { return accounts_; }
     const Clock& clock() const { return clock_; }
     bool veteran() const { return settings_.veteran; }
-<<<<<<< HEAD
     const Tables& tables() const { return tables_; }
-=======
     const DesignData& design() const { return settings_.design; }
     /// Brings a loaded role up to the time: the caps of its level, then the points that came meanwhile.
     void bringUpToDate(Role& role) const;
->>>>>>> datajourneys
 
     /// Closes the account's other connections: the newest login wins.
     void takeOver(int64_t accountId, const Connection& keep);

@@ -89,15 +89,14 @@ bool Request::veteranRun() const
     return core_.veteran();
 }
 
-<<<<<<< HEAD
 const Tables& Request::tables() const
 {
     return core_.tables();
-=======
+}
+
 const DesignData& Request::design() const
 {
     return core_.design();
->>>>>>> datajourneys
 }
 
 void Request::signIn(int64_t accountId)
