@@ -173,8 +173,8 @@ TEST_F(Application, TheBackgroundPausesSoundOnlyWhenMusicIsOn)
 {
     start();
     engine::audio::playMusic("music/normal_1.mp3");
-    if (!engine::audio::isMusicPlaying())
-        GTEST_SKIP() << "no sound device, not even the dummy one";
+    // The tests run with the dummy sound driver, which plays into nowhere but keeps the music's state.
+    ASSERT_TRUE(engine::audio::isMusicPlaying());
     ZUtility::existing()->musicOn = 0;
     app->enteredBackground();
     EXPECT_TRUE(engine::audio::isMusicPlaying()) << "with music off nothing is paused";

@@ -30,8 +30,9 @@ public final class BridgeCheck {
     }
 
     public static void main(String[] args) throws Exception {
-        System.loadLibrary("orvbridge");
-        System.loadLibrary("orvbridgecheck");
+        // The two libraries are named by their files, which the build hands over.
+        System.load(args[0]);
+        System.load(args[1]);
 
         // Java to the game: before the game installs its events every native method is harmless.
         wrapper.nativeLogin();
