@@ -4,6 +4,7 @@
 #include "ZData/net/ZLinkScreens.h"
 #include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
+#include "login/ZLoginLinksGame.h"
 #include "login/account/ZAccountManager.h"
 #include "login/purchase/ZPurchaseManager.h"
 #include "login/purchase/ZQuDaoSdkManager.h"
@@ -66,6 +67,7 @@ engine::Scene* firstScene()
     ZLinkScreens::Hooks links;
     links.loginScene = &ZLoginUI::scene;
     ZLinkScreens::setHooks(std::move(links));
+    login::installServiceLinks();
     return ZLogoScene::scene();
 }
 

@@ -192,7 +192,7 @@ TEST_F(HomeView, ScreensSwitchOnTheOneMainLayer)
 
     layer.setViewVisiableState(HomeWidgets::bars());
     player.app().step();
-    tapButton("menuHome");
+    player.tap("menuHome");
     player.wait(0.1);
     EXPECT_EQ(layer.curShowNode(), nullptr);
     EXPECT_EQ(second->parent(), nullptr);
@@ -205,7 +205,7 @@ TEST_F(HomeView, MenuButtonsOfScreensTheGameLacksChangeNothing)
     signIn();
     auto& layer = main();
     for (const char* button : {"menuHeroes", "menuBag", "menuShop", "menuSettings"}) {
-        tapButton(button);
+        player.tap(button);
         EXPECT_EQ(layer.curShowNode(), nullptr) << button;
         EXPECT_TRUE(layer.isHomeView()) << button;
         EXPECT_TRUE(layer.menuBtn()->isLit(0)) << button;

@@ -77,14 +77,6 @@ bool SignedIn::stepUntil(const std::function<bool()>& done, std::chrono::millise
     return true;
 }
 
-void SignedIn::tapButton(std::string_view name)
-{
-    const engine::Node* button = support::findByName(name);
-    ASSERT_NE(button, nullptr) << name << " is not on screen";
-    ASSERT_TRUE(support::isShown(*button)) << name << " is not shown";
-    player.tapAt(button->parent()->convertToWorldSpace(button->position()));
-}
-
 ZMainScene& SignedIn::main()
 {
     return *ZMainScene::getMainScene();

@@ -50,9 +50,6 @@ protected:
     /// Steps frames until `done` holds; false at the deadline. The server answers on its own thread.
     bool stepUntil(const std::function<bool()>& done, std::chrono::milliseconds within = std::chrono::seconds(10));
     ZMainScene& main();
-    /// Taps a button of the game's by its name at its middle. A button stands on its centre with its box from
-    /// there, so a tap at the centre of its box would land on its corner.
-    void tapButton(std::string_view name);
 
     localserver::Server server;
     TicketAccount account;
