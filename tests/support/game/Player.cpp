@@ -40,6 +40,7 @@ Player::Player(Options options) : options_(std::move(options)), app_(options_.ap
 {
     setLocalBox(&buttonBox);
     auto device = std::make_unique<TestDevice>();
+    device->channel = options_.subChannel;
     device_ = device.get();
     platform::setDevice(std::move(device));
     application_ = platform::createApplication({options_.loginBase});

@@ -27,6 +27,8 @@ public:
         /// The login server's base address; empty until a journey starts a server.
         std::string loginBase;
         HeadlessApp::Options app;
+        /// The build's sub channel, as the desktop host's flag sets it.
+        std::string subChannel = platform::kDefaultSubChannel;
     };
 
     explicit Player(Options options);
