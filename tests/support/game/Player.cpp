@@ -1,5 +1,6 @@
 #include "tests/support/game/Player.h"
 
+#include "ZUtility/widgets/button/ZButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "tests/support/engine/Screen.h"
@@ -17,19 +18,42 @@ std::string listed(const std::vector<std::string>& texts)
     return list.empty() ? "no text" : list;
 }
 
+std::function<void()>& replacement()
+{
+    static std::function<void()> replace;
+    return replace;
+}
+
+/// A button takes its touches in a rectangle of its size centred on its position.
+std::optional<engine::Rect> buttonBox(const engine::Node& node)
+{
+    if (dynamic_cast<const ZButton*>(&node))
+        return engine::Rect::around({}, node.contentSize());
+    return std::nullopt;
+}
+
 }
 
 Player::Player(std::string area) : Player(Options{std::move(area), {}, {}}) {}
 
 Player::Player(Options options) : options_(std::move(options)), app_(options_.app)
 {
+    setLocalBox(&buttonBox);
     auto device = std::make_unique<TestDevice>();
+    device->channel = options_.subChannel;
     device_ = device.get();
     platform::setDevice(std::move(device));
     application_ = platform::createApplication({options_.loginBase});
     if (!application_->launched())
         ADD_FAILURE() << "the game did not launch";
+    if (replacement())
+        replacement()();
     app_.step();
+}
+
+void Player::afterLaunch(std::function<void()> replace)
+{
+    replacement() = std::move(replace);
 }
 
 Player::~Player()

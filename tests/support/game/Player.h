@@ -7,6 +7,7 @@
 #include "tests/support/engine/HeadlessApp.h"
 #include "tests/support/game/TestDevice.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ public:
         /// The login server's base address; empty until a journey starts a server.
         std::string loginBase;
         HeadlessApp::Options app;
+        /// The build's sub channel, as the desktop host's flag sets it.
+        std::string subChannel = platform::kDefaultSubChannel;
     };
 
     explicit Player(Options options);
@@ -57,6 +60,10 @@ public:
     std::vector<std::string> textOnScreen() const;
     /// Saves the screen as build/shots/AREA/NAME.png.
     Player& shoot(std::string_view name);
+
+    /// Runs once each player's game has launched, before its first frame: a test's stand-ins for the services take
+    /// the place of those that the game plugged in. Empty for none.
+    static void afterLaunch(std::function<void()> replace);
 
     HeadlessApp& app() { return app_; }
     platform::Application& application() { return *application_; }
