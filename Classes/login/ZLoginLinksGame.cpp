@@ -2,6 +2,7 @@
 
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/tables/ZStaticTableManager.h"
+#include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "login/ZLoginLinks.h"
 #include "login/account/ZAccountManager.h"
 #include "login/purchase/ZQuDaoSdkManager.h"
@@ -75,6 +76,15 @@ void addUpdateHooks(Links::Hooks& hooks)
     };
     hooks.downloadPackage = [](const std::string& address) { ZGameDevice::getDownloadApk(address); };
     hooks.downloadFraction = [] { return ZGameDevice::getDownloadPer(); };
+}
+
+// The sign-in screens' messages are the common dialog.
+void openPrompt(Links::PromptType type, const std::string& text, engine::Color colour,
+                engine::Callback<engine::Node*> ok, engine::Callback<engine::Node*> cancel)
+{
+    const auto kind = type == Links::kPromptOkCancel ? ZPromptUI::OkCancel : ZPromptUI::OkOnly;
+    if (auto* prompt = ZPromptUI::openPromptUI(kind, std::move(ok), std::move(cancel)))
+        prompt->addString(text, colour);
 }
 
 void addAccountHooks(Links::Hooks& hooks)
@@ -169,6 +179,7 @@ void installServiceLinks()
     addUpdateHooks(hooks);
     addAccountHooks(hooks);
     addChannelHooks(hooks);
+    hooks.openPrompt = &openPrompt;
     Links::setHooks(std::move(hooks));
 }
 

@@ -128,10 +128,13 @@ void ZAccountLogin::addButtons()
     auto* drop = ZSpriteManager::instance()->spriteFromPlistFile("luDropBtn.png");
     addChild(ZButton::create(ui::point(kDropButton), ui::size(kDropButton), nullptr, drop,
                              {this, &ZAccountLogin::nameListCallFunc}, ui::kScreenPriority));
-    ui::addButton(*this, kChangePassword, ButtonType::ChangePassword, {this, &ZAccountLogin::changePwdCallBack});
-    ui::addButton(*this, kRegister, ButtonType::SignUp, {this, &ZAccountLogin::registerCallBack});
-    ui::addButton(*this, kLogin, ButtonType::LogIn, {this, &ZAccountLogin::loginCallBack});
-    ui::addButton(*this, kClose, ButtonType::CloseDialog, {this, &ZAccountLogin::closeCallback});
+    ui::addButton(*this, kChangePassword, ButtonType::ChangePassword, {this, &ZAccountLogin::changePwdCallBack})
+        ->setName("accountChangePassword");
+    ui::addButton(*this, kRegister, ButtonType::SignUp, {this, &ZAccountLogin::registerCallBack})
+        ->setName("accountSignUp");
+    ui::addButton(*this, kLogin, ButtonType::LogIn, {this, &ZAccountLogin::loginCallBack})->setName("accountLogIn");
+    ui::addButton(*this, kClose, ButtonType::CloseDialog, {this, &ZAccountLogin::closeCallback})
+        ->setName("accountClose");
 }
 
 void ZAccountLogin::onExit()

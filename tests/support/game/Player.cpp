@@ -3,6 +3,7 @@
 #include "ZUtility/widgets/button/ZButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/engine/Screen.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,8 @@ Player::Player(Options options) : options_(std::move(options)), app_(options_.ap
         ADD_FAILURE() << "the game did not launch";
     if (replacement())
         replacement()();
+    if (options_.opening == Opening::EmptyScene)
+        engine::Director::instance().replaceScene(engine::Scene::create());
     app_.step();
 }
 

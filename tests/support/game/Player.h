@@ -21,6 +21,15 @@ namespace support {
 
 class Player {
 public:
+    /// Where the game stands when the player takes it up.
+    enum class Opening {
+        /// On the start-up screens, as on a phone: the logo asks the login server for the version and the resources.
+        StartUp,
+        /// On an empty scene, the start-up left at once: for a test that signs in over the link by itself and runs
+        /// no login server, which the logo would otherwise wait for and then report as a lost network.
+        EmptyScene,
+    };
+
     struct Options {
         /// The folder below build/shots for the screenshots: the test's area.
         std::string area = "misc";
@@ -29,6 +38,7 @@ public:
         HeadlessApp::Options app;
         /// The build's sub channel, as the desktop host's flag sets it.
         std::string subChannel = platform::kDefaultSubChannel;
+        Opening opening = Opening::StartUp;
     };
 
     explicit Player(Options options);
