@@ -5,7 +5,9 @@
 #include "engine/file/Files.h"
 #include "login/screens/ZLoginUI.h"
 #include "login/start/ZDownLoadScene.h"
+#include "login/start/ZGamePackUpdate.h"
 #include "login/start/ZLogoScene.h"
+#include "platform/Device.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +76,32 @@ TEST_F(ChangedTable, IsAskedForDownloadedWithProgressAndThenUsed)
     // Only the changed table was fetched.
     EXPECT_FALSE(std::filesystem::exists(updateFolder() / "data/8.dat"));
     EXPECT_THAT(readWhole(updateFolder() / "crc2.txt"), HasSubstr("crc.txt:"));
+}
+
+}
+}
+
+namespace loginjourney {
+namespace {
+
+TEST_F(SignInJourney, ANewerPackageIsAskedForAndOnlyStored)
+{
+    signIn.setPackageVersion(1, 1);
+    auto& player = launch();
+    player.wait(4.1);
+    ASSERT_TRUE(stepUntil([] { return !promptText().empty(); })) << "no package question";
+    ASSERT_NE(onScreen<ZGamePackUpdate>(), nullptr);
+    player.shoot("package-question");
+    confirmPrompt();
+    ASSERT_TRUE(stepUntil([] { return onScreen<ZGamePackUpdate>() && onScreen<ZGamePackUpdate>()->downloading(); }));
+    player.wait(0.2).shoot("package-progress");
+    // The package lands under a fixed name in the data folder, and is never made executable or run.
+    const auto stored = player.app().dataDir() / platform::kPackageFileName;
+    ASSERT_TRUE(stepUntil([&] { return std::filesystem::exists(stored); })) << "the package was not stored";
+    using std::filesystem::perms;
+    const auto permissions = std::filesystem::status(stored).permissions();
+    EXPECT_EQ(permissions & (perms::owner_exec | perms::group_exec | perms::others_exec), perms::none);
+    EXPECT_TRUE(player.device().openedLinks.empty());
 }
 
 }

@@ -4,6 +4,8 @@
 #include "tests/journeys/login/SignInJourney.h"
 
 #include "ZUtility/widgets/text/ZEditBox.h"
+#include "login/account/ZAccountLogin.h"
+#include "login/account/ZChangeAccountPwd.h"
 #include "login/cg/ZGameCg.h"
 #include "login/role/ZLoginSelectHero.h"
 #include "login/screens/ZLoginUI.h"
@@ -116,6 +118,47 @@ TEST_F(NewPlayer, IsRememberedAtTheNextLaunchAndGoesStraightHome)
     EXPECT_EQ(onScreen<ZGameCg>(), nullptr);
     // Nothing was downloaded on either launch.
     EXPECT_FALSE(std::filesystem::exists(updateFolder() / "data"));
+}
+
+}
+}
+
+namespace loginjourney {
+namespace {
+
+TEST_F(NewPlayer, ChangesThePasswordAndLogsInWithTheNewOne)
+{
+    signUpAndStart();
+    player().tap("cgSkip");
+    ASSERT_TRUE(stepUntil([] { return onScreen<ZLoginSelectHero>() != nullptr; }));
+    createRole("Rowan");
+
+    launchToLogin();
+    openAccountDialog();
+    player().tap("accountChangePassword").wait(0.3);
+    auto* dialog = onScreen<ZChangeAccountPwd>();
+    ASSERT_NE(dialog, nullptr) << "the password dialog did not open";
+    typeInto(dialog->box(0), "rowan7");
+    typeInto(dialog->box(1), "lion1234");
+    typeInto(dialog->box(2), "tiger5678");
+    typeInto(dialog->box(3), "tiger5678");
+    player().shoot("change-password");
+    player().tap("passwordConfirm");
+    ASSERT_TRUE(stepUntil([] { return !promptText().empty(); })) << "the change got no answer";
+    EXPECT_THAT(promptText(), HasSubstr("has been changed"));
+    confirmPrompt();
+    player().tap("passwordClose").wait(0.2);
+    EXPECT_FALSE(game.signIn("rowan7", "lion1234").has_value());
+
+    auto* login = onScreen<ZAccountLogin>();
+    ASSERT_NE(login, nullptr);
+    player().tap(*login->passwordBox());
+    player().app().backspace(static_cast<int>(login->passwordBox()->text().size()));
+    player().type("tiger5678");
+    player().tap("accountLogIn");
+    ASSERT_TRUE(stepUntil([] { return onScreen<ZAccountLogin>() == nullptr; })) << "the new password was refused";
+    player().tap("loginStart");
+    ASSERT_TRUE(stepUntil([] { return ZMainScene::getMainScene() != nullptr; })) << "the home view never came";
 }
 
 }
