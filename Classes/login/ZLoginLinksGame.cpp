@@ -4,6 +4,7 @@
 #include "ZData/tables/ZStaticTableManager.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "login/ZLoginLinks.h"
+#include "login/ZLoginText.h"
 #include "login/account/ZAccountManager.h"
 #include "login/purchase/ZQuDaoSdkManager.h"
 #include "login/sdk/ZAnySdkManager.h"
@@ -78,28 +79,13 @@ void addUpdateHooks(Links::Hooks& hooks)
     hooks.downloadFraction = [] { return ZGameDevice::getDownloadPer(); };
 }
 
-/// The message in the rich text's own mark-up: it breaks lines at a backslash and an n, and would lay a line
-/// break byte of the texts or the server out as a character.
-std::string withLineMarks(std::string_view text)
-{
-    std::string marked;
-    marked.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\n')
-            marked += "\\n";
-        else
-            marked += c;
-    }
-    return marked;
-}
-
 // The sign-in screens' messages are the common dialog.
 void openPrompt(Links::PromptType type, const std::string& text, engine::Color colour,
                 engine::Callback<engine::Node*> ok, engine::Callback<engine::Node*> cancel)
 {
     const auto kind = type == Links::kPromptOkCancel ? ZPromptUI::OkCancel : ZPromptUI::OkOnly;
     if (auto* prompt = ZPromptUI::openPromptUI(kind, std::move(ok), std::move(cancel)))
-        prompt->addString(withLineMarks(text), colour);
+        prompt->addString(login::withLineMarks(text), colour);
 }
 
 void addAccountHooks(Links::Hooks& hooks)

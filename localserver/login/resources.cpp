@@ -56,7 +56,8 @@ std::string fullList(const fs::path& root)
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
-        if (!it->is_regular_file())
+        // A link is never served, so it is never listed either.
+        if (it->is_symlink() || !it->is_regular_file())
             continue;
         const std::string name = fs::relative(it->path(), root).generic_string();
         if (!ZResourceList::isListed(name))

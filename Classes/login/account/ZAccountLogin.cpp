@@ -15,6 +15,7 @@
 #include "login/ZLoginLinks.h"
 #include "login/account/ZAccountBoxes.h"
 #include "login/account/ZChangeAccountPwd.h"
+#include "login/account/ZFindBackPwd.h"
 #include "login/account/ZRegisteredAccount.h"
 #include "login/screens/ZLoginUI.h"
 
@@ -289,6 +290,24 @@ void ZAccountLogin::registerCallBack(engine::Node* /*sender*/)
     owner->addChild(dialog, 1);
     owner->removeAccountDialog();
 }
+
+void ZAccountLogin::foundCallBack(engine::Node* /*sender*/)
+{
+    ZFindBackPwd::open();
+}
+
+// Forgets the account named in the box, then shows the first account still saved, or nothing.
+void ZAccountLogin::zhuxiaoCallBack(engine::Node* /*sender*/)
+{
+    if (!nameBox_ || !passwordBox_)
+        return;
+    ZLoginLinks::removeAccountInfo(nameBox_->text());
+    const auto saved = ZLoginLinks::savedAccounts();
+    nameBox_->setText(saved.empty() ? std::string() : saved.front().first);
+    passwordBox_->setText(saved.empty() ? std::string() : saved.front().second);
+}
+
+void ZAccountLogin::registerLoginCallBack(engine::Node* /*sender*/) {}
 
 void ZAccountLogin::changePwdCallBack(engine::Node* /*sender*/)
 {

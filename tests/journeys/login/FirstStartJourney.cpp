@@ -30,7 +30,7 @@ std::string readWhole(const std::filesystem::path& path)
 TEST_F(SignInJourney, TheLogoLeadsToTheLoginScreenWithNothingToDownload)
 {
     auto& player = launch();
-    player.shoot("logo");
+    player.shoot("first-start-logo");
     player.wait(3.9);
     EXPECT_NE(onScreen<ZLogoScene>(), nullptr) << "the logo stays for four seconds";
     ASSERT_TRUE(stepUntil([] { return onScreen<ZLoginUI>() != nullptr; })) << "the login screen never came";
@@ -38,7 +38,7 @@ TEST_F(SignInJourney, TheLogoLeadsToTheLoginScreenWithNothingToDownload)
     EXPECT_TRUE(player.sees("Tap to log in or sign up"));
     // The server's recommended server, preselected from the list it sent.
     EXPECT_TRUE(player.sees("Dawn Harbour"));
-    player.shoot("login");
+    player.shoot("first-start-login");
     // The package's lists match the server's: no file was fetched into the update folder.
     EXPECT_FALSE(std::filesystem::exists(updateFolder() / "data"));
 }
@@ -94,7 +94,8 @@ TEST_F(SignInJourney, ANewerPackageIsAskedForAndOnlyStored)
     player.shoot("package-question");
     confirmPrompt();
     ASSERT_TRUE(stepUntil([] { return onScreen<ZGamePackUpdate>() && onScreen<ZGamePackUpdate>()->downloading(); }));
-    player.wait(0.2).shoot("package-progress");
+    // The progress shows at the scene's next half-second tick.
+    player.wait(0.6).shoot("package-progress");
     // The package lands under a fixed name in the data folder, and is never made executable or run.
     const auto stored = player.app().dataDir() / platform::kPackageFileName;
     ASSERT_TRUE(stepUntil([&] { return std::filesystem::exists(stored); })) << "the package was not stored";

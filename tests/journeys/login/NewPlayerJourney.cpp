@@ -9,6 +9,7 @@
 #include "login/cg/ZGameCg.h"
 #include "login/role/ZLoginSelectHero.h"
 #include "login/screens/ZLoginUI.h"
+#include "login/screens/ZServerList.h"
 #include "mainscene/ZMainScene.h"
 
 #include <gmock/gmock.h>
@@ -60,7 +61,7 @@ TEST_F(NewPlayer, IsRefusedWithAWrongPasswordThenSignsUpAndMakesARoleOnTheWayHom
 {
     launchToLogin();
     openAccountDialog();
-    player().shoot("account-dialog");
+    player().shoot("account-dialog-empty");
     logIn("nobody", "wrong1234");
     EXPECT_THAT(promptText(), HasSubstr("do not match"));
     player().shoot("login-refused");
@@ -159,6 +160,42 @@ TEST_F(NewPlayer, ChangesThePasswordAndLogsInWithTheNewOne)
     ASSERT_TRUE(stepUntil([] { return onScreen<ZAccountLogin>() == nullptr; })) << "the new password was refused";
     player().tap("loginStart");
     ASSERT_TRUE(stepUntil([] { return ZMainScene::getMainScene() != nullptr; })) << "the home view never came";
+}
+
+}
+}
+
+namespace loginjourney {
+namespace {
+
+TEST_F(NewPlayer, IsRefusedAServerUnderMaintenanceAndPicksAnother)
+{
+    launchToLogin();
+    openAccountDialog();
+    signUp("rowan7", "lion1234");
+    auto* login = onScreen<ZLoginUI>();
+    ASSERT_NE(login, nullptr);
+    // The recommended server stands preselected.
+    EXPECT_EQ(login->chosenServer().name, "Dawn Harbour");
+
+    player().tap("loginServer").wait(0.3);
+    ASSERT_NE(onScreen<ZServerList>(), nullptr) << "the server list did not open";
+    EXPECT_TRUE(player().sees("Old Bastion"));
+    player().shoot("servers");
+    player().tap("Old Bastion").wait(0.3);
+    EXPECT_EQ(onScreen<ZServerList>(), nullptr);
+    EXPECT_EQ(login->chosenServer().name, "Old Bastion");
+    player().tap("loginStart").wait(0.2);
+    EXPECT_THAT(promptText(), HasSubstr("maintenance"));
+    player().shoot("server-under-maintenance");
+    confirmPrompt();
+    EXPECT_EQ(onScreen<ZGameCg>(), nullptr);
+
+    player().tap("loginServer").wait(0.3);
+    player().tap("Amber Vale").wait(0.3);
+    EXPECT_EQ(login->chosenServer().name, "Amber Vale");
+    player().tap("loginStart");
+    ASSERT_TRUE(stepUntil([] { return onScreen<ZGameCg>() != nullptr; })) << "the game login did not go through";
 }
 
 }
