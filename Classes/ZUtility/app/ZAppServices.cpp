@@ -13,6 +13,8 @@
 #include "login/sdk/ZAnySdkManager.h"
 #include "login/start/ZLogoScene.h"
 #include "login/update/ZResUpdateManager.h"
+#include "mainscene/guide/ZGuideLinks.h"
+#include "mainscene/guide/ZNewGuideManager.h"
 
 // The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
 // its functions with the call, keeping the order that the application object gives them.
@@ -55,7 +57,8 @@ void createNumbers()
 
 void createGuide()
 {
-    // ZNewGuideManager::instance();
+    ZNewGuideManager::instance();
+    guide::installLinks();
 }
 
 void initBattleBuffTypes()
@@ -100,7 +103,8 @@ void destroyPurchases()
 
 void destroyGuide()
 {
-    // ZNewGuideManager::destroy();
+    guide::removeLinks();
+    ZNewGuideManager::destroy();
 }
 
 void destroyValueBars()
