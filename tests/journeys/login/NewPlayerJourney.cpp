@@ -3,6 +3,8 @@
 // launch, which remembers the account and the server and goes straight home.
 #include "tests/journeys/login/SignInJourney.h"
 
+#include "ZData/net/ZLinkAccount.h"
+#include "ZData/net/ZNetManager.h"
 #include "ZUtility/widgets/text/ZEditBox.h"
 #include "login/account/ZAccountLogin.h"
 #include "login/account/ZChangeAccountPwd.h"
@@ -102,6 +104,19 @@ TEST_F(NewPlayer, IsRefusedWithAWrongPasswordThenSignsUpAndMakesARoleOnTheWayHom
     const auto role = storedRole();
     ASSERT_TRUE(role.has_value());
     EXPECT_EQ(role->profile.name, "Rowan");
+
+    // Nothing secret reached the log on the way: no password, no token, no session id.
+    const ZGameLogin login = ZNetManager::instance()->account()->gameLogin();
+    std::vector<std::string> secrets{"lion1234", "wrong1234", "sid="};
+    for (const auto& token : login.tokens)
+        if (token.size() > 2)
+            secrets.push_back(token);
+    EXPECT_GT(secrets.size(), 3u) << "the login left no token to look for";
+    const auto lines = player().app().contentLog().lines();
+    ASSERT_FALSE(lines.empty()) << "the log was not recorded";
+    for (const std::string& line : lines)
+        for (const std::string& secret : secrets)
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
 TEST_F(NewPlayer, IsRememberedAtTheNextLaunchAndGoesStraightHome)
