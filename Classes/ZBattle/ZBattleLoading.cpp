@@ -33,6 +33,7 @@ bool ZBattleLoading::init()
     const long picture = lrand48() % kPictures + 1;
     auto* sprites = ZSpriteManager::instance();
     sprites->addPlistFile(ui::format("pic/battleLoading%d.plist", static_cast<int>(picture)), false);
+    sprites->addPlistFile("pic/battle.plist", false);
     if (auto* back = sprites->spriteFromPlistFile(ui::format("blBg%d.png", static_cast<int>(picture)))) {
         const engine::Size screen = ui::size(ElementId{102000});
         back->setScaleX(screen.width / back->contentSize().width);

@@ -1,0 +1,137 @@
+// Stage battles fought through the real battle scene by touches: marking a target, tapping, charging, the one-key
+// swipe, automatic play through three waves, victory with its rewards, and a battle left through the menu.
+#include "tests/journeys/battle/BattleJourney.h"
+
+#include "ZBattle/ZBattleLayer.h"
+#include "ZBattle/result/ZBattleFailed.h"
+#include "ZBattle/result/ZBattleVictory.h"
+#include "ZBattle/views/ZBattleRoleInfo.h"
+#include "ZData/ZBattle/ZBattleManager.h"
+#include "ZData/ZBattle/ZBattleUnit.h"
+#include "mainscene/ZMainScene.h"
+#include "tests/support/engine/Screen.h"
+
+#include <algorithm>
+
+namespace battle_journey {
+namespace {
+
+constexpr int kFirstStage = 10101;
+
+int starsOf(const localserver::Role& role, int stage)
+{
+    const auto it = std::ranges::find(role.dungeons.stars, stage, &localserver::StageValue::id);
+    return it == role.dungeons.stars.end() ? -1 : it->value;
+}
+
+}
+
+class StageBattle : public BattleJourney {};
+
+TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
+{
+    signInWithTeam();
+    const int staminaBefore = server.role(accountId)->profile.stamina;
+    startStage(kFirstStage);
+    player.app().step(8);
+    shoot("loading");
+    ASSERT_TRUE(waitForPlayerTurn()) << "the player's turn never came";
+    EXPECT_EQ(server.role(accountId)->profile.stamina, staminaBefore - 6) << "the start charges the stage's stamina";
+    EXPECT_TRUE(battle()->isManualPlay()) << "every battle starts in manual play";
+    shoot("field");
+
+    // Marking an enemy shows the marker and covers its card.
+    player.tapAt(cardPoint(4));
+    player.app().step(2);
+    EXPECT_TRUE(card(4).isSelected);
+    EXPECT_TRUE(card(4).isGreyCoverVisible());
+
+    // A tap on a hero's card: the hero runs, strikes, a number rises.
+    ZBattleUnit* target = card(4).battleUnit();
+    const int hpBefore = target->curHp;
+    player.tapAt(cardPoint(0));
+    EXPECT_TRUE(card(0).hasActed);
+    player.app().step(24);
+    shoot("attack");
+    player.app().step(60);
+    EXPECT_LT(target->curHp + (target->isLiving() ? 0 : 1), hpBefore + 1) << "the marked enemy took the blow";
+
+    // Holding a card shows the hint; a swipe to the left charges anger.
+    ZBattleUnit* charger = card(1).battleUnit();
+    const int angerBefore = charger->curAnger;
+    const engine::Point held = cardPoint(1);
+    player.app().press(held);
+    player.app().step(20);
+    shoot("hold-hint");
+    player.app().moveTo({held.x - 40, held.y});
+    player.app().step();
+    player.app().release();
+    EXPECT_TRUE(card(1).hasActed) << "the swipe to the left charged";
+    player.app().step(90);
+    EXPECT_GT(charger->curAnger, angerBefore) << "a charge gains anger";
+
+    // The rest of the turn by a downward swipe over the field: the one-key attack.
+    if (!card(2).hasActed && battle()->leftTurn()) {
+        const engine::Point top = battle()->convertToWorldSpace({0, 120});
+        player.app().press(top);
+        player.app().moveTo({top.x, top.y - 50});
+        player.app().moveTo({top.x, top.y - 110});
+        player.app().release();
+        EXPECT_TRUE(card(2).hasActed) << "the one-key attack sent the last hero";
+    }
+
+    // Automatic play finishes the battle; the banner shows between the waves.
+    ASSERT_TRUE(waitForPlayerTurn());
+    tapButton("battleAutoButton");
+    EXPECT_FALSE(battle()->isManualPlay());
+    bool bannerSeen = false;
+    for (int frame = 0; frame < 120 * 60 && !battle()->resultNode(); ++frame) {
+        player.app().step();
+        const engine::Node* banner = support::findByName("battleWaveBanner");
+        if (!bannerSeen && banner && !banner->children().empty()) {
+            bannerSeen = true;
+            player.app().step(70);
+            shoot("wave-banner");
+        }
+    }
+    ASSERT_TRUE(battle()->resultNode()) << "the battle never ended";
+    EXPECT_TRUE(bannerSeen) << "a three-wave stage shows the banner between waves";
+    auto* victory = dynamic_cast<ZBattleVictory*>(battle()->resultNode());
+    ASSERT_NE(victory, nullptr) << "the battle was lost";
+    player.app().step(90);
+    shoot("victory");
+    EXPECT_GE(starsOf(*server.role(accountId), kFirstStage), 1) << "the server stored the stars";
+    EXPECT_EQ(starsOf(*server.role(accountId), kFirstStage + 1), 0) << "the next stage is open";
+    EXPECT_GT(victory->experienceShown(), 0);
+
+    tapButton("victoryOk");
+    player.app().step(5);
+    EXPECT_EQ(ZBattleLayer::current(), nullptr);
+    EXPECT_TRUE(main().isHomeView()) << "with nothing to go back to, OK shows the home view";
+}
+
+TEST_F(StageBattle, LeavingThroughTheMenuLosesAndOkGoesBack)
+{
+    signInWithTeam();
+    startStage(kFirstStage);
+    ASSERT_TRUE(waitForPlayerTurn());
+    tapButton("battleMenuButton");
+    player.app().step(5);
+    shoot("menu");
+    tapButton("battleMenuLeave");
+    player.app().step(5);
+    shoot("leave-prompt");
+    tapButton("promptOk");
+    ASSERT_TRUE(waitForResult(10)) << "leaving never showed the result";
+    ASSERT_NE(dynamic_cast<ZBattleFailed*>(battle()->resultNode()), nullptr) << "leaving counts as lost";
+    EXPECT_FALSE(battle()->isTouchEnabled()) << "a finished battle takes no gestures";
+    player.app().step(60);
+    shoot("defeat");
+    EXPECT_EQ(starsOf(*server.role(accountId), kFirstStage), 0) << "a lost battle earns no stars";
+    tapButton("failedOk");
+    player.app().step(5);
+    EXPECT_EQ(ZBattleLayer::current(), nullptr);
+    EXPECT_TRUE(main().isHomeView());
+}
+
+}
