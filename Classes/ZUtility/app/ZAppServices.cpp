@@ -1,5 +1,7 @@
 #include "ZUtility/app/ZAppServices.h"
 
+#include "ZBattle/ZBattleBgManager.h"
+#include "ZBattle/ZBattleScreensLink.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/net/ZLinkScreens.h"
 #include "ZUtility/bars/ZScrollBarManager.h"
@@ -46,7 +48,9 @@ void createBattle()
 
 void createBattleLooks()
 {
-    // ZBattleEffectManager::instance(); ZBattleBgManager::instance();
+    // ZBattleEffectManager::instance();
+    ZBattleBgManager::instance();
+    battle::installScreens();
 }
 
 void createNumbers()
@@ -132,7 +136,8 @@ void destroyNumbers()
 
 void destroyBattleLooks()
 {
-    // ZBattleEffectManager::destroy(); ZBattleBgManager::destroy();
+    // ZBattleEffectManager::destroy();
+    ZBattleBgManager::destroy();
 }
 
 void destroyChannelSdks()

@@ -3,7 +3,6 @@
 #include "ZBattle/ZBattleLayer.h"
 #include "ZBattle/views/ZBattleRoleInfo.h"
 #include "ZData/ZBattle/ZBattleManager.h"
-#include "ZData/ZBattle/ZBattleScreens.h"
 #include "ZData/net/ZNetManager.h"
 #include "ZUtility/ui/ZNet.h"
 #include "mainscene/ZMainScene.h"
@@ -42,26 +41,18 @@ void placeTeam(localserver::Role& role)
 
 }
 
-BattleJourney::BattleJourney()
+BattleJourney::BattleJourney() : SignedIn("battle")
 {
-    // The guide's lessons are over for this player: every gesture and button is free.
-    ZBattleScreens::setHooks({.guideOpenStep = [] { return 0; },
-                              .guideLastStep = [this] { return guideLast; },
-                              .setGuideLastStep = [this](int step) { guideLast = step; },
-                              .playBattleEffect = {},
-                              .showGuideStep = {},
-                              .closeGuideStep = {},
-                              .showAngerTip = {}});
     // Heads and portraits come with the hero and dungeon screens.
     for (const char* frame : {"headLion.png", "headFox.png", "headPanda.png", "headSlime.png", "headEmberSlime.png",
                               "headTideSlime.png", "headToadstool.png", "headFrostSprite.png"})
         player.app().contentLog().expect("frame", frame);
+    for (const char* sheet :
+         {"pic/heroHead.plist", "pic/monsterHead.plist", "pic/heroPortrait.plist", "pic/monsterPortrait.plist"})
+        player.app().contentLog().expect("sheet", sheet);
 }
 
-BattleJourney::~BattleJourney()
-{
-    ZBattleScreens::setHooks({});
-}
+BattleJourney::~BattleJourney() = default;
 
 void BattleJourney::signInWithTeam()
 {

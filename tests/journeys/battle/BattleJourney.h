@@ -17,7 +17,7 @@ protected:
     BattleJourney();
     ~BattleJourney() override;
 
-    /// Signs in with three heroes in the first team and the guide finished.
+    /// Signs in with three heroes in the first team; the guide is finished.
     void signInWithTeam();
     /// Sends the start request for a stage and waits until the battle stands on the main layer.
     void startStage(int stage);
@@ -29,9 +29,8 @@ protected:
     ZBattleLayer* battle() const;
     ZBattleRoleInfo& card(int pos) const;
     engine::Point cardPoint(int pos) const;
+    /// Saves the screen as build/shots/battle/NAME.png.
     void shoot(std::string_view name);
-
-    int guideLast = 100;
 };
 
 }
