@@ -226,6 +226,7 @@ void ZBattleLayer::bossArmaturePlay()
         return;
     }
     ui::place(*bossArmature_, ElementId{100074});
+    bossArmature_->setName("battleBossEntrance");
     bossArmature_->animation().setMovementHandler({this, &ZBattleLayer::bossAnimationEvent});
     bossArmature_->animation().play("Find_Boss");
     addChild(bossArmature_, kOverlayZ);

@@ -44,11 +44,12 @@ void placeTeam(localserver::Role& role)
 BattleJourney::BattleJourney() : SignedIn("battle")
 {
     // Heads and portraits come with the hero and dungeon screens.
-    for (const char* frame : {"headLion.png", "headFox.png", "headPanda.png", "headSlime.png", "headEmberSlime.png",
-                              "headTideSlime.png", "headToadstool.png", "headFrostSprite.png"})
+    for (const char* frame :
+         {"headLion.png", "headFox.png", "headPanda.png", "headSlime.png", "headEmberSlime.png", "headTideSlime.png",
+          "headToadstool.png", "headFrostSprite.png", "itemSpirit1.png", "headSlimeKing.png"})
         player.app().contentLog().expect("frame", frame);
     for (const char* sheet :
-         {"pic/heroHead.plist", "pic/monsterHead.plist", "pic/heroPortrait.plist", "pic/monsterPortrait.plist"})
+         {"pic/heroHead.plist", "pic/monsterHead.plist", "pic/itemIcon.plist", "pic/heroPortrait.plist"})
         player.app().contentLog().expect("sheet", sheet);
 }
 

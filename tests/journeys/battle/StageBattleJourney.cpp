@@ -17,6 +17,7 @@ namespace battle_journey {
 namespace {
 
 constexpr int kFirstStage = 10101;
+constexpr int kBossStage = 10104;
 
 int starsOf(const localserver::Role& role, int stage)
 {
@@ -108,6 +109,58 @@ TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
     player.app().step(5);
     EXPECT_EQ(ZBattleLayer::current(), nullptr);
     EXPECT_TRUE(main().isHomeView()) << "with nothing to go back to, OK shows the home view";
+}
+
+TEST_F(StageBattle, ABossStageTalksOnceThenTheBossEnters)
+{
+    signIn(
+        [](localserver::Role& role) {
+            role.profile.level = 12;
+            role.profile.stamina = 60;
+            role.heroes.push_back({.id = 0, .code = 109, .level = 30});
+            role.heroes.push_back({.id = 0, .code = 105, .level = 30});
+            role.heroes.front().level = 30;
+            role.dungeons.stars.push_back({kBossStage, 0});
+        },
+        [](localserver::Role& role) {
+            role.formations.at(0).heroes = {role.heroes.at(1).id, role.heroes.at(0).id, role.heroes.at(2).id};
+        });
+    startStage(kBossStage);
+    ASSERT_TRUE(stepUntil([] { return support::findByName("battleBossTalk") != nullptr; }))
+        << "the boss stage opened without its dialogue";
+    player.app().step(60);
+    shoot("boss-talk");
+    ASSERT_TRUE(stepUntil([this] {
+        const auto role = server.role(accountId);
+        return std::ranges::find(role->dungeons.bossTalks, kBossStage, &localserver::StageValue::id) !=
+               role->dungeons.bossTalks.end();
+    })) << "the server was not told that the dialogue was shown";
+    for (int line = 0; line < 3 && support::findByName("battleBossTalk"); ++line) {
+        player.tapAt(battle()->convertToWorldSpace({0, 0}));
+        player.app().step(30);
+    }
+    player.app().step(30);
+    EXPECT_EQ(support::findByName("battleBossTalk"), nullptr) << "the last tap closes the dialogue";
+    ASSERT_TRUE(waitForPlayerTurn());
+    tapButton("battleAutoButton");
+    bool bossSeen = false;
+    for (int frame = 0; frame < 180 * 60 && !battle()->resultNode(); ++frame) {
+        player.app().step();
+        const engine::Node* boss = support::findByName("battleBossEntrance");
+        if (!bossSeen && boss && support::isShown(*boss)) {
+            bossSeen = true;
+            player.app().step(20);
+            shoot("boss-entrance");
+        }
+    }
+    EXPECT_TRUE(bossSeen) << "the boss wave starts with the boss's entrance";
+    ASSERT_NE(dynamic_cast<ZBattleVictory*>(battle()->resultNode()), nullptr);
+
+    // Fought again, the stage goes straight to the fight.
+    tapButton("victoryRetry");
+    ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() && ZBattleLayer::current()->waveNum() == 1; }));
+    player.app().step(120);
+    EXPECT_EQ(support::findByName("battleBossTalk"), nullptr) << "a stage's dialogue shows once";
 }
 
 TEST_F(StageBattle, LeavingThroughTheMenuLosesAndOkGoesBack)
