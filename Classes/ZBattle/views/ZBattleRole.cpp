@@ -49,6 +49,11 @@ ZBattleRole::ZBattleRole(EBR_TYPE side, engine::Size size) : side_(side)
     labelOffset_ = ui::point(battle::kLabelOffset);
 }
 
+void ZBattleRole::setRoleInfo(ZBattleRoleInfo* card)
+{
+    card_ = card;
+}
+
 ZBattleRole::~ZBattleRole()
 {
     auto* sprites = ZSpriteManager::existing();

@@ -32,7 +32,7 @@ public:
     void setBattleUnit(ZBattleUnit* unit);
     ZBattleUnit* battleUnit() const { return unit_; }
     void setLayer(ZBattleLayer* layer) { layer_ = layer; }
-    void setRoleInfo(ZBattleRoleInfo* card) { card_ = card; }
+    void setRoleInfo(ZBattleRoleInfo* card);
     engine::Point homePosition() const { return home_; }
     int attackPhase() const { return phase_; }
     bool isDying() const { return dying_; }
@@ -93,7 +93,7 @@ private:
     EBR_TYPE side_;
     ZBattleUnit* unit_ = nullptr;
     engine::Weak<ZBattleLayer> layer_;
-    engine::Weak<ZBattleRoleInfo> card_;
+    engine::WeakInterface<ZBattleUnitCard> card_;
     engine::Point home_;
     engine::Point destination_;
     int phase_ = 0;

@@ -112,7 +112,7 @@ void ZBattleRole::hitEntry(int code, const std::vector<std::string>& fields)
     if (hitIndex_ < rows) {
         unit_->defenseBattleUnitHurt(hitIndex_);
         if (code == 4 && unit_->pos >= 0 && unit_->pos <= 5)
-            if (const auto card = card_.get())
+            if (const auto card = card_.lock())
                 card->refreshBattleUnitProperty();
         if (code == 6 && unit_->battleStep.skillType == 2)
             addChild(ZBEScreenWobble::create(kWobbleSeconds, {}));
