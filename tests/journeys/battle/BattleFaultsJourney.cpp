@@ -68,4 +68,24 @@ TEST_F(BattleFaults, AFighterBroughtBackDuringItsFallIsSeenAgain)
     EXPECT_EQ(figure.mainArmature()->opacity(), 255) << "a revived fighter stayed invisible";
 }
 
+TEST_F(BattleFaults, AResultSentAgainAfterAReloginIsAnsweredWithoutPayingTwice)
+{
+    signInWithTeam();
+    startStage(10101);
+    ASSERT_TRUE(waitForPlayerTurn());
+    tapButton("battleAutoButton");
+    ASSERT_TRUE(waitForResult());
+    engine::Node* result = battle()->resultNode();
+    const localserver::Role won = *server.role(accountId);
+
+    // What the main layer does after a successful re-login while the answer was still owed.
+    battle()->netReConnectCallBack();
+    player.app().step(90);
+    const localserver::Role again = *server.role(accountId);
+    EXPECT_EQ(again.profile.gold, won.profile.gold) << "the same battle paid twice";
+    EXPECT_EQ(again.profile.exp, won.profile.exp);
+    EXPECT_EQ(again.dungeons.attacksToday, won.dungeons.attacksToday);
+    EXPECT_EQ(battle()->resultNode(), result) << "the answer opened a second result screen";
+}
+
 }
