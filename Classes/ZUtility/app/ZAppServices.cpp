@@ -2,6 +2,7 @@
 
 #include "ZBattle/ZBattleBgManager.h"
 #include "ZBattle/ZBattleScreensLink.h"
+#include "ZBattle/overlays/ZBattleEffects.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/net/ZLinkScreens.h"
 #include "ZUtility/bars/ZScrollBarManager.h"
@@ -48,7 +49,7 @@ void createBattle()
 
 void createBattleLooks()
 {
-    // ZBattleEffectManager::instance();
+    ZBattleEffectManager::instance();
     ZBattleBgManager::instance();
     battle::installScreens();
 }
@@ -136,7 +137,7 @@ void destroyNumbers()
 
 void destroyBattleLooks()
 {
-    // ZBattleEffectManager::destroy();
+    ZBattleEffectManager::destroy();
     ZBattleBgManager::destroy();
 }
 
