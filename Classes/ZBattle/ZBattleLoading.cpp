@@ -53,7 +53,11 @@ bool ZBattleLoading::init()
         if (!row)
             row = (*tips.begin()).second;
         auto* tip = ZRichText::create(22, ui::size(kTip), false, engine::kWhite);
-        tip->addString(ZUtility::GBKToUTF8(row->text), engine::kWhite);
+        // The rich text breaks lines at a backslash and an n; a tip may hold real line breaks.
+        std::string text = ZUtility::GBKToUTF8(row->text);
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+            text.replace(at, 1, "\\n");
+        tip->addString(text, engine::kWhite);
         const engine::Point at = ui::point(kTip);
         const engine::Size box = ui::size(kTip);
         tip->setPosition(at.x - box.width / 2, at.y + box.height / 2);
