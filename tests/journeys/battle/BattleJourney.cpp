@@ -60,10 +60,10 @@ void BattleJourney::signInWithTeam()
     signIn(team, placeTeam);
 }
 
-void BattleJourney::startStage(int stage)
+void BattleJourney::startStage(int stage, int64_t friendId)
 {
     ZNetManager::instance()->addNetMsgFunc(kStartReplyMsg.id(), {ZNetManager::instance(), openBattle});
-    net::send(kStartMsg, int32_t{stage}, int64_t{0});
+    net::send(kStartMsg, int32_t{stage}, friendId);
     ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() != nullptr; })) << "the battle never started";
 }
 

@@ -20,7 +20,7 @@ protected:
     /// Signs in with three heroes in the first team; the guide is finished.
     void signInWithTeam();
     /// Sends the start request for a stage and waits until the battle stands on the main layer.
-    void startStage(int stage);
+    void startStage(int stage, int64_t friendId = 0);
     /// Waits until the player may command the fighters.
     bool waitForPlayerTurn(double seconds = 30);
     /// Waits until a result screen is shown.

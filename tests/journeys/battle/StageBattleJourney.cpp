@@ -8,6 +8,7 @@
 #include "ZBattle/views/ZBattleRoleInfo.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/ZBattle/ZBattleUnit.h"
+#include "ZUtility/widgets/button/ZButtonFromSprite.h"
 #include "mainscene/ZMainScene.h"
 #include "tests/support/engine/Screen.h"
 
@@ -185,6 +186,82 @@ TEST_F(StageBattle, LeavingThroughTheMenuLosesAndOkGoesBack)
     player.app().step(5);
     EXPECT_EQ(ZBattleLayer::current(), nullptr);
     EXPECT_TRUE(main().isHomeView());
+}
+
+TEST_F(StageBattle, TheBattleFriendComesInTheThirdRoundAndAFullHeroSwipesItsSpecial)
+{
+    const int64_t allyAccount = server.createAccount("ally", "friendly-bear-7");
+    const int64_t ally = server.createRole(allyAccount, "Brisk", 109);
+    signIn(
+        [ally](localserver::Role& role) {
+            role.profile.level = 12;
+            role.profile.stamina = 60;
+            role.profile.gold = 5000;
+            role.heroes.push_back({.id = 0, .code = 109, .level = 10});
+            role.heroes.push_back({.id = 0, .code = 105, .level = 9});
+            role.social.battleFriends.push_back({.playerId = ally, .kind = 0, .price = 100});
+            role.dungeons.stars.push_back({kBossStage, 0});
+            role.dungeons.bossTalks.push_back({kBossStage, 1});
+        },
+        [](localserver::Role& role) {
+            role.formations.at(0).heroes = {role.heroes.at(1).id, role.heroes.at(0).id, role.heroes.at(2).id};
+        });
+    startStage(kBossStage, ally);
+    EXPECT_EQ(server.role(accountId)->profile.gold, 4900) << "the friend's price is paid at the start";
+    ASSERT_NE(ZBattleManager::instance()->friendUnit, nullptr) << "the start brought no battle friend";
+
+    // Two rounds by hand: every hero taps in turn; the friend's gauge fills and it is ready in the third round.
+    for (int round = 0; round < 8; ++round) {
+        ASSERT_TRUE(waitForPlayerTurn());
+        if (battle()->friendButton()->isCanClick())
+            break;
+        for (int pos = 0; pos < 3; ++pos)
+            if (card(pos).battleUnit() && card(pos).battleUnit()->isLiving() && !card(pos).hasActed &&
+                battle()->leftTurn()) {
+                player.tapAt(cardPoint(pos));
+                player.app().step(45);
+            }
+        player.app().step(30);
+    }
+    ASSERT_TRUE(battle()->friendButton()->isCanClick()) << "the friend never became ready";
+    shoot("friend-ready");
+    tapButton("battleFriendButton");
+    EXPECT_FALSE(battle()->friendButton()->isCanClick()) << "the friend acts once";
+    player.app().step(20);
+    shoot("friend-attack");
+    player.app().step(60);
+
+    // A hero at full anger: hold its card, then swipe to the right.
+    int full = -1;
+    for (int round = 0; round < 6 && full < 0 && !battle()->ended(); ++round) {
+        ASSERT_TRUE(waitForPlayerTurn());
+        for (int pos = 0; pos < 3 && full < 0; ++pos) {
+            const ZBattleUnit* unit = card(pos).battleUnit();
+            if (unit && unit->isLiving() && !card(pos).hasActed && unit->curAnger >= ZBattleUnit::kMaxAnger)
+                full = pos;
+        }
+        if (full >= 0)
+            break;
+        for (int pos = 0; pos < 3; ++pos)
+            if (card(pos).battleUnit() && card(pos).battleUnit()->isLiving() && !card(pos).hasActed &&
+                battle()->leftTurn()) {
+                player.tapAt(cardPoint(pos));
+                player.app().step(45);
+            }
+        player.app().step(30);
+    }
+    ASSERT_GE(full, 0) << "no hero came to full anger";
+    const engine::Point held = cardPoint(full);
+    player.app().press(held);
+    player.app().step(20);
+    shoot("special-hint");
+    player.app().moveTo({held.x + 40, held.y});
+    player.app().step();
+    player.app().release();
+    EXPECT_TRUE(card(full).hasActed) << "the swipe to the right made the special attack";
+    EXPECT_EQ(card(full).battleUnit()->battleStep.skillType, 2);
+    player.app().step(16);
+    shoot("special");
 }
 
 }
