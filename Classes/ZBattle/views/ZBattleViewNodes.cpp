@@ -118,14 +118,16 @@ ZBattleExpBar* ZBattleExpBar::create(engine::Size size)
 {
     auto* bar = engine::make<ZBattleExpBar>();
     bar->setContentSize(size);
+    // The clipping rectangle starts at its node's origin; the bar stands on its centre.
     bar->clip_ = engine::ClippingRect::create(size);
+    bar->clip_->setPosition(-size.width / 2, -size.height / 2);
     bar->addChild(bar->clip_);
     bar->fill_ = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(kGaugeFillSpec, 1, engine::kWhite);
     if (!bar->fill_)
         bar->fill_ = engine::Node::create();
     if (auto* armature = dynamic_cast<engine::Armature*>(bar->fill_.get()))
         armature->animation().play("Jingyantiao");
-    bar->fill_->setPosition(0, -size.height);
+    bar->fill_->setPosition(size.width / 2, size.height / 2 - size.height);
     bar->clip_->addChild(bar->fill_);
     return bar;
 }
@@ -144,7 +146,8 @@ void ZBattleExpBar::setVisitRectH(float fraction)
     fraction_ = std::clamp(fraction, 0.f, 1.f);
     const float height = contentSize().height;
     fill_->stopAllActions();
-    fill_->runAction(engine::MoveTo::create(0.2f, {0, height * fraction_ - height}));
+    const engine::Size size = contentSize();
+    fill_->runAction(engine::MoveTo::create(0.2f, {size.width / 2, size.height / 2 + height * fraction_ - height}));
 }
 
 ZBattleExpBarContainer* ZBattleExpBarContainer::create()
