@@ -11,6 +11,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
 
 namespace {
@@ -92,6 +93,7 @@ void ZBattleFailed::build()
         auto* button = ui::addButton(*this, ElementId{b.element}, b.type, {this, b.callback}, ui::kScreenPriority, 3);
         button->setName(b.name);
     }
+    ZAnySdkManager::instance()->fbPointAttackFail(ZBattleManager::instance()->fbPointId);
     if (ZUtility::instance()->musicOn)
         engine::audio::playMusic("music/battle_fail.mp3", false);
 }

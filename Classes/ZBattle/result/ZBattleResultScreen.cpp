@@ -18,6 +18,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
 
 namespace {
@@ -166,8 +167,10 @@ void ZBattleResultScreen::sendStartBattleMsg(int stageId)
     const auto& friends = players->player->battleFriends;
     if (players->battleFriendChosen && !friends.empty()) {
         const auto& [id, offer] = *friends.begin();
-        if (offer.price < players->player->gold)
+        if (offer.price < players->player->gold) {
             friendId = id;
+            ZAnySdkManager::instance()->gameMoneySub(static_cast<int32_t>(offer.price), "金币邀请战斗好友 ");
+        }
     }
     net::send(kStartBattleMsg, int32_t{stageId}, friendId);
 }

@@ -20,6 +20,7 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "login/sdk/ZAnySdkManager.h"
 
 namespace {
 
@@ -209,6 +210,7 @@ void ZBattleVictory::setBattlePointInfo(const std::string& stageName, int battle
 {
     battleType_ = battleType;
     setStageName(stageName, pointType);
+    ZAnySdkManager::instance()->fbPointAttackSuccess(ZBattleManager::instance()->fbPointId);
     if (battleType != ZBattleManager::Dungeon && nextButton_)
         nextButton_->setVisible(false);
     for (int k = 0; k < stars && k < 3; ++k) {
@@ -239,6 +241,11 @@ void ZBattleVictory::addCounter(engine::Ref<ZScrollNumber>& counter, int64_t val
 void ZBattleVictory::setGetInfo(int oldLevel, int oldExp, int newLevel, int newExp, int energy, int gold,
                                 int proficiency)
 {
+    // The channel's statistics name the source of the amounts in its own words.
+    if (energy > 0)
+        ZAnySdkManager::instance()->energyAdd(energy, "副本掉落");
+    if (gold > 0)
+        ZAnySdkManager::instance()->gameMoneyAdd(gold, "副本掉落");
     if (ZUtility::instance()->soundOn)
         engine::audio::playEffect("music/battle_reward.mp3");
     const zbattle::SExperienceGain gain = zbattle::experienceGained(oldLevel, oldExp, newLevel, newExp);
