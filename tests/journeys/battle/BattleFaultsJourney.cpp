@@ -6,7 +6,11 @@
 #include "ZBattle/result/ZBattleFailed.h"
 #include "ZBattle/views/ZBattleRole.h"
 #include "ZData/ZBattle/ZBattleUnit.h"
+#include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
 #include "engine/animation/Armature.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "localserver/pushes/Push.h"
 #include "tests/support/engine/Screen.h"
 
 namespace battle_journey {
@@ -86,6 +90,30 @@ TEST_F(BattleFaults, AResultSentAgainAfterAReloginIsAnsweredWithoutPayingTwice)
     EXPECT_EQ(again.profile.exp, won.profile.exp);
     EXPECT_EQ(again.dungeons.attacksToday, won.dungeons.attacksToday);
     EXPECT_EQ(battle()->resultNode(), result) << "the answer opened a second result screen";
+}
+
+TEST_F(BattleFaults, RetryWithoutEnoughStaminaOffersStaminaAndStartsNothing)
+{
+    signInWithTeam();
+    startStage(10101);
+    ASSERT_TRUE(waitForPlayerTurn());
+    tapButton("battleMenuButton");
+    tapButton("battleMenuLeave");
+    tapButton("promptOk");
+    ASSERT_TRUE(waitForResult(10));
+    ZBattleLayer* lost = battle();
+    changeAndPush([](localserver::Role& role) { role.profile.stamina = 4; }, localserver::push::kStamina);
+    player.app().step(10);
+    const int staminaBefore = server.role(accountId)->profile.stamina;
+
+    tapButton("failedRetry");
+    player.app().step(30);
+    const auto& scene = engine::Director::instance().runningScene()->children();
+    EXPECT_TRUE(std::ranges::any_of(scene, [](const auto& node) {
+        return dynamic_cast<ZPublicBuyPrompt*>(node.get()) != nullptr;
+    })) << "the stamina quick-buy did not open";
+    EXPECT_EQ(battle(), lost) << "a battle started without the stamina for it";
+    EXPECT_EQ(server.role(accountId)->profile.stamina, staminaBefore);
 }
 
 }
