@@ -2,6 +2,7 @@
 
 #include "ZData/net/ZLinkScreens.h"
 #include "ZData/net/ZNetManager.h"
+#include "ZFB/ZFBPointUI.h"
 #include "ZUtility/dialogs/exit/ZExitGamePrompt.h"
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
@@ -36,9 +37,11 @@ engine::Node* mailScreen(int /*tab*/)
 {
     return nullptr;
 }
-engine::Node* chapterMap(int /*tab*/, float /*scroll*/)
+engine::Node* chapterMap(int tab, float scroll)
 {
-    return nullptr;
+    auto* map = ZFBPointUI::create(tab, scroll);
+    map->createInitAll();
+    return map;
 }
 engine::Node* arena(int /*tab*/)
 {
