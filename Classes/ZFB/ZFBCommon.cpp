@@ -41,7 +41,10 @@ void redToast(std::string_view text)
 
 ZButton* addBackButton(engine::Node& parent, ElementId element, ZSenderCallback onClick, int z)
 {
-    auto* picture = ZSpriteManager::instance()->spriteFromPlistFile("piBackBtn.png");
+    // The back button's picture comes with the hero centre's sheet, which every screen with a back button shares.
+    auto* sprites = ZSpriteManager::instance();
+    sprites->addPlistFile("pic/heroCenter.plist", false);
+    auto* picture = sprites->spriteFromPlistFile("piBackBtn.png");
     auto* button = ZButton::create(ui::point(element), ui::size(element), picture, nullptr, std::move(onClick),
                                    ui::kScreenPriority);
     button->clickSoundKind = 1;

@@ -176,6 +176,7 @@ void ZFBPointUI::createInit1()
                           {this, callbacks[static_cast<size_t>(tab)]});
     // The tab bar sounds its own clicks only for tabs that open; the screen decides that.
     tags_->playClickSound = false;
+    tags_->setName("chapterTabs");
     ui::place(*tags_, kTabBar);
     addChild(tags_, 1);
     fb::addBackButton(*this, kBack, {this, &ZFBPointUI::leftUpCallBack}, 1);

@@ -1,0 +1,246 @@
+// A player takes the dungeon road from the home view: the chapter map, a chapter's stages, a battle friend, the
+// battle start screen and its monsters, the battle request, and back to the stage list with the stars won. The
+// battle scene joins the game in a change of its own: until then the journeys report the battle's end with the
+// client's own result message and go back as its victory screen does.
+#include "tests/journeys/hub/SignedIn.h"
+
+#include "ZData/ZBattle/ZBattleManager.h"
+#include "ZData/ZBattle/ZBattleOver.h"
+#include "ZData/net/ZNetManager.h"
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZFB/ZFBChooseUI.h"
+#include "ZFB/ZFBInviteFriend.h"
+#include "ZFB/ZFBPointUI.h"
+#include "ZFB/ZStartBattleUI.h"
+#include "ZUtility/ZUtility.h"
+#include "ZUtility/dialogs/prompt/ZPromptUI.h"
+#include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
+#include "ZUtility/lists/ZScrollPage.h"
+#include "ZUtility/widgets/tabs/ZTagList.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "localserver/pushes/Push.h"
+#include "mainscene/ZMainScene.h"
+#include "tests/support/engine/Screen.h"
+
+namespace dungeon {
+namespace {
+
+using localserver::Role;
+using Type = ZUtility::EZU_BackType;
+
+constexpr int kFirstStage = 10101;
+constexpr int kSecondStage = 10102;
+constexpr int64_t kFriendPrice = 500;
+constexpr int64_t kAdventurerPrice = 1200;
+
+class DungeonRoad : public hub::SignedIn {
+protected:
+    DungeonRoad() : hub::SignedIn("dungeon") {}
+
+    /// Two other players the server offers as battle friends: a friend and a dearer adventurer.
+    void makeHelpers()
+    {
+        for (const auto& [name, hero] : {std::pair{"Mira", 102}, {"Bram", 105}}) {
+            const int64_t account = server.createAccount(std::string("helper-") + name, "helper-password");
+            helpers.push_back(server.createRole(account, name, hero));
+            ASSERT_TRUE(server.changeRole(account, [](Role& r) { r.profile.level = 15; }));
+        }
+    }
+
+    void signInForDungeons(int stamina = 60)
+    {
+        makeHelpers();
+        signIn([&](Role& role) {
+            role.profile.level = 12;
+            role.profile.gold = 100000;
+            role.profile.stamina = stamina;
+            role.profile.staminaCap = 100;
+            const std::vector<localserver::BattleFriend> offers = {{helpers[1], 1, kAdventurerPrice},
+                                                                   {helpers[0], 0, kFriendPrice}};
+            role.social.fixedBattleFriends = offers;
+            role.social.battleFriends = offers;
+        });
+    }
+
+    template <class Screen>
+    Screen* current()
+    {
+        return dynamic_cast<Screen*>(main().curShowNode());
+    }
+
+    template <class Screen>
+    Screen* waitFor()
+    {
+        EXPECT_TRUE(stepUntil([&] { return current<Screen>() != nullptr; })) << "the screen never came";
+        player.app().stepSeconds(1.5); // the slides and the darkening end
+        return current<Screen>();
+    }
+
+    void shoot(std::string_view name) { player.shoot(name); }
+
+    /// Taps a tab of a tab bar at the middle of its picture.
+    void tapTab(const ZTagList& bar, int index)
+    {
+        const engine::Point at = bar.firstTabPlace() + engine::Point{bar.step() * static_cast<float>(index), 0};
+        player.tapAt(bar.convertToWorldSpace(at));
+    }
+
+    ZFBChooseUI* openFirstChapter()
+    {
+        tapButton("adventure");
+        auto* map = waitFor<ZFBPointUI>();
+        if (!map)
+            return nullptr;
+        tapButton("chapter101");
+        return waitFor<ZFBChooseUI>();
+    }
+
+    /// What the battle scene does at the end of a won battle: it reports the result, and its victory screen's OK
+    /// drops the records above the stage list and goes back.
+    void winTheBattle()
+    {
+        bool answered = false;
+        auto* net = ZNetManager::instance();
+        net->addNetMsgFunc(zbattle::kBattleOverReplyMsg.id(),
+                           {net, [&](ZByteBuffer* reply) { answered = zbattle::SBattleOverReply::read(reply).won; }});
+        net->sendMsg(zbattle::battleOverRequest(true, 1, ZPlayerManager::instance()->addBattleFriendAsFriend, 0));
+        ASSERT_TRUE(stepUntil([&] { return answered; })) << "the server did not take the win";
+        net->removeNetMsgFunc(zbattle::kBattleOverReplyMsg.id());
+        auto* utility = ZUtility::instance();
+        for (Type top = utility->getUiBackInfo().backType;
+             top != Type::None && top != Type::StageList && top != Type::SubDungeons;
+             top = utility->getUiBackInfo().backType)
+            utility->removeLastUiBackInfo();
+        utility->jumpToBeforeUI();
+    }
+
+    std::vector<int64_t> helpers;
+};
+
+TEST_F(DungeonRoad, FromTheHomeViewThroughABattleFriendToTheBattleAndBackWithStars)
+{
+    signInForDungeons();
+    ZFBChooseUI* list = openFirstChapter();
+    ASSERT_NE(list, nullptr);
+    // Only the first stage has a record: one row, marked as the one to play.
+    ASSERT_EQ(list->rows().size(), 1u);
+    EXPECT_EQ(list->rows()[0]->stageId(), kFirstStage);
+    EXPECT_TRUE(list->rows()[0]->marked());
+    shoot("stage-list");
+
+    tapButton("stage10101");
+    auto* invite = waitFor<ZFBInviteFriend>();
+    ASSERT_NE(invite, nullptr);
+    // The friend comes before the dearer adventurer.
+    ASSERT_EQ(invite->rows().size(), 2u);
+    EXPECT_EQ(invite->rows()[0]->brief().playerId, helpers[0]);
+    EXPECT_EQ(invite->rows()[1]->brief().playerId, helpers[1]);
+    EXPECT_TRUE(invite->getBtnState());
+    shoot("battle-friend");
+
+    tapButton("friend" + std::to_string(helpers[0]));
+    auto* start = waitFor<ZStartBattleUI>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(ZPlayerManager::instance()->battleFriendId, helpers[0]);
+    EXPECT_TRUE(ZPlayerManager::instance()->battleFriendChosen);
+    EXPECT_EQ(start->battleType(), 1);
+    ASSERT_GT(start->iconCount(), 0u);
+    shoot("start-battle");
+
+    // Holding a monster shows its description; letting go takes it away.
+    const engine::Node* monster = start->cell(0);
+    player.app().press(monster->parent()->convertToWorldSpace(monster->position()));
+    player.app().step(2);
+    ASSERT_NE(start->bubble(), nullptr);
+    shoot("monster-description");
+    player.app().release();
+    player.app().step(2);
+    EXPECT_EQ(start->bubble(), nullptr);
+
+    const int64_t gold = ZPlayerManager::instance()->player->gold;
+    const int stamina = ZPlayerManager::instance()->player->stamina;
+    ZBattleManager::instance()->randomValues.clear();
+    tapButton("start");
+    ASSERT_TRUE(stepUntil([] { return !ZBattleManager::instance()->randomValues.empty(); }))
+        << "the battle data never came";
+    // The server charged the stage's stamina and the friend's price, and pushed both before its reply.
+    EXPECT_EQ(ZPlayerManager::instance()->player->gold, gold - kFriendPrice);
+    EXPECT_EQ(ZPlayerManager::instance()->player->stamina, stamina - 6);
+
+    winTheBattle();
+    list = waitFor<ZFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rows().size(), 2u);
+    EXPECT_EQ(list->rows()[0]->stageId(), kSecondStage);
+    EXPECT_TRUE(list->rows()[0]->marked());
+    EXPECT_EQ(list->rows()[1]->state(), 3);
+    shoot("stage-list-after-win");
+    // The add-as-friend toggle was on: the friend is in the friends list now.
+    const auto role = server.role(accountId);
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->social.friends.size(), 1u);
+}
+
+TEST_F(DungeonRoad, ALockedTabKeepsTheMapAndTellsWhyAndBackGoesHome)
+{
+    signInForDungeons();
+    tapButton("adventure");
+    auto* map = waitFor<ZFBPointUI>();
+    ASSERT_NE(map, nullptr);
+    shoot("chapter-map");
+    const auto* bar = dynamic_cast<const ZTagList*>(support::findByName("chapterTabs"));
+    ASSERT_NE(bar, nullptr);
+    tapTab(*bar, 1);
+    player.app().step(3);
+    EXPECT_EQ(map->currentTab(), 0);
+    EXPECT_EQ(bar->selectedIndex(), 0);
+    player.app().stepSeconds(0.6);
+    // The toast wraps by character; its first words are enough.
+    EXPECT_TRUE(player.sees("Elite dungeons: opens after Green Meado"));
+    shoot("chapter-map-locked-tab");
+    tapButton("back");
+    EXPECT_TRUE(stepUntil([&] { return main().isHomeView(); }));
+}
+
+TEST_F(DungeonRoad, TooLittleStaminaOffersStaminaBeforeAnyScreenChange)
+{
+    signInForDungeons(4);
+    ZFBChooseUI* list = openFirstChapter();
+    ASSERT_NE(list, nullptr);
+    tapButton("stage10101");
+    player.app().step(5);
+    // The stamina quick-buy opens over the list instead of the battle preparation.
+    EXPECT_NE(current<ZFBChooseUI>(), nullptr);
+    auto* scene = engine::Director::instance().runningScene();
+    const bool offered = std::ranges::any_of(scene->children(), [](const auto& child) {
+        auto* buy = dynamic_cast<ZPublicBuyPrompt*>(child.get());
+        return buy && buy->backType == static_cast<int32_t>(Type::StageList);
+    });
+    EXPECT_TRUE(offered);
+    shoot("stamina-quick-buy");
+}
+
+TEST_F(DungeonRoad, TheServerRefusesAStartWithoutStaminaAndTheScreenStays)
+{
+    signInForDungeons();
+    ZFBChooseUI* list = openFirstChapter();
+    ASSERT_NE(list, nullptr);
+    tapButton("stage10101");
+    ASSERT_NE(waitFor<ZFBInviteFriend>(), nullptr);
+    tapButton("skip");
+    auto* start = waitFor<ZStartBattleUI>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(ZPlayerManager::instance()->battleFriendId, 0);
+    // The stamina goes elsewhere meanwhile; the client still thinks it has enough.
+    ASSERT_TRUE(server.changeRole(accountId, [](Role& role) { role.profile.stamina = 1; }));
+    tapButton("start");
+    player.app().stepSeconds(1.5);
+    EXPECT_TRUE(stepUntil([&] { return player.sees("Not enough stamina."); }));
+    EXPECT_EQ(current<ZStartBattleUI>(), start);
+    shoot("start-refused");
+}
+
+}
+}
