@@ -8,6 +8,8 @@
 #include "ZData/tables/ZStaticTableManager.h"
 #include "ZFB/ZFBCommon.h"
 #include "ZFB/ZFBInviteFriend.h"
+#include "ZFB/ZFBQuickProcess.h"
+#include "ZFB/ZFBStory.h"
 #include "ZFB/ZStartBattleUI.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/back/ZBackRecord.h"
@@ -50,6 +52,8 @@ constexpr ElementId kRowDouble{139011};
 constexpr ElementId kRowMarker{139016};
 constexpr ElementId kRedPoint{139018};
 constexpr ElementId kBand{139019};
+constexpr ElementId kStarBar{214001};
+constexpr ZNetMsg kStorySeenMsg{7, 15};
 constexpr const char* kMarkerAnimation = "ea/Clicks.ExportJson,70";
 constexpr ZNetMsg kBattleStartMsg{4, 1};
 constexpr ZNetMsg kBattleStartReplyMsg{4, 2};
@@ -330,6 +334,12 @@ void ZFBChooseUI::createInit2()
                 target_ = row;
         }
     }
+    auto* bar =
+        ZFBQuickProcess::create(ZBattleManager::instance()->fbMapId, starSum_, 3 * static_cast<int>(ids.size()), {});
+    ui::place(*bar, kStarBar);
+    addChild(bar, 2);
+    bar_ = bar;
+    setRedSprState(bar->getIsReward());
 }
 
 void ZFBChooseUI::createInit3()
@@ -388,6 +398,11 @@ void ZFBChooseUI::setRedSprState(bool shown)
     redPoint_->setVisible(shown);
 }
 
+bool ZFBChooseUI::redPointShown() const
+{
+    return redPoint_ && redPoint_->isVisible();
+}
+
 void ZFBChooseUI::playExitListEffect(engine::Callback<engine::Node*> done)
 {
     if (leaving_)
@@ -443,6 +458,41 @@ void ZFBChooseUI::scrollToTarget()
         const engine::Point at = page_->container()->position();
         page_->container()->setPosition(at.x, at.y + (-half - y) + page_->itemSize().height / 2);
     }
+}
+
+void ZFBChooseUI::onEnter()
+{
+    engine::Node::onEnter();
+    loadingFbPointStoryInfo();
+}
+
+void ZFBChooseUI::loadingFbPointStoryInfo()
+{
+    const int chapterId = ZBattleManager::instance()->fbMapId;
+    const auto* chapter =
+        ZStaticTableManager::instance()->getRecord<ZfbMapPointTable>(static_cast<unsigned>(chapterId));
+    if (!chapter)
+        return;
+    const int state = player().getFBStoryState(chapterId);
+    bool completed = true;
+    for (const std::string& piece : ZUtility::parseString(chapter->stages, ','))
+        if (!piece.empty() && player().getFBPointState(static_cast<int>(ZUtility::strToUi64(piece))) < 1)
+            completed = false;
+    if (state == 0 && chapter->openStoryId != 0) {
+        storyState_ = 1;
+        ZFBStoryDescribe::showUI(chapter->openStoryId, {this, &ZFBChooseUI::fbPointStoryCallBack}, 0, false);
+    }
+    if ((state == 0 || state == 1) && chapter->endStoryId != 0 && completed) {
+        storyState_ = 2;
+        ZFBStoryDescribe::showUI(chapter->endStoryId, {this, &ZFBChooseUI::fbPointStoryCallBack}, 0, true);
+    }
+}
+
+void ZFBChooseUI::fbPointStoryCallBack(engine::Node*)
+{
+    const int chapterId = ZBattleManager::instance()->fbMapId;
+    net::send(kStorySeenMsg, int32_t{chapterId}, int16_t(storyState_));
+    player().setFBStoryState(chapterId, storyState_);
 }
 
 void ZFBChooseUI::onExit()

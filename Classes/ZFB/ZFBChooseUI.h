@@ -14,6 +14,7 @@ class ZByteBuffer;
 struct ZFbPointTable;
 class ZScrollPage;
 class ZFBChooseUI;
+class ZFBQuickProcess;
 namespace engine {
 class Armature;
 class Sprite;
@@ -77,6 +78,11 @@ public:
     void leftUpListEffectCallBack(engine::Node* sender);
     void leftUpEffectCallBack(engine::Node* sender);
     void playListEnterEffect1(engine::Node* sender);
+    /// Shows the chapter's opening story, or its completion story once every stage is passed, when not yet seen.
+    void loadingFbPointStoryInfo();
+    void fbPointStoryCallBack(engine::Node* sender);
+    ZFBQuickProcess* starBoxes() const { return bar_; }
+    bool redPointShown() const;
 
     /// Cleared by a screen that rebuilds the list in place, so that the rows show without sliding in.
     bool enterEffect = true;
@@ -87,6 +93,7 @@ public:
     const std::string& stageList() const { return stages_; }
 
 protected:
+    void onEnter() override;
     void onExit() override;
 
 private:
@@ -101,5 +108,7 @@ private:
     engine::Ref<ZScrollPage> page_;
     engine::Weak<ZFBChooseItem> target_;
     engine::Ref<engine::Sprite> redPoint_;
+    engine::Ref<ZFBQuickProcess> bar_;
+    int storyState_ = 0;
     bool leaving_ = false;
 };

@@ -22,6 +22,8 @@ namespace {
 constexpr MessageId kBattleStart{4, 1};
 constexpr MessageId kBattleOver{4, 3};
 constexpr MessageId kOtherHero{6, 3};
+constexpr MessageId kStorySeen{7, 15};
+constexpr MessageId kStarBox{7, 17};
 constexpr MessageId kFriendHeroReply{6, 4};
 constexpr int32_t kRefused = 1;
 constexpr int kRandomValues = 256;
@@ -269,6 +271,114 @@ void otherHero(Request& request)
     request.send(kFriendHeroReply, out.toData());
 }
 
+/// Stores which story of a chapter was seen: every dungeon push replaces the client's map with the server's.
+void storySeen(Request& request)
+{
+    const int32_t chapter = request.body.readInt();
+    const int16_t state = request.body.readShort();
+    if (state != 1 && state != 2)
+        return;
+    bool found = false;
+    int32_t& seen = valueOf(request.role().dungeons.stories, chapter, found);
+    seen = std::max<int32_t>(seen, state);
+}
+
+void grant(Role& role, const Reward& reward)
+{
+    auto& p = role.profile;
+    switch (reward.kind) {
+    case 2: {
+        const auto it = std::ranges::find(role.items, reward.id, &Item::code);
+        if (it != role.items.end())
+            it->count += reward.amount;
+        else
+            role.items.push_back({.id = 0, .code = reward.id, .count = reward.amount});
+        break;
+    }
+    case 4: p.gold += reward.amount; break;
+    case 5: p.diamonds += reward.amount; break;
+    case 7: p.energy += reward.amount; break;
+    case 8: p.badges += reward.amount; break;
+    case 12: p.exp += reward.amount; break;
+    default: break;
+    }
+}
+
+/// "kind,id,amount" joined by ";"; a reward with fewer fields is left out.
+Rewards rewardsOf(std::string_view text)
+{
+    Rewards rewards;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find(';', start), text.size());
+        const std::string_view piece = text.substr(start, end - start);
+        std::array<int32_t, 3> fields{};
+        size_t at = 0;
+        size_t n = 0;
+        for (; n < fields.size() && at <= piece.size(); ++n) {
+            const size_t comma = std::min(piece.find(',', at), piece.size());
+            const auto result = std::from_chars(piece.data() + at, piece.data() + comma, fields[n]);
+            if (result.ec != std::errc())
+                break;
+            at = comma + 1;
+        }
+        if (n == fields.size())
+            rewards.push_back({fields[0], fields[1], fields[2]});
+        start = end + 1;
+    }
+    return rewards;
+}
+
+int32_t chapterStars(const Role& role, const ZfbMapPointTable& chapter, int32_t& stages)
+{
+    int32_t stars = 0;
+    stages = 0;
+    for (size_t start = 0; start < chapter.stages.size();) {
+        const size_t end = std::min(chapter.stages.find(',', start), chapter.stages.size());
+        int32_t id = 0;
+        std::from_chars(chapter.stages.data() + start, chapter.stages.data() + end, id);
+        ++stages;
+        stars += std::max(0, starsOf(role, id));
+        start = end + 1;
+    }
+    return stars;
+}
+
+void starBox(Request& request)
+{
+    const int32_t chapterId = request.body.readInt();
+    const int16_t box = request.body.readShort();
+    Role& role = request.role();
+    const auto* chapter = request.tables().row<ZfbMapPointTable>(chapterId);
+    if (!chapter || box < 0 || box > 2 || static_cast<size_t>(box) >= chapter->starBoxRewards.size()) {
+        request.refuse(kRefused, "There is no such star box.");
+        return;
+    }
+    int32_t stages = 0;
+    const int32_t stars = chapterStars(role, *chapter, stages);
+    if (static_cast<int64_t>(stars) * 3 < static_cast<int64_t>(stages) * 3 * (box + 1)) {
+        request.refuse(kRefused, "Win more stars in this chapter first.");
+        return;
+    }
+    const int32_t unit = box == 0 ? 1 : box == 1 ? 10 : 100;
+    bool found = false;
+    int32_t& taken = valueOf(role.dungeons.chapterBoxes, chapterId, found);
+    if (taken / unit % 10 == 1) {
+        request.refuse(kRefused, "This star box is already open.");
+        return;
+    }
+    taken += unit;
+    for (const Reward& reward : rewardsOf(chapter->starBoxRewards[static_cast<size_t>(box)]))
+        grant(role, reward);
+    request.push(push::kDungeons);
+    request.push(push::kProfile);
+    request.push(push::kCurrencies);
+    request.push(push::kItems);
+    request.reply();
+}
+
+const Handler::Register kRegisterStory{kStorySeen, Access::Role, StatusWidth::None, storySeen};
+const Handler::Register kRegisterStarBox{kStarBox, Access::Role, StatusWidth::Int, starBox};
 const Handler::Register kRegisterStart{kBattleStart, Access::Role, StatusWidth::Int, battleStart};
 const Handler::Register kRegisterOver{kBattleOver, Access::Role, StatusWidth::Int, battleOver};
 const Handler::Register kRegisterHero{kOtherHero, Access::Role, StatusWidth::None, otherHero};

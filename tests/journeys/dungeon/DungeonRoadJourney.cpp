@@ -12,6 +12,8 @@
 #include "ZFB/ZFBChooseUI.h"
 #include "ZFB/ZFBInviteFriend.h"
 #include "ZFB/ZFBPointUI.h"
+#include "ZFB/ZFBQuickProcess.h"
+#include "ZFB/ZFBStory.h"
 #include "ZFB/ZStartBattleUI.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
@@ -94,7 +96,23 @@ protected:
         if (!map)
             return nullptr;
         tapButton("chapter101");
-        return waitFor<ZFBChooseUI>();
+        auto* list = waitFor<ZFBChooseUI>();
+        closeStory();
+        return list;
+    }
+
+    /// The chapter's story types itself out; once it shows the chapter open, a tap closes it.
+    void closeStory(std::string_view shot = {})
+    {
+        // Found only while shown: the popup hides behind its white flash on the way in and out.
+        auto story = [] { return dynamic_cast<ZFBStoryDescribe*>(support::findByName("story")); };
+        ASSERT_TRUE(stepUntil([&] { return story() && story()->mayClose(); }, std::chrono::seconds(30)))
+            << "no story to close";
+        if (!shot.empty())
+            shoot(shot);
+        player.tapAt({320, 480});
+        player.app().stepSeconds(ZFBStoryDescribe::kFadeSeconds + 0.2);
+        EXPECT_EQ(story(), nullptr);
     }
 
     /// What the battle scene does at the end of a won battle: it reports the result, and its victory screen's OK
@@ -240,6 +258,83 @@ TEST_F(DungeonRoad, TheServerRefusesAStartWithoutStaminaAndTheScreenStays)
     EXPECT_TRUE(stepUntil([&] { return player.sees("Not enough stamina."); }));
     EXPECT_EQ(current<ZStartBattleUI>(), start);
     shoot("start-refused");
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+class ChapterRewards : public DungeonRoad {};
+
+TEST_F(ChapterRewards, TheStoryTypesOutOnceAndTheFirstStarBoxOpensAndClearsItsRedPoint)
+{
+    makeHelpers();
+    signIn([](Role& role) {
+        role.profile.gold = 1000;
+        role.dungeons.stars = {{kFirstStage, 3}, {kSecondStage, 1}, {10103, 0}};
+    });
+    tapButton("adventure");
+    ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
+    tapButton("chapter101");
+    auto* list = waitFor<ZFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    closeStory("chapter-story");
+    // The story counts as seen on the server, so that the next dungeon push keeps it.
+    EXPECT_TRUE(stepUntil([&] {
+        const auto role = server.role(accountId);
+        return role && !role->dungeons.stories.empty() && role->dungeons.stories[0].value == 1;
+    }));
+    EXPECT_EQ(ZPlayerManager::instance()->player->getFBStoryState(101), 1);
+
+    // 4 of 12 stars: the first box is claimable, the others locked.
+    ZFBQuickProcess* bar = list->starBoxes();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->boxState(0), ZFBQuickProcess::Claimable);
+    EXPECT_EQ(bar->boxState(1), ZFBQuickProcess::Locked);
+    EXPECT_EQ(bar->boxState(2), ZFBQuickProcess::Locked);
+    EXPECT_TRUE(list->redPointShown());
+    shoot("stage-list-star-boxes");
+
+    player.tapAt(bar->convertToWorldSpace(bar->boxPlace(0)));
+    player.app().step(3);
+    auto* board = dynamic_cast<ZFBQuickRewardBoardUI*>(support::findByName("starBoxBoard"));
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->claimEnabled());
+    shoot("star-box-board");
+    tapButton("claim");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("starBoxBoard") == nullptr; }));
+    EXPECT_EQ(bar->boxState(0), ZFBQuickProcess::Taken);
+    EXPECT_FALSE(list->redPointShown());
+    EXPECT_EQ(ZPlayerManager::instance()->player->gold, 1000 + 2000);
+    EXPECT_EQ(ZPlayerManager::instance()->player->getBigFBStarRewardState(101), 1);
+    player.app().step(2);
+    shoot("star-box-taken");
+
+    // Opening it again shows it taken: nothing to claim.
+    player.tapAt(bar->convertToWorldSpace(bar->boxPlace(0)));
+    player.app().step(3);
+    board = dynamic_cast<ZFBQuickRewardBoardUI*>(support::findByName("starBoxBoard"));
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->claimEnabled());
+}
+
+TEST(StarBoxRules, DigitsMarkTakenBoxesAndThresholdsAreNotTruncated)
+{
+    using P = ZFBQuickProcess;
+    const struct {
+        int state;
+        std::array<bool, 3> taken;
+    } states[] = {{0, {false, false, false}}, {1, {true, false, false}}, {11, {true, true, false}},
+                  {101, {true, false, true}}, {111, {true, true, true}}, {2, {false, false, false}}};
+    for (const auto& c : states)
+        EXPECT_EQ(P::takenBoxes(c.state), c.taken) << c.state;
+    // Maximum 9 with 3 stars: the first box only. Maximum 10 with 3 stars: none (3 < 3.33).
+    EXPECT_TRUE(P::reached(3, 9, 0));
+    EXPECT_FALSE(P::reached(3, 9, 1));
+    EXPECT_FALSE(P::reached(3, 10, 0));
+    EXPECT_TRUE(P::reached(10, 10, 2));
 }
 
 }
