@@ -3,6 +3,8 @@
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/net/ZNetManager.h"
 #include "ZData/rows/ZDungeonRows.h"
+#include "ZData/rows/ZPlayerRows.h"
+#include "ZData/rows/ZVipArenaRows.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZData/tables/ZStaticTableManager.h"
@@ -10,23 +12,29 @@
 #include "ZFB/ZFBInviteFriend.h"
 #include "ZFB/ZFBQuickProcess.h"
 #include "ZFB/ZFBStory.h"
+#include "ZFB/ZFBSweepingUI.h"
 #include "ZFB/ZStartBattleUI.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/back/ZBackRecord.h"
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
+#include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
 #include "ZUtility/lists/ZScrollPage.h"
 #include "ZUtility/ui/ZFullScreen.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
+#include "ZUtility/widgets/button/ZButton.h"
+#include "ZUtility/widgets/button/ZButtonType.h"
 #include "ZUtility/widgets/numbers/ZNMNumBase.h"
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
 #include "ZUtility/widgets/text/ZRichText.h"
 #include "engine/animation/Armature.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
@@ -50,6 +58,7 @@ constexpr ElementId kRowTries{139009};
 constexpr ElementId kRowName{139010};
 constexpr ElementId kRowDouble{139011};
 constexpr ElementId kRowMarker{139016};
+constexpr ElementId kRowSweep{139017};
 constexpr ElementId kRedPoint{139018};
 constexpr ElementId kBand{139019};
 constexpr ElementId kStarBar{214001};
@@ -170,6 +179,13 @@ void ZFBChooseItem::build(const ZFbPointTable& stage)
     const engine::Point namePlace = ui::point(kRowName);
     auto* name = ui::addLabel(*this, kRowName, stage.name, {.size = 28, .anchor = {0, 0.5f}});
     name->setPosition(namePlace.x - ui::size(kRowName).width / 2, namePlace.y);
+    if (state_ == 3) {
+        auto* sweep = ui::addButton(*this, kRowSweep, ButtonType::Sweep, {this, &ZFBChooseItem::quickBtnCallBack},
+                                    ui::kDialogPriority, 6);
+        sweep->setName("sweep" + std::to_string(stageId_));
+        if ((kindIndex_ == 1 || kindIndex_ == 2) && attacks_ >= tries_)
+            sweep->setIsCanClick(false);
+    }
     if (stage.bossWave != 0)
         if (auto* boss = ZSpriteManager::instance()->spriteFromPlistFile("fcBossPoint.png")) {
             boss->setPosition(name->position().x + name->contentSize().width + boss->contentSize().width / 2 + 6,
@@ -242,6 +258,42 @@ void ZFBChooseItem::onClickEffect(engine::Node* /*sender*/)
     auto* invite = ZFBInviteFriend::create(stage, 1);
     invite->createInitAll();
     ui::openFullScreen(invite);
+}
+
+void ZFBChooseItem::quickBtnCallBack(engine::Node*)
+{
+    // The sweep button sits above the list's own touches, so a row scrolled out of view must refuse it here.
+    if (!isCanClick())
+        return;
+    ZFBChooseUI* screen = screenOf(this);
+    if (!screen || screen->leaving())
+        return;
+    auto* vip = ZStaticTableManager::instance()->getRecord<ZVipTable>(static_cast<unsigned>(player().vipLevel + 1));
+    if (!vip || vip->sweep == 0) {
+        if (auto* scene = engine::Director::instance().runningScene()) {
+            auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::VipTooLow, {});
+            prompt->backType = static_cast<int32_t>(ZUtility::EZU_BackType::StageList);
+            prompt->backParams = {stages_, chapter_};
+            const engine::Size window = engine::Director::instance().winSize();
+            prompt->setPosition(window.width / 2, window.height / 2);
+            scene->addChild(prompt, ZFBSweepingUI::kListZ);
+        }
+        return;
+    }
+    const auto* level = ZStaticTableManager::instance()->getRecord<ZPlayerTable>(static_cast<unsigned>(player().level));
+    if (!level || level->sweepOpen == 0) {
+        fb::redToast(ui::text("saodanggongnengshijikaiqi"));
+        return;
+    }
+    const bool limited = kindIndex_ == 1 || kindIndex_ == 2;
+    int several = std::min(sweepSeveral_, 5);
+    if (limited)
+        several = std::min(several, tries_ - attacks_);
+    auto* window = ZFBSweepingUI::create(several, stageId_, chapter_, staminaCost_, stages_);
+    window->sweepSeveral = sweepSeveral_;
+    window->limited = limited;
+    window->triesLeft = limited ? tries_ - attacks_ : 0;
+    screen->addChild(window, ZFBSweepingUI::kListZ);
 }
 
 void ZFBChooseItem::showFbSelectArmature()

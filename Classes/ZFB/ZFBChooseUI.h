@@ -32,6 +32,8 @@ public:
     void onClickEffect(engine::Node* sender);
     /// The marker of the stage the list scrolled to.
     void showFbSelectArmature();
+    /// The sweep button of a stage won with three stars: opens the sweeping window over the list.
+    void quickBtnCallBack(engine::Node* sender);
     /// A battle request straight from the row, without the preparation screens; nothing calls it.
     void enterBattle();
     void enterBattleMsgFunc(ZByteBuffer* reply);

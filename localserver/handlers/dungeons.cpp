@@ -3,6 +3,7 @@
 // is kept in memory only, as a battle in flight does not outlive the server.
 #include "ZData/rows/ZDungeonRows.h"
 #include "ZData/rows/ZHeroRows.h"
+#include "ZData/rows/ZVipArenaRows.h"
 #include "localserver/handlers/Handler.h"
 #include "localserver/pushes/Push.h"
 #include "localserver/state/RoleStore.h"
@@ -23,6 +24,9 @@ constexpr MessageId kBattleStart{4, 1};
 constexpr MessageId kBattleOver{4, 3};
 constexpr MessageId kOtherHero{6, 3};
 constexpr MessageId kStorySeen{7, 15};
+constexpr MessageId kSweep{4, 11};
+constexpr int64_t kDiamondsPerSweep = 5;
+constexpr size_t kMaxSweepCodes = 10;
 constexpr MessageId kStarBox{7, 17};
 constexpr MessageId kFriendHeroReply{6, 4};
 constexpr int32_t kRefused = 1;
@@ -377,6 +381,88 @@ void starBox(Request& request)
     request.reply();
 }
 
+/// A sweep's rewards: what a won battle gives, and one unit of the stage's drops, each sent as its own entry.
+std::string sweepReply(const ZFbPointTable& stage, int32_t count, Role& role)
+{
+    ZByteBuffer out;
+    out.writeShort(static_cast<int16_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t exp = static_cast<int32_t>(kExpPerStamina * stage.staminaCost);
+        const int32_t gold = static_cast<int32_t>(kGoldPerStamina * stage.staminaCost);
+        role.profile.exp += exp;
+        role.profile.gold += gold;
+        out.writeInt(exp);
+        out.writeInt(gold);
+        out.writeInt(0);
+        out.writeInt(0); // no waves: the drops come as extra drops
+        const size_t codes = std::min(stage.dropItemCodes.size(), kMaxSweepCodes);
+        std::vector<int32_t> drops;
+        for (size_t k = 0; k < codes; ++k)
+            if (randombytes_uniform(3) == 0)
+                drops.push_back(stage.dropItemCodes[k]);
+        out.writeInt(static_cast<int32_t>(drops.size()));
+        for (const int32_t code : drops) {
+            out.writeInt(code);
+            out.writeInt(kItemKind);
+            out.writeInt(1);
+            grant(role, {kItemKind, code, 1});
+        }
+    }
+    return out.toData();
+}
+
+void sweep(Request& request)
+{
+    const int32_t stageId = request.body.readInt();
+    const int32_t kind = request.body.readInt();
+    const int32_t count = request.body.readInt();
+    Role& role = request.role();
+    const auto* stage = request.tables().row<ZFbPointTable>(stageId);
+    const auto* vip = request.tables().row<ZVipTable>(role.profile.vipLevel + 1);
+    if (!stage || starsOf(role, stageId) < 3) {
+        request.refuse(kRefused, "Win this stage with three stars to sweep it.");
+        return;
+    }
+    if ((kind != 1 && kind != 2) || count < 1 || (kind == 1 && count != 1) || count > 100) {
+        request.refuse(kRefused, "That is not a sweep.");
+        return;
+    }
+    if (!vip || vip->sweep < kind) {
+        request.refuse(kRefused, "Your VIP level does not allow this sweep.");
+        return;
+    }
+    const bool limited = stage->kind == 2 || stage->kind == 3;
+    if (limited && attacksOf(role, stageId) + count > stage->dailyAttempts) {
+        request.refuse(kRefused, "No tries left today for this stage.");
+        return;
+    }
+    if (role.profile.stamina < stage->staminaCost * count) {
+        request.refuse(kRefused, "Not enough stamina.");
+        return;
+    }
+    const int32_t freeLeft = std::max(0, role.profile.freeSweeps - role.profile.sweepsUsed);
+    const int64_t price = kDiamondsPerSweep * std::max(0, count - freeLeft);
+    if (role.profile.diamonds < price) {
+        request.refuse(kRefused, "Not enough diamonds.");
+        return;
+    }
+    role.profile.diamonds -= price;
+    role.profile.sweepsUsed += std::min(count, freeLeft);
+    role.profile.stamina -= stage->staminaCost * count;
+    if (limited) {
+        bool found = false;
+        valueOf(role.dungeons.attacksToday, stageId, found) += count;
+    }
+    const std::string body = sweepReply(*stage, count, role);
+    request.push(push::kProfile);
+    request.push(push::kAttacksToday);
+    request.push(push::kItems);
+    request.push(push::kCurrencies);
+    request.push(push::kStamina);
+    request.reply(body);
+}
+
+const Handler::Register kRegisterSweep{kSweep, Access::Role, StatusWidth::Int, sweep};
 const Handler::Register kRegisterStory{kStorySeen, Access::Role, StatusWidth::None, storySeen};
 const Handler::Register kRegisterStarBox{kStarBox, Access::Role, StatusWidth::Int, starBox};
 const Handler::Register kRegisterStart{kBattleStart, Access::Role, StatusWidth::Int, battleStart};

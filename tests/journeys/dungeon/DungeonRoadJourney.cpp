@@ -6,6 +6,7 @@
 
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/ZBattle/ZBattleOver.h"
+#include "ZData/format/ZByteBuffer.h"
 #include "ZData/net/ZNetManager.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
@@ -14,6 +15,7 @@
 #include "ZFB/ZFBPointUI.h"
 #include "ZFB/ZFBQuickProcess.h"
 #include "ZFB/ZFBStory.h"
+#include "ZFB/ZFBSweepingUI.h"
 #include "ZFB/ZStartBattleUI.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
@@ -335,6 +337,81 @@ TEST(StarBoxRules, DigitsMarkTakenBoxesAndThresholdsAreNotTruncated)
     EXPECT_FALSE(P::reached(3, 9, 1));
     EXPECT_FALSE(P::reached(3, 10, 0));
     EXPECT_TRUE(P::reached(10, 10, 2));
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+class Sweeping : public DungeonRoad {};
+
+TEST_F(Sweeping, SeveralSweepsPastTheFreeOnesCostDiamondsAndListEachSweep)
+{
+    makeHelpers();
+    signIn([](Role& role) {
+        role.profile.level = 12;
+        role.profile.vipLevel = 3;
+        role.profile.diamonds = 100;
+        role.profile.stamina = 60;
+        role.profile.freeSweeps = 2;
+        role.profile.sweepsUsed = 0;
+        role.dungeons.stars = {{kFirstStage, 3}, {kSecondStage, 0}};
+        role.dungeons.stories = {{101, 1}};
+    });
+    tapButton("adventure");
+    ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
+    tapButton("chapter101");
+    ASSERT_NE(waitFor<ZFBChooseUI>(), nullptr);
+    tapButton("sweep10101");
+    player.app().step(3);
+    auto* window = dynamic_cast<ZFBSweepingUI*>(support::findByName("sweeping"));
+    ASSERT_NE(window, nullptr);
+    // The stage offers five sweeps at a time; the cap of five holds.
+    EXPECT_EQ(window->severalCount(), 5);
+    shoot("sweeping");
+
+    // Two are free; the other three cost 5 diamonds each, asked first.
+    tapButton("sweepSeveral");
+    player.app().step(3);
+    EXPECT_TRUE(player.sees("15"));
+    shoot("sweeping-diamonds");
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([&] { return window->sweeps() == 5u; })) << "no sweeps came";
+    player.app().stepSeconds(1.4);
+    shoot("sweeping-rows");
+    ASSERT_TRUE(stepUntil([&] { return window->ready(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(window->sweepsShown(), 6u); // five rows and the closing step
+    EXPECT_EQ(ZPlayerManager::instance()->player->diamonds, 85);
+    EXPECT_EQ(ZPlayerManager::instance()->player->stamina, 60 - 5 * 6);
+    shoot("sweeping-results");
+
+    tapButton("closeSweeping");
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("sweeping"), nullptr);
+    ASSERT_NE(current<ZFBChooseUI>(), nullptr);
+}
+
+TEST(SweepReply, DropsFoldIntoTheirSweepAndCountsStopAtTheEndOfTheBytes)
+{
+    ZByteBuffer reply;
+    reply.writeShort(2);
+    // Sweep 1: 10 exp, 20 gold, 0 energy; one wave of one fighter dropping an item twice and 5 gold; one extra drop.
+    for (int32_t v : {10, 20, 0, 1, 1, 3, 1101, 2, 7, 1101, 2, 1, 0, 4, 5, 1, 0, 12, 3})
+        reply.writeInt(v);
+    // Sweep 2 claims 1000 waves but the bytes end.
+    for (int32_t v : {1, 2, 3, 1000})
+        reply.writeInt(v);
+    ZByteBuffer in(reply.toData());
+    const auto sweeps = ZFBSweepingUI::readSweeps(in);
+    ASSERT_EQ(sweeps.size(), 2u);
+    EXPECT_EQ(sweeps[0].exp, 13);
+    EXPECT_EQ(sweeps[0].gold, 25);
+    EXPECT_EQ(sweeps[0].codes, std::vector<int>{1101});
+    EXPECT_EQ(sweeps[0].counts, std::vector<int>{2}); // counted by drop, whatever the amount
+    EXPECT_EQ(sweeps[1].gold, 2);
+    EXPECT_TRUE(sweeps[1].codes.empty());
 }
 
 }
