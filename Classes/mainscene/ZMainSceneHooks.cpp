@@ -7,6 +7,7 @@
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "friend/ZFriendView.h"
 
 // None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
 // call to its `create`.
@@ -25,9 +26,9 @@ engine::Node* shop()
 {
     return nullptr;
 }
-engine::Node* friends(int /*tab*/)
+engine::Node* friends(int tab)
 {
-    return nullptr;
+    return ZFriendView::create(tab);
 }
 engine::Node* settingsMenu()
 {
@@ -70,11 +71,17 @@ engine::Node* heroDetail(int64_t /*heroId*/)
 
 ScreenKind kindOf(const engine::Node* screen)
 {
+    if (dynamic_cast<const ZFriendView*>(screen))
+        return ScreenKind::Friends;
     return screen ? ScreenKind::Other : ScreenKind::None;
 }
 
-void playExitEffect(engine::Node* /*screen*/, engine::Callback<> done)
+void playExitEffect(engine::Node* screen, engine::Callback<> done)
 {
+    if (auto* friends = dynamic_cast<ZFriendView*>(screen)) {
+        friends->playFriendViewExitEffect(std::move(done));
+        return;
+    }
     done();
 }
 

@@ -7,6 +7,7 @@
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "engine/scene/Scene.h"
+#include "friend/ZFriendView.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
 
@@ -50,6 +51,11 @@ void addDungeonScreens(ZScreenHooks::BackScreens& screens)
                                               &ZFBInviteFriend::createInit2, &ZFBInviteFriend::createInit3};
         if (step >= 0 && step <= 3)
             (invite.*steps[step])();
+    };
+    screens.friends = [](int tab) -> ZScreenHooks::Screen { return ZFriendView::create(tab); };
+    screens.selectFriend = [](engine::Node& friends, int64_t id) {
+        if (auto* view = dynamic_cast<ZFriendView*>(&friends))
+            view->onClickFriendList(id);
     };
     screens.battlePreparation = [](int stage, int battleType) -> ZScreenHooks::Screen {
         return ZStartBattleUI::create(stage, battleType);
