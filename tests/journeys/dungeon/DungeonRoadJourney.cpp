@@ -21,6 +21,7 @@
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
 #include "ZUtility/lists/ZScrollPage.h"
+#include "ZUtility/ui/ZFullScreen.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -412,6 +413,93 @@ TEST(SweepReply, DropsFoldIntoTheirSweepAndCountsStopAtTheEndOfTheBytes)
     EXPECT_EQ(sweeps[0].counts, std::vector<int>{2}); // counted by drop, whatever the amount
     EXPECT_EQ(sweeps[1].gold, 2);
     EXPECT_TRUE(sweeps[1].codes.empty());
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+class DungeonFaults : public DungeonRoad {};
+
+// A tab pressed while the chapter rows leave for good used to take over the exit, and the map stayed dead.
+TEST_F(DungeonFaults, ATabPressedWhileAChapterOpensIsIgnored)
+{
+    makeHelpers();
+    signIn([](Role& role) { role.dungeons.stars = {{kFirstStage, 0}, {20101, 0}}; });
+    tapButton("adventure");
+    auto* map = waitFor<ZFBPointUI>();
+    ASSERT_NE(map, nullptr);
+    const auto* bar = dynamic_cast<const ZTagList*>(support::findByName("chapterTabs"));
+    ASSERT_NE(bar, nullptr);
+    tapButton("chapter101");
+    tapTab(*bar, 1);
+    auto* list = waitFor<ZFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(main().fbTypeIndex, 0);
+    closeStory();
+    // The way back still works: the map comes back on the story tab.
+    tapButton("back");
+    auto* again = waitFor<ZFBPointUI>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->currentTab(), 0);
+}
+
+// The sweep button sits above the list's touches; on a row scrolled out of view it used to open the window.
+TEST_F(DungeonFaults, TheSweepButtonOfARowOutOfViewDoesNothing)
+{
+    makeHelpers();
+    signIn([](Role& role) {
+        role.profile.level = 12;
+        role.profile.vipLevel = 3;
+        role.dungeons.stars = {{kFirstStage, 3}, {kSecondStage, 3}, {10103, 3}, {10104, 3}};
+        role.dungeons.stories = {{101, 1}};
+    });
+    tapButton("adventure");
+    ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
+    tapButton("chapter101");
+    auto* list = waitFor<ZFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    closeStory();
+    ASSERT_EQ(list->rows().size(), 4u);
+    // The lowest row (the first stage) hangs below the list's window, under the star-box bar.
+    const ZFBChooseItem* hidden = list->rows().back();
+    ASSERT_EQ(hidden->stageId(), kFirstStage);
+    const engine::Node* sweep = support::findByName("sweep10101");
+    ASSERT_NE(sweep, nullptr);
+    const engine::Point at = sweep->parent()->convertToWorldSpace(sweep->position());
+    const engine::Point pageTop = list->page()->convertToWorldSpace({0, list->page()->contentSize().height});
+    ASSERT_LT(at.y, pageTop.y - list->page()->contentSize().height) << "the row is in view";
+    player.tapAt(at);
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("sweeping"), nullptr);
+    // A row in view still sweeps.
+    tapButton("sweep10104");
+    player.app().step(3);
+    EXPECT_NE(support::findByName("sweeping"), nullptr);
+}
+
+// The battle-friend choice is left with its battle type, so that going back keeps a special dungeon's rules.
+TEST_F(DungeonFaults, TheWayBackToTheBattleFriendChoiceKeepsTheBattleType)
+{
+    signInForDungeons();
+    auto* invite = ZFBInviteFriend::create(kFirstStage, 4);
+    invite->createInitAll();
+    ASSERT_TRUE(ui::openFullScreen(invite));
+    player.app().stepSeconds(1.5);
+    tapButton("skip");
+    auto* start = waitFor<ZStartBattleUI>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->battleType(), 4);
+    const auto record = ZUtility::instance()->getUiBackInfo();
+    EXPECT_EQ(record.backType, Type::InviteFriend);
+    ASSERT_EQ(record.params.size(), 2u);
+    EXPECT_EQ(record.params[1], "4");
+    tapButton("back");
+    auto* back = waitFor<ZFBInviteFriend>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->battleType(), 4);
 }
 
 }
