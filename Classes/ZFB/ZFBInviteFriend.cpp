@@ -169,8 +169,7 @@ void ZFBInviteFriItem::build()
 
 void ZFBInviteFriItem::OnClickBefore(const engine::Touch& touch)
 {
-    const engine::Point inRow =
-        convertToNodeSpace(touch.location) - engine::Point{contentSize().width / 2, contentSize().height / 2};
+    const engine::Point inRow = convertToNodeSpace(touch.location);
     heroPressed_ = heroRect_.contains(inRow);
     engine::Ref<engine::Sprite>& cover = heroPressed_ ? heroCover_ : rowCover_;
     if (cover)

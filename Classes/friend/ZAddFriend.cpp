@@ -178,8 +178,7 @@ void ZAddFriendItem::repulseCallBack(engine::Node*)
 
 void ZAddFriendItem::OnClickBefore(const engine::Touch& touch)
 {
-    const engine::Point inRow =
-        convertToNodeSpace(touch.location) - engine::Point{contentSize().width / 2, contentSize().height / 2};
+    const engine::Point inRow = convertToNodeSpace(touch.location);
     heroPressed_ = hasHero_ && heroRect_.contains(inRow);
     if (!heroPressed_ || cover_)
         return;

@@ -7,6 +7,7 @@
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "explore/ZExploreContainer.h"
 #include "friend/ZFriendView.h"
 
 // None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
@@ -48,9 +49,9 @@ engine::Node* arena(int /*tab*/)
 {
     return nullptr;
 }
-engine::Node* exploration(int /*tab*/)
+engine::Node* exploration(int tab)
 {
-    return nullptr;
+    return ZExploreContainer::create(tab);
 }
 engine::Node* activities()
 {

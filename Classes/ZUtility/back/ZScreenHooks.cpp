@@ -7,6 +7,7 @@
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "engine/scene/Scene.h"
+#include "explore/ZExploreContainer.h"
 #include "friend/ZFriendView.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
@@ -52,6 +53,7 @@ void addDungeonScreens(ZScreenHooks::BackScreens& screens)
         if (step >= 0 && step <= 3)
             (invite.*steps[step])();
     };
+    screens.exploration = [](int tab) -> ZScreenHooks::Screen { return ZExploreContainer::create(tab); };
     screens.friends = [](int tab) -> ZScreenHooks::Screen { return ZFriendView::create(tab); };
     screens.selectFriend = [](engine::Node& friends, int64_t id) {
         if (auto* view = dynamic_cast<ZFriendView*>(&friends))
