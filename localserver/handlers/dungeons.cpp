@@ -4,8 +4,10 @@
 #include "ZData/rows/ZDungeonRows.h"
 #include "ZData/rows/ZHeroRows.h"
 #include "ZData/rows/ZVipArenaRows.h"
+#include "localserver/db/Database.h"
 #include "localserver/handlers/Handler.h"
 #include "localserver/pushes/Push.h"
+#include "localserver/state/ComputerPlayers.h"
 #include "localserver/state/RoleStore.h"
 #include "localserver/tables/Tables.h"
 
@@ -183,6 +185,41 @@ void battleStart(Request& request)
     request.reply(startReply(request, *stage, other ? &*other : nullptr));
 }
 
+/// Adventurers that the server offers as battle friends to every player, besides the player's own friends.
+ComputerPlayer ally(std::string key, std::string name, int32_t heroCode, int32_t level)
+{
+    ComputerPlayer player;
+    player.key = std::move(key);
+    player.role.profile.name = std::move(name);
+    player.role.profile.level = level;
+    player.role.heroes.push_back({.id = 0, .code = heroCode, .level = level});
+    player.role.formations.push_back({});
+    return player;
+}
+
+const ComputerPlayers::Register kAlly1{ally("dungeon-ally-1", "Wren", 102, 12)};
+const ComputerPlayers::Register kAlly2{ally("dungeon-ally-2", "Osric", 105, 16)};
+const ComputerPlayers::Register kAlly3{ally("dungeon-ally-3", "Lysa", 109, 20)};
+
+/// The battle friends on offer for the next battle: the player's friends at a small price, then the adventurers.
+void offerBattleFriends(Request& request)
+{
+    Role& role = request.role();
+    std::vector<BattleFriend> offers;
+    for (const Friend& f : role.social.friends)
+        if (offers.size() < 3)
+            offers.push_back({f.playerId, 0, 100});
+    auto allies = request.db().prepare("SELECT player_id FROM computer_players WHERE key LIKE 'dungeon-ally-%'");
+    int64_t price = 300;
+    while (allies.step()) {
+        offers.push_back({allies.integer(0), 1, price});
+        price += 200;
+    }
+    role.social.battleFriends = offers;
+    if (role.social.fixedBattleFriends.empty())
+        role.social.fixedBattleFriends = offers;
+}
+
 /// The record's dead count, which the client writes as text; a record that cannot be read counts no dead.
 int32_t deadCount(ZByteBuffer& body)
 {
@@ -257,8 +294,10 @@ void battleOver(Request& request)
         request.push(push::kCurrencies);
         request.push(push::kStamina);
         request.push(push::kItems);
+        offerBattleFriends(request);
         request.push(push::kFriends);
         request.push(push::kBattleFriends);
+        request.push(push::kFixedBattleFriends);
     }
     request.reply(overReply(won && stage, before, role.profile));
 }

@@ -202,6 +202,10 @@ TEST_F(DungeonRoad, FromTheHomeViewThroughABattleFriendToTheBattleAndBackWithSta
     const auto role = server.role(accountId);
     ASSERT_TRUE(role);
     EXPECT_EQ(role->social.friends.size(), 1u);
+    // The next battle offers the new friend and the server's adventurers.
+    ASSERT_GE(role->social.battleFriends.size(), 4u);
+    EXPECT_EQ(role->social.battleFriends[0].playerId, helpers[0]);
+    EXPECT_EQ(ZPlayerManager::instance()->player->battleFriends.size(), role->social.battleFriends.size());
 }
 
 TEST_F(DungeonRoad, ALockedTabKeepsTheMapAndTellsWhyAndBackGoesHome)
