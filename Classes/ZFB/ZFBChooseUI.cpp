@@ -37,7 +37,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "mainscene/ZMainScene.h"
-#include "mainscene/ZMainSceneHooks.h"
 
 #include <algorithm>
 #include <array>
@@ -229,9 +228,9 @@ void ZFBChooseItem::OnClick()
         fb::playFail();
         return;
     }
-    const int open = mainhooks::guideOpenStep();
+    const int open = fb::guideOpenStep();
     if (open == 21 || open == 49)
-        mainhooks::guideCloseCurStep();
+        fb::guideCloseCurStep();
     fb::playClick();
     screen->playExitListEffect({this, &ZFBChooseItem::onClickListExitEffect});
 }
@@ -248,7 +247,7 @@ void ZFBChooseItem::onClickEffect(engine::Node* /*sender*/)
     const engine::Ref<engine::Node> keep(this);
     ZUtility::instance()->addUiBackInfo(back::record(ZUtility::EZU_BackType::StageList, stages_, chapter_));
     auto* players = ZPlayerManager::instance();
-    const int guide = mainhooks::guideLastStep();
+    const int guide = fb::guideLastStep();
     if (guide > 72 && players->player->battleFriends.empty()) {
         players->battleFriendId = 0;
         players->addBattleFriendAsFriend = false;
@@ -361,7 +360,7 @@ void ZFBChooseUI::createInit2()
     for (const std::string& piece : ZUtility::parseString(stages_, ','))
         if (!piece.empty())
             ids.push_back(static_cast<int>(ZUtility::strToUi64(piece)));
-    const int guide = mainhooks::guideLastStep();
+    const int guide = fb::guideLastStep();
     const int remembered = ZUtility::instance()->fbJumpTarget;
     int target = 0;
     if (guide != 20 && guide != 48) {
@@ -481,13 +480,13 @@ void ZFBChooseUI::leftUpEffectCallBack(engine::Node*)
 
 void ZFBChooseUI::playListEnterEffect1(engine::Node*)
 {
-    const int guide = mainhooks::guideLastStep();
+    const int guide = fb::guideLastStep();
     if (guide == 20) {
-        mainhooks::guideShowStep(21);
+        fb::guideShowStep(21);
         return;
     }
     if (guide == 48) {
-        mainhooks::guideShowStep(49);
+        fb::guideShowStep(49);
         return;
     }
     if (guide > 72) {

@@ -8,6 +8,7 @@
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Sprite.h"
+#include "mainscene/guide/ZNewGuideManager.h"
 
 namespace fb {
 
@@ -89,6 +90,26 @@ void fitTo(engine::Node& sprite, ElementId element)
         sprite.setScaleX(want.width / have.width);
         sprite.setScaleY(want.height / have.height);
     }
+}
+
+int guideLastStep()
+{
+    return ZNewGuideManager::instance()->lastStep;
+}
+
+int guideOpenStep()
+{
+    return ZNewGuideManager::instance()->openStep;
+}
+
+void guideShowStep(int step)
+{
+    ZNewGuideManager::instance()->showStep(step, step == 20 || step == 21 || step == 49);
+}
+
+void guideCloseCurStep()
+{
+    ZNewGuideManager::instance()->closeCurStep();
 }
 
 std::string_view tabCaption(int tab)

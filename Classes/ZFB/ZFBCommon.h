@@ -35,6 +35,13 @@ engine::Sprite* addFitted(engine::Node& parent, ElementId element, std::string_v
 /// Puts a sprite on an element and stretches it to the element's size.
 void fitTo(engine::Node& sprite, ElementId element);
 
+// The new-player guide's steps that these screens open and close.
+int guideLastStep();
+int guideOpenStep();
+/// Opens a step on the running scene; the steps that a screen may open again when it is rebuilt say so.
+void guideShowStep(int step);
+void guideCloseCurStep();
+
 /// The caption picture of a dungeon tab: 0 normal, 1 elite, 2 hero; empty for any other.
 std::string_view tabCaption(int tab);
 

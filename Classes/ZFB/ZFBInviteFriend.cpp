@@ -28,7 +28,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "mainscene/ZMainScene.h"
-#include "mainscene/ZMainSceneHooks.h"
 
 #include <algorithm>
 
@@ -197,9 +196,9 @@ void ZFBInviteFriItem::OnClick()
     if (!screen || screen->exiting())
         return;
     bool choose = false;
-    const int open = mainhooks::guideOpenStep();
+    const int open = fb::guideOpenStep();
     if (open == 22 || open == 50) {
-        mainhooks::guideCloseCurStep();
+        fb::guideCloseCurStep();
         choose = true;
     }
     if (player().gold < price_) {
@@ -210,7 +209,7 @@ void ZFBInviteFriItem::OnClick()
         return;
     }
     if (heroPressed_ && !choose) {
-        const int guide = mainhooks::guideLastStep();
+        const int guide = fb::guideLastStep();
         if (guide >= 0 && guide <= 71)
             return;
         ZWaitUI::openWait();
@@ -281,7 +280,7 @@ void ZFBInviteFriend::createInit2()
 {
     rows_.clear();
     auto& p = player();
-    const int guide = mainhooks::guideLastStep();
+    const int guide = fb::guideLastStep();
     if (guide < 71) {
         // Until step 49 the whole fixed list; then without its first entry (an empty list stays empty).
         const size_t first = guide >= 49 && !p.fixedFriends.empty() ? 1 : 0;
@@ -303,11 +302,11 @@ void ZFBInviteFriend::createInit2()
 
 void ZFBInviteFriend::listEntered(engine::Node*)
 {
-    const int guide = mainhooks::guideLastStep();
+    const int guide = fb::guideLastStep();
     if (guide == 21)
-        mainhooks::guideShowStep(22);
+        fb::guideShowStep(22);
     else if (guide == 49)
-        mainhooks::guideShowStep(50);
+        fb::guideShowStep(50);
 }
 
 void ZFBInviteFriend::createInit3()

@@ -118,8 +118,8 @@ void ZFBPointItem::OnClick()
     ZFBPointUI* screen = screenOf(this);
     if (!screen || screen->leaving())
         return;
-    if (mainhooks::guideOpenStep() == kGuideChapterStep)
-        mainhooks::guideCloseCurStep();
+    if (fb::guideOpenStep() == kGuideChapterStep)
+        fb::guideCloseCurStep();
     fb::playClick();
     if (screen->page())
         scrollFraction_ = screen->page()->getPosPercent();
@@ -331,8 +331,8 @@ void ZFBPointUI::enterDone()
 void ZFBPointUI::playListEnterEffect1(engine::Node*)
 {
     enterDone();
-    if (mainhooks::guideLastStep() == kGuideChapterStep - 1)
-        mainhooks::guideShowStep(kGuideChapterStep);
+    if (fb::guideLastStep() == kGuideChapterStep - 1)
+        fb::guideShowStep(kGuideChapterStep);
 }
 void ZFBPointUI::playListEnterEffect2(engine::Node*)
 {

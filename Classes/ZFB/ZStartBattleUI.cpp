@@ -244,11 +244,11 @@ void ZStartBattleUI::onEnter()
     engine::Node::onEnter();
     registerTouch(kTouchPriority, true);
     ZNetManager::instance()->addNetMsgFunc(kBattleStartReplyMsg.id(), this, &ZStartBattleUI::startBattleMsgFunc);
-    const int guide = mainhooks::guideLastStep();
+    const int guide = fb::guideLastStep();
     if (guide == 22)
-        mainhooks::guideShowStep(23);
+        fb::guideShowStep(23);
     else if (guide == 50)
-        mainhooks::guideShowStep(51);
+        fb::guideShowStep(51);
 }
 
 void ZStartBattleUI::onExit()
@@ -316,9 +316,9 @@ void ZStartBattleUI::removeBubble()
 
 void ZStartBattleUI::startBattleBtn(engine::Node*)
 {
-    const int open = mainhooks::guideOpenStep();
+    const int open = fb::guideOpenStep();
     if (open == 23 || open == 51)
-        mainhooks::guideCloseCurStep();
+        fb::guideCloseCurStep();
     engine::audio::pauseMusic();
     ZScreenDarkened::show({this, &ZStartBattleUI::startBattleEffectCallFunc});
 }
