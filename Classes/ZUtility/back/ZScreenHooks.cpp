@@ -1,8 +1,14 @@
 #include "ZUtility/back/ZScreenHooks.h"
 
+#include "ZFB/ZFBChooseUI.h"
+#include "ZFB/ZFBInviteFriend.h"
+#include "ZFB/ZFBPointUI.h"
+#include "ZFB/ZStartBattleUI.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "engine/scene/Scene.h"
+#include "explore/ZExploreContainer.h"
+#include "friend/ZFriendView.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
 
@@ -12,6 +18,50 @@ ZScreenHooks::Hooks& installed()
 {
     static ZScreenHooks::Hooks hooks;
     return hooks;
+}
+
+/// The chapter map, the stage list, the battle-friend choice and the battle start screen.
+void addDungeonScreens(ZScreenHooks::BackScreens& screens)
+{
+    screens.chapterMap = [](int tab, float scroll) -> ZScreenHooks::Screen { return ZFBPointUI::create(tab, scroll); };
+    screens.chapterMapStage = [](engine::Node& screen, int step) {
+        auto& map = static_cast<ZFBPointUI&>(screen);
+        void (ZFBPointUI::*steps[])() = {&ZFBPointUI::createInitAll, &ZFBPointUI::createInit1,
+                                         &ZFBPointUI::createInit2,   &ZFBPointUI::createInit3,
+                                         &ZFBPointUI::createInit4,   &ZFBPointUI::createInit5};
+        if (step >= 0 && step <= 5)
+            (map.*steps[step])();
+    };
+    screens.stageList = [](const std::string& stages, const std::string& chapter, int kind) -> ZScreenHooks::Screen {
+        return ZFBChooseUI::create(stages, chapter, kind);
+    };
+    screens.stageListStage = [](engine::Node& screen, int step) {
+        auto& list = static_cast<ZFBChooseUI&>(screen);
+        void (ZFBChooseUI::*steps[])() = {&ZFBChooseUI::createInitAll, &ZFBChooseUI::createInit1,
+                                          &ZFBChooseUI::createInit2,   &ZFBChooseUI::createInit3,
+                                          &ZFBChooseUI::createInit4,   &ZFBChooseUI::createInit5};
+        if (step >= 0 && step <= 5)
+            (list.*steps[step])();
+    };
+    screens.inviteFriend = [](int stage, int battleType) -> ZScreenHooks::Screen {
+        return ZFBInviteFriend::create(stage, battleType);
+    };
+    screens.inviteFriendStage = [](engine::Node& screen, int step) {
+        auto& invite = static_cast<ZFBInviteFriend&>(screen);
+        void (ZFBInviteFriend::*steps[])() = {&ZFBInviteFriend::createInitAll, &ZFBInviteFriend::createInit1,
+                                              &ZFBInviteFriend::createInit2, &ZFBInviteFriend::createInit3};
+        if (step >= 0 && step <= 3)
+            (invite.*steps[step])();
+    };
+    screens.exploration = [](int tab) -> ZScreenHooks::Screen { return ZExploreContainer::create(tab); };
+    screens.friends = [](int tab) -> ZScreenHooks::Screen { return ZFriendView::create(tab); };
+    screens.selectFriend = [](engine::Node& friends, int64_t id) {
+        if (auto* view = dynamic_cast<ZFriendView*>(&friends))
+            view->onClickFriendList(id);
+    };
+    screens.battlePreparation = [](int stage, int battleType) -> ZScreenHooks::Screen {
+        return ZStartBattleUI::create(stage, battleType);
+    };
 }
 
 }
@@ -62,6 +112,7 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
             menu->refreshRedInfo();
         }
     };
+    addDungeonScreens(hooks.screens);
     hooks.closeWait = [] { ZWaitUI::closeWait(); };
     return hooks;
 }

@@ -1,0 +1,28 @@
+// The one way from the dungeon screens into the battle scene, which joins the game in a change of its own, and the
+// chapter name that the chapter map leaves for the battle to show.
+#pragma once
+
+#include <string>
+
+namespace fblinks {
+
+/// Shows the battle scene for a battle that the server has started; the battle manager already holds its data.
+/// False, with one log line, while the game has no battle scene.
+bool startBattle(int battleType, int battleId, const std::string& battleName, bool replay);
+
+/// The name of the chapter being played, set when a chapter is opened.
+std::string& battleName();
+
+}
+
+class ZHero;
+namespace engine {
+class Node;
+}
+
+namespace fblinks {
+
+/// The read-only hero detail screen of another player's hero, built whole; null while the game lacks it.
+engine::Node* otherHeroDetail(ZHero& hero);
+
+}
