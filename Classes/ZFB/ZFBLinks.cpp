@@ -1,15 +1,14 @@
 #include "ZFB/ZFBLinks.h"
 
-#include "engine/core/Log.h"
+#include "ZBattle/ZBattleLayer.h"
+#include "ZData/ZBattle/ZBattleManager.h"
 
 namespace fblinks {
 
 bool startBattle(int battleType, int battleId, const std::string& battleName, bool replay)
 {
-    // The battle scene's change replaces this body with its entry: ZBattleLayer::startBattle(...).
-    engine::log("fblinks::startBattle: no battle scene for battle {} of type {} ({}, replay {})", battleId, battleType,
-                battleName, replay);
-    return false;
+    return ZBattleLayer::startBattle(static_cast<ZBattleManager::EBMBattleType>(battleType), battleId, battleName,
+                                     replay) != nullptr;
 }
 
 std::string& battleName()

@@ -1,4 +1,4 @@
-// The one way from the dungeon screens into the battle scene, which joins the game in a change of its own, and the
+// The one way from the dungeon screens into the battle scene, and the
 // chapter name that the chapter map leaves for the battle to show.
 #pragma once
 
@@ -7,7 +7,7 @@
 namespace fblinks {
 
 /// Shows the battle scene for a battle that the server has started; the battle manager already holds its data.
-/// False, with one log line, while the game has no battle scene.
+/// False when the battle scene could not be made.
 bool startBattle(int battleType, int battleId, const std::string& battleName, bool replay);
 
 /// The name of the chapter being played, set when a chapter is opened.

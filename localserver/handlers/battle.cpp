@@ -3,6 +3,7 @@
 // after a re-login gets the same answer and grants nothing twice.
 #include "ZData/rows/ZDungeonRows.h"
 #include "ZData/rows/ZHeroRows.h"
+#include "localserver/handlers/BattleFriends.h"
 #include "localserver/handlers/Handler.h"
 #include "localserver/pushes/Push.h"
 #include "localserver/state/RoleStore.h"
@@ -80,10 +81,10 @@ const BattleFriend* offered(const Role& role, int64_t playerId)
     return nullptr;
 }
 
-/// The friend's first hero: id, code, an unused value and its eight attributes; zeros for no friend.
+/// The friend's leader: id, code, an unused value and its eight attributes; zeros for no friend.
 void writeFriend(ZByteBuffer& out, const Request& request, const Role* other)
 {
-    const Hero* hero = other && !other->heroes.empty() ? &other->heroes.front() : nullptr;
+    const Hero* hero = other ? push::leaderOf(*other) : nullptr;
     const ZHeroTable* row = hero ? request.tables().row<ZHeroTable>(hero->code) : nullptr;
     if (!hero || !row || hero->id == 0) {
         out.writeLong(0);
@@ -159,6 +160,10 @@ void battleStart(Request& request)
         return;
     }
     const BattleFriend* helper = friendId != 0 ? offered(role, friendId) : nullptr;
+    if (friendId != 0 && !helper) {
+        request.refuse(kRefused, "That ally is no longer on offer.");
+        return;
+    }
     if (helper && role.profile.gold < helper->price) {
         request.refuse(kRefused, "Not enough gold for that ally.");
         return;
@@ -227,11 +232,16 @@ void grantWin(Request& request, Role& role, const ZFbPointTable& stage, int32_t 
         std::ranges::find(role.social.friends, friendId, &Friend::playerId) == role.social.friends.end() &&
         std::ssize(role.social.friends) < role.profile.maxFriends)
         role.social.friends.push_back({.playerId = friendId, .giftWaiting = 0, .mayGive = 1});
+    offerBattleFriends(request);
     request.push(push::kStageUpdate);
     request.push(push::kAttacksToday);
     request.push(push::kProfile);
     request.push(push::kCurrencies);
+    request.push(push::kStamina);
+    request.push(push::kItems);
     request.push(push::kFriends);
+    request.push(push::kBattleFriends);
+    request.push(push::kFixedBattleFriends);
 }
 
 void battleOver(Request& request)

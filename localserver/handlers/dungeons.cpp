@@ -1,10 +1,11 @@
-// Dungeon battles: starting a stage with a battle friend, the result of the battle, and a battle friend's hero.
-// Stamina, gold, stars, today's attacks and the friends list live in the role; the battle between start and result
-// is kept in memory only, as a battle in flight does not outlive the server.
+// The dungeons around their battles: the battle friends on offer, a battle friend's hero, stories, star boxes and
+// sweeping. Stamina, gold, stars, today's attacks and the friends list live in the role. The battles themselves are
+// started and reported in battle.cpp.
 #include "ZData/rows/ZDungeonRows.h"
 #include "ZData/rows/ZHeroRows.h"
 #include "ZData/rows/ZVipArenaRows.h"
 #include "localserver/db/Database.h"
+#include "localserver/handlers/BattleFriends.h"
 #include "localserver/handlers/Handler.h"
 #include "localserver/pushes/Push.h"
 #include "localserver/state/ComputerPlayers.h"
@@ -22,8 +23,6 @@ namespace localserver {
 
 namespace {
 
-constexpr MessageId kBattleStart{4, 1};
-constexpr MessageId kBattleOver{4, 3};
 constexpr MessageId kOtherHero{6, 3};
 constexpr MessageId kStorySeen{7, 15};
 constexpr MessageId kSweep{4, 11};
@@ -32,28 +31,9 @@ constexpr size_t kMaxSweepCodes = 10;
 constexpr MessageId kStarBox{7, 17};
 constexpr MessageId kFriendHeroReply{6, 4};
 constexpr int32_t kRefused = 1;
-constexpr int kRandomValues = 256;
 constexpr int32_t kItemKind = 2;
 constexpr int64_t kGoldPerStamina = 30;
 constexpr int64_t kExpPerStamina = 10;
-
-/// The battle that a role has started and not yet reported.
-struct Started {
-    int32_t stage = 0;
-    int64_t friendId = 0;
-};
-
-std::map<int64_t, Started>& started()
-{
-    static std::map<int64_t, Started> battles;
-    return battles;
-}
-
-std::mutex& startedMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
 
 int32_t& valueOf(std::vector<StageValue>& values, int32_t id, bool& found)
 {
@@ -77,114 +57,6 @@ int32_t attacksOf(const Role& role, int32_t stage)
     return it == role.dungeons.attacksToday.end() ? 0 : it->value;
 }
 
-/// A battle friend on offer: from the map, or from the fixed list that the first battles take theirs from.
-const BattleFriend* offered(const Role& role, int64_t playerId)
-{
-    for (const auto* list : {&role.social.battleFriends, &role.social.fixedBattleFriends})
-        if (const auto it = std::ranges::find(*list, playerId, &BattleFriend::playerId); it != list->end())
-            return &*it;
-    return nullptr;
-}
-
-/// The friend's leader hero as the battle needs it: id, code, an unused value and its eight attributes.
-void writeFriendFighter(ZByteBuffer& out, const Request& request, const Role* other)
-{
-    const Hero* hero = other ? push::leaderOf(*other) : nullptr;
-    const ZHeroTable* row = hero ? request.tables().row<ZHeroTable>(hero->code) : nullptr;
-    if (!hero || !row) {
-        out.writeLong(0);
-        out.writeInt(0);
-        out.writeInt(0);
-        for (int i = 0; i < 8; ++i)
-            out.writeInt(0);
-        return;
-    }
-    const int32_t grown = hero->level - 1;
-    out.writeLong(hero->id);
-    out.writeInt(hero->code);
-    out.writeInt(0);
-    for (const int32_t value : {row->hpBase + row->hpGrowth * grown, row->attackBase + row->attackGrowth * grown,
-                                row->defenseBase + row->defenseGrowth * grown, row->rateBase + row->rateGrowth * grown,
-                                row->hitRate, row->dodge, row->crit, row->toughness})
-        out.writeInt(value);
-}
-
-/// What each fighter drops: the stage's first drop falls from the boss wave's middle place (or the last wave's).
-void writeDrops(ZByteBuffer& out, const ZFbPointTable& stage)
-{
-    const auto waves = static_cast<int32_t>(stage.place1MonsterIds.size());
-    const int32_t dropWave = stage.bossWave > 0 ? stage.bossWave : waves;
-    out.writeInt(waves);
-    for (int32_t wave = 1; wave <= waves; ++wave) {
-        out.writeInt(3);
-        for (int place = 0; place < 3; ++place) {
-            const bool drops = wave == dropWave && place == 1 && !stage.dropItemCodes.empty();
-            out.writeInt(drops ? 1 : 0);
-            if (drops) {
-                out.writeInt(stage.dropItemCodes.front());
-                out.writeInt(kItemKind);
-                out.writeInt(1);
-            }
-        }
-    }
-    out.writeInt(0);
-}
-
-std::string startReply(const Request& request, const ZFbPointTable& stage, const Role* other)
-{
-    ZByteBuffer out;
-    out.writeInt(stage.id);
-    for (int i = 0; i < 6; ++i)
-        out.writeInt(0);
-    out.writeShort(kRandomValues);
-    for (int i = 0; i < kRandomValues; ++i)
-        out.writeShort(static_cast<int16_t>(randombytes_uniform(10000)));
-    writeFriendFighter(out, request, other);
-    writeDrops(out, stage);
-    return out.toData();
-}
-
-void battleStart(Request& request)
-{
-    const int32_t stageId = request.body.readInt();
-    const int64_t friendId = request.body.readLong();
-    Role& role = request.role();
-    const auto* stage = request.tables().row<ZFbPointTable>(stageId);
-    if (!stage || starsOf(role, stageId) < 0) {
-        request.refuse(kRefused, "This stage is not open yet.");
-        return;
-    }
-    if ((stage->kind == 2 || stage->kind == 3) && attacksOf(role, stageId) >= stage->dailyAttempts) {
-        request.refuse(kRefused, "No tries left today for this stage.");
-        return;
-    }
-    if (role.profile.stamina < stage->staminaCost) {
-        request.refuse(kRefused, "Not enough stamina.");
-        return;
-    }
-    const BattleFriend* helper = friendId != 0 ? offered(role, friendId) : nullptr;
-    if (friendId != 0 && !helper) {
-        request.refuse(kRefused, "That ally is no longer on offer.");
-        return;
-    }
-    if (helper && role.profile.gold < helper->price) {
-        request.refuse(kRefused, "Not enough gold for that ally.");
-        return;
-    }
-    const std::optional<Role> other = helper ? request.roles().load(helper->playerId) : std::nullopt;
-    role.profile.stamina -= stage->staminaCost;
-    if (helper)
-        role.profile.gold -= helper->price;
-    {
-        const std::scoped_lock lock(startedMutex());
-        started()[role.playerId] = {stageId, helper ? helper->playerId : 0};
-    }
-    request.push(push::kProfile);
-    request.push(push::kCurrencies);
-    request.push(push::kStamina);
-    request.reply(startReply(request, *stage, other ? &*other : nullptr));
-}
-
 /// Adventurers that the server offers as battle friends to every player, besides the player's own friends.
 ComputerPlayer ally(std::string key, std::string name, int32_t heroCode, int32_t level)
 {
@@ -200,107 +72,6 @@ ComputerPlayer ally(std::string key, std::string name, int32_t heroCode, int32_t
 const ComputerPlayers::Register kAlly1{ally("dungeon-ally-1", "Wren", 102, 12)};
 const ComputerPlayers::Register kAlly2{ally("dungeon-ally-2", "Osric", 105, 16)};
 const ComputerPlayers::Register kAlly3{ally("dungeon-ally-3", "Lysa", 109, 20)};
-
-/// The battle friends on offer for the next battle: the player's friends at a small price, then the adventurers.
-void offerBattleFriends(Request& request)
-{
-    Role& role = request.role();
-    std::vector<BattleFriend> offers;
-    for (const Friend& f : role.social.friends)
-        if (offers.size() < 3)
-            offers.push_back({f.playerId, 0, 100});
-    auto allies = request.db().prepare("SELECT player_id FROM computer_players WHERE key LIKE 'dungeon-ally-%'");
-    int64_t price = 300;
-    while (allies.step()) {
-        offers.push_back({allies.integer(0), 1, price});
-        price += 200;
-    }
-    role.social.battleFriends = offers;
-    if (role.social.fixedBattleFriends.empty())
-        role.social.fixedBattleFriends = offers;
-}
-
-/// The record's dead count, which the client writes as text; a record that cannot be read counts no dead.
-int32_t deadCount(ZByteBuffer& body)
-{
-    if (body.readShort() != 1)
-        return 0;
-    const std::string dead = body.readString();
-    int32_t n = 0;
-    std::from_chars(dead.data(), dead.data() + dead.size(), n);
-    return std::max(0, n);
-}
-
-void addAsFriend(Role& role, int64_t friendId)
-{
-    if (friendId == 0 ||
-        std::ranges::find(role.social.friends, friendId, &Friend::playerId) != role.social.friends.end())
-        return;
-    if (std::ssize(role.social.friends) >= role.profile.maxFriends)
-        return;
-    role.social.friends.push_back({.playerId = friendId, .giftWaiting = 0, .mayGive = 1});
-}
-
-std::string overReply(bool won, const Profile& before, const Profile& after)
-{
-    ZByteBuffer out;
-    out.writeInt(won ? 0 : 1);
-    out.writeInt(before.level);
-    out.writeInt(after.level);
-    for (const auto& [b, a] : {std::pair{before.exp, after.exp},
-                               {before.gold, after.gold},
-                               {before.energy, after.energy},
-                               {before.soulStones, after.soulStones}}) {
-        out.writeLong(b);
-        out.writeLong(a);
-    }
-    return out.toData();
-}
-
-void battleOver(Request& request)
-{
-    const bool addFriend = request.body.readInt() != 0;
-    const bool won = request.body.readInt() == 0;
-    Role& role = request.role();
-    Started battle;
-    {
-        const std::scoped_lock lock(startedMutex());
-        const auto it = started().find(role.playerId);
-        if (it == started().end()) {
-            request.refuse(kRefused, "There is no battle to report.");
-            return;
-        }
-        battle = it->second;
-        started().erase(it);
-    }
-    const auto* stage = request.tables().row<ZFbPointTable>(battle.stage);
-    const Profile before = role.profile;
-    if (won && stage) {
-        const int32_t stars = std::clamp(3 - deadCount(request.body), 1, 3);
-        bool found = false;
-        int32_t& best = valueOf(role.dungeons.stars, battle.stage, found);
-        best = std::max(best, stars);
-        if (stage->nextStageId != 0)
-            valueOf(role.dungeons.stars, stage->nextStageId, found);
-        if (stage->kind == 2 || stage->kind == 3)
-            ++valueOf(role.dungeons.attacksToday, battle.stage, found);
-        role.profile.gold += kGoldPerStamina * stage->staminaCost;
-        role.profile.exp += kExpPerStamina * stage->staminaCost;
-        if (addFriend)
-            addAsFriend(role, battle.friendId);
-        request.push(push::kStageUpdate);
-        request.push(push::kAttacksToday);
-        request.push(push::kProfile);
-        request.push(push::kCurrencies);
-        request.push(push::kStamina);
-        request.push(push::kItems);
-        offerBattleFriends(request);
-        request.push(push::kFriends);
-        request.push(push::kBattleFriends);
-        request.push(push::kFixedBattleFriends);
-    }
-    request.reply(overReply(won && stage, before, role.profile));
-}
 
 /// Another player's hero, for the detail screen; an unknown one comes back as id 0.
 void otherHero(Request& request)
@@ -504,10 +275,27 @@ void sweep(Request& request)
 const Handler::Register kRegisterSweep{kSweep, Access::Role, StatusWidth::Int, sweep};
 const Handler::Register kRegisterStory{kStorySeen, Access::Role, StatusWidth::None, storySeen};
 const Handler::Register kRegisterStarBox{kStarBox, Access::Role, StatusWidth::Int, starBox};
-const Handler::Register kRegisterStart{kBattleStart, Access::Role, StatusWidth::Int, battleStart};
-const Handler::Register kRegisterOver{kBattleOver, Access::Role, StatusWidth::Int, battleOver};
 const Handler::Register kRegisterHero{kOtherHero, Access::Role, StatusWidth::None, otherHero};
 
+}
+
+/// The battle friends on offer for the next battle: the player's friends at a small price, then the adventurers.
+void offerBattleFriends(Request& request)
+{
+    Role& role = request.role();
+    std::vector<BattleFriend> offers;
+    for (const Friend& f : role.social.friends)
+        if (offers.size() < 3)
+            offers.push_back({f.playerId, 0, 100});
+    auto allies = request.db().prepare("SELECT player_id FROM computer_players WHERE key LIKE 'dungeon-ally-%'");
+    int64_t price = 300;
+    while (allies.step()) {
+        offers.push_back({allies.integer(0), 1, price});
+        price += 200;
+    }
+    role.social.battleFriends = offers;
+    if (role.social.fixedBattleFriends.empty())
+        role.social.fixedBattleFriends = offers;
 }
 
 }
