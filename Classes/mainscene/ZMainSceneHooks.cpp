@@ -6,15 +6,16 @@
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "hero/center/ZHeroCenterContainer.h"
 
 // None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
 // call to its `create`.
 
 namespace mainhooks {
 
-engine::Node* heroCenter(int /*tab*/)
+engine::Node* heroCenter(int tab)
 {
-    return nullptr;
+    return ZHeroCenterContainer::create(tab);
 }
 engine::Node* bag(int /*tab*/)
 {
@@ -67,6 +68,8 @@ engine::Node* heroDetail(int64_t /*heroId*/)
 
 ScreenKind kindOf(const engine::Node* screen)
 {
+    if (dynamic_cast<const ZHeroCenterContainer*>(screen))
+        return ScreenKind::HeroCenter;
     return screen ? ScreenKind::Other : ScreenKind::None;
 }
 

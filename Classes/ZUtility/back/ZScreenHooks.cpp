@@ -3,6 +3,7 @@
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "engine/scene/Scene.h"
+#include "hero/center/ZHeroCenterContainer.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
 
@@ -63,6 +64,8 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
         }
     };
     hooks.closeWait = [] { ZWaitUI::closeWait(); };
+    auto& screens = hooks.screens;
+    screens.heroCenter = [](int tab) { return Screen(ZHeroCenterContainer::create(tab)); };
     return hooks;
 }
 
