@@ -1,8 +1,19 @@
 #include "hero/ZHeroScreens.h"
 
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/back/ZScreenHooks.h"
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
+#include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "hero/center/ZHeroCenterContainer.h"
+#include "hero/detail/ZHeroDetailInfo.h"
 #include "mainscene/ZMainScene.h"
+
+namespace {
+
+constexpr int kDetailZ = 2;
+
+}
 
 namespace heroscreens {
 
@@ -30,13 +41,58 @@ void replaceScreen(engine::Node* screen, bool infoBarOnly, int z)
     main->showScreen(screen, z);
 }
 
-void openHeroDetail(int64_t /*heroId*/) {}
+engine::Node* heroDetail(int64_t heroId)
+{
+    const auto& player = ZPlayerManager::instance()->player;
+    if (!player || !player->getHeroByHeroId(heroId))
+        return nullptr;
+    auto* detail = ZHeroDetailInfo::create(heroId);
+    detail->createInitAll();
+    return detail;
+}
+
+void openHeroDetail(int64_t heroId)
+{
+    auto* main = ZMainScene::getMainScene();
+    engine::Ref<engine::Node> detail(heroDetail(heroId));
+    if (!main || !detail)
+        return;
+    main->setViewVisiableState(HomeWidgets::info());
+    main->removeCurShowNode();
+    main->showScreen(detail, kDetailZ);
+}
+
+void openHeroCentre()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (!main)
+        return;
+    main->removeCurShowNode();
+    main->setViewVisiableState(HomeWidgets::bars());
+    main->showScreen(ZHeroCenterContainer::create(0), 0);
+}
+
+void forgetOtherHeroScreen(engine::Node* screen)
+{
+    auto* main = ZMainScene::getMainScene();
+    if (main && main->otherShowNode.get() == screen)
+        main->otherShowNode.reset();
+}
 
 void openItemInfo(int /*itemCode*/) {}
 
 // The reveal overlay belongs to the hero draws of the shop; until it is part of the game the rebuilt list shows the
 // new hero.
 void showRecruitReveal(int /*heroCode*/, int /*grade*/, int /*star*/) {}
+
+// The growth screens are not part of the game yet; their buttons leave the detail screen as it is.
+void openGrowthScreen(Growth /*screen*/, int64_t /*heroId*/) {}
+
+void toast(const std::string& text, bool red)
+{
+    if (auto* main = ZMainScene::getMainScene())
+        main->addPromtInfo(ZPromtInfo::create(text, red ? 1 : 0, "", "", 0));
+}
 
 engine::Node* createSoulStoneShop()
 {

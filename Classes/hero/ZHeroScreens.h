@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 
 #include <cstdint>
+#include <string>
 
 namespace heroscreens {
 
@@ -18,10 +19,22 @@ void replaceScreen(engine::Node* screen, bool infoBarOnly, int z);
 
 /// The hero detail screen of an owned hero replaces the current screen; nothing happens for an unknown hero.
 void openHeroDetail(int64_t heroId);
+/// The detail screen of an owned hero, built whole; null for a hero the player does not have.
+engine::Node* heroDetail(int64_t heroId);
+/// The hero centre on its list replaces the current screen.
+void openHeroCentre();
+/// The main layer stops pointing at another player's hero screen that is closing.
+void forgetOtherHeroScreen(engine::Node* screen);
 /// The item information popup of an item code (or a recruit key) over the running scene.
 void openItemInfo(int itemCode);
 /// The reveal of a freshly recruited hero over the running scene.
 void showRecruitReveal(int heroCode, int grade, int star);
+
+/// The three growth screens, which the training page opens for a hero.
+enum class Growth { Level, Evolution, Advancement };
+void openGrowthScreen(Growth screen, int64_t heroId);
+/// A toast through the main layer's queue.
+void toast(const std::string& text, bool red);
 
 /// The soul-stone page of the hero centre; null while the game has none.
 engine::Node* createSoulStoneShop();

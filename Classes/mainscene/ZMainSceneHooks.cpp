@@ -6,6 +6,7 @@
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "hero/ZHeroScreens.h"
 #include "hero/center/ZHeroCenterContainer.h"
 
 // None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
@@ -61,9 +62,9 @@ engine::Node* teamFormation(int /*team*/, int /*mode*/, int /*editState*/)
 {
     return nullptr;
 }
-engine::Node* heroDetail(int64_t /*heroId*/)
+engine::Node* heroDetail(int64_t heroId)
 {
-    return nullptr;
+    return heroscreens::heroDetail(heroId);
 }
 
 ScreenKind kindOf(const engine::Node* screen)

@@ -1,9 +1,13 @@
 #include "ZUtility/back/ZScreenHooks.h"
 
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "engine/scene/Scene.h"
 #include "hero/center/ZHeroCenterContainer.h"
+#include "hero/detail/ZHDITagList.h"
+#include "hero/detail/ZHeroDetailInfo.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
 
@@ -66,6 +70,26 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
     hooks.closeWait = [] { ZWaitUI::closeWait(); };
     auto& screens = hooks.screens;
     screens.heroCenter = [](int tab) { return Screen(ZHeroCenterContainer::create(tab)); };
+    // A record of a hero the player no longer has builds nothing, and the table shows the home view.
+    screens.heroDetail = [](int64_t heroId) {
+        const auto& player = ZPlayerManager::instance()->player;
+        return Screen(player && player->getHeroByHeroId(heroId) ? ZHeroDetailInfo::create(heroId) : nullptr);
+    };
+    screens.heroDetailStage = [](engine::Node& screen, int step) {
+        auto* detail = dynamic_cast<ZHeroDetailInfo*>(&screen);
+        if (!detail)
+            return;
+        switch (step) {
+        case 0: detail->createInitAll(); break;
+        case 1: detail->createInit1(); break;
+        case 2: detail->createInit2(); break;
+        default: detail->createInit3(); break;
+        }
+    };
+    screens.heroDetailTag = [](engine::Node& screen, int tag) {
+        if (auto* detail = dynamic_cast<ZHeroDetailInfo*>(&screen))
+            detail->tagList()->onClickTag(tag);
+    };
     return hooks;
 }
 
