@@ -8,6 +8,7 @@
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "hero/ZHeroScreens.h"
 #include "hero/center/ZHeroCenterContainer.h"
+#include "hero/team/ZHeroTeamUI.h"
 
 // None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
 // call to its `create`.
@@ -58,9 +59,9 @@ engine::Node* rewards(int /*tab*/, float /*scroll*/)
 {
     return nullptr;
 }
-engine::Node* teamFormation(int /*team*/, int /*mode*/, int /*editState*/)
+engine::Node* teamFormation(int team, int mode, int editState)
 {
-    return nullptr;
+    return ZHeroTeamUI::create(team, mode, editState);
 }
 engine::Node* heroDetail(int64_t heroId)
 {
