@@ -1,27 +1,27 @@
 #include "hero/ZHeroGuide.h"
 
-#include "mainscene/ZMainSceneHooks.h"
+#include "mainscene/guide/ZNewGuideManager.h"
 
 namespace heroguide {
 
 int lastStep()
 {
-    return mainhooks::guideLastStep();
+    return ZNewGuideManager::instance()->lastStep;
 }
 
 int openStep()
 {
-    return mainhooks::guideOpenStep();
+    return ZNewGuideManager::instance()->openStep;
 }
 
 void showStep(int step)
 {
-    mainhooks::guideShowStep(step);
+    ZNewGuideManager::instance()->showStep(step, false);
 }
 
 void closeCurStep()
 {
-    mainhooks::guideCloseCurStep();
+    ZNewGuideManager::instance()->closeCurStep();
 }
 
 void closeIfOpen(int step)

@@ -4,7 +4,7 @@
 
 namespace heroguide {
 
-/// The last step the player finished; below 0 while the game runs without a guide.
+/// The last step the player finished; 0 for a new player.
 int lastStep();
 /// The step that is open, 0 when none.
 int openStep();
