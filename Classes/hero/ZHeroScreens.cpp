@@ -5,6 +5,9 @@
 #include "ZUtility/back/ZScreenHooks.h"
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "hero/bag/ZItemShowUI.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/detail/ZHeroDetailInfo.h"
 #include "mainscene/ZMainScene.h"
@@ -12,6 +15,7 @@
 namespace {
 
 constexpr int kDetailZ = 2;
+constexpr int kPopupZ = 98;
 
 }
 
@@ -92,6 +96,41 @@ void toast(const std::string& text, bool red)
 {
     if (auto* main = ZMainScene::getMainScene())
         main->addPromtInfo(ZPromtInfo::create(text, red ? 1 : 0, "", "", 0));
+}
+
+void showPopup(engine::Node* popup)
+{
+    auto& director = engine::Director::instance();
+    popup->setPosition(director.winSize().center());
+    if (auto* scene = director.runningScene())
+        scene->addChild(popup, kPopupZ);
+}
+
+engine::Node* bag(int tab)
+{
+    auto* shown = ZItemShowUI::create(tab);
+    shown->createInitAll();
+    return shown;
+}
+
+void rebuildBagIfShown()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (!main || !dynamic_cast<ZItemShowUI*>(main->curShowNode()))
+        return;
+    auto* fresh = ZItemShowUI::create(main->itemTagIndex);
+    fresh->enterEffect = false;
+    fresh->createInitAll();
+    engine::Ref<engine::Node> hold(fresh);
+    main->removeCurShowNode();
+    main->setViewVisiableState(HomeWidgets::bars());
+    main->showScreen(fresh, 0);
+}
+
+void refreshInfoBar()
+{
+    if (auto* main = ZMainScene::getMainScene())
+        main->refreshMainHeroInfo();
 }
 
 engine::Node* createSoulStoneShop()

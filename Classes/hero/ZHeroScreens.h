@@ -36,6 +36,14 @@ void openGrowthScreen(Growth screen, int64_t heroId);
 /// A toast through the main layer's queue.
 void toast(const std::string& text, bool red);
 
+/// Puts a popup at the middle of the window on the running scene, above the screens.
+void showPopup(engine::Node* popup);
+/// The bag on show is built again on its tab, without its slide-in, and replaces itself.
+void rebuildBagIfShown();
+/// The bag on a tab, built whole.
+engine::Node* bag(int tab);
+void refreshInfoBar();
+
 /// The soul-stone page of the hero centre; null while the game has none.
 engine::Node* createSoulStoneShop();
 void rebuildSoulStoneShop(engine::Node& page);

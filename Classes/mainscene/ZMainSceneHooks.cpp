@@ -7,6 +7,7 @@
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "hero/ZHeroScreens.h"
+#include "hero/bag/ZItemShowUI.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/team/ZHeroTeamUI.h"
 #include "mainscene/guide/ZNewGuideManager.h"
@@ -20,9 +21,9 @@ engine::Node* heroCenter(int tab)
 {
     return ZHeroCenterContainer::create(tab);
 }
-engine::Node* bag(int /*tab*/)
+engine::Node* bag(int tab)
 {
-    return nullptr;
+    return heroscreens::bag(tab);
 }
 engine::Node* shop()
 {
@@ -73,6 +74,8 @@ ScreenKind kindOf(const engine::Node* screen)
 {
     if (dynamic_cast<const ZHeroCenterContainer*>(screen))
         return ScreenKind::HeroCenter;
+    if (dynamic_cast<const ZItemShowUI*>(screen))
+        return ScreenKind::Bag;
     return screen ? ScreenKind::Other : ScreenKind::None;
 }
 

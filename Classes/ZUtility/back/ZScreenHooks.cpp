@@ -5,6 +5,8 @@
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "engine/scene/Scene.h"
+#include "hero/ZHeroScreens.h"
+#include "hero/bag/ZPropsPrompt.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/detail/ZHDITagList.h"
 #include "hero/detail/ZHeroDetailInfo.h"
@@ -70,6 +72,10 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
     hooks.closeWait = [] { ZWaitUI::closeWait(); };
     auto& screens = hooks.screens;
     screens.heroCenter = [](int tab) { return Screen(ZHeroCenterContainer::create(tab)); };
+    screens.bag = [](int tab) { return Screen(heroscreens::bag(tab)); };
+    screens.itemPrompt = [](int item, int kind) {
+        return Screen(ZPropsPrompt::create(item, static_cast<ZPropsPrompt::ENCenterType>(kind), nullptr, {}));
+    };
     // A record of a hero the player no longer has builds nothing, and the table shows the home view.
     screens.heroDetail = [](int64_t heroId) {
         const auto& player = ZPlayerManager::instance()->player;

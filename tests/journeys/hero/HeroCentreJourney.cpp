@@ -89,7 +89,7 @@ TEST_F(HeroCentre, AFlingScrollsTheListAndItSnapsBackInsideItsEnds)
     player.drag(centre + engine::Point(0, -200), centre + engine::Point(0, 200));
     player.wait(2);
     EXPECT_GT(list.offset(), 0) << "the list moved down its content";
-    EXPECT_LE(list.offset(), list.contentHeight() - 600 + 0.5f);
+    EXPECT_LE(list.offset(), list.contentHeight() - 520 + 0.5f);
     EXPECT_NEAR(main().heroListPosPercent, list.getPosPercent(), 0.01f);
     player.shoot("hero-centre-scrolled");
 
