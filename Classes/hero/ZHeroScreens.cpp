@@ -10,6 +10,7 @@
 #include "hero/bag/ZItemShowUI.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/detail/ZHeroDetailInfo.h"
+#include "hero/iteminfo/ZItemInfo.h"
 #include "mainscene/ZMainScene.h"
 
 namespace {
@@ -83,7 +84,15 @@ void forgetOtherHeroScreen(engine::Node* screen)
         main->otherShowNode.reset();
 }
 
-void openItemInfo(int /*itemCode*/) {}
+void openItemInfo(int recruitKey)
+{
+    auto* panel = ZItemInfo::create(recruitKey);
+    panel->createInitAll();
+    auto& director = engine::Director::instance();
+    panel->setPosition(director.winSize().center());
+    if (auto* scene = director.runningScene())
+        scene->addChild(panel, 0);
+}
 
 // The reveal overlay belongs to the hero draws of the shop; until it is part of the game the rebuilt list shows the
 // new hero.

@@ -25,8 +25,8 @@ engine::Node* heroDetail(int64_t heroId);
 void openHeroCentre();
 /// The main layer stops pointing at another player's hero screen that is closing.
 void forgetOtherHeroScreen(engine::Node* screen);
-/// The item information popup of an item code (or a recruit key) over the running scene.
-void openItemInfo(int itemCode);
+/// The soul-stone panel of a recruitable hero, by its recruit key, over the running scene.
+void openItemInfo(int recruitKey);
 /// The reveal of a freshly recruited hero over the running scene.
 void showRecruitReveal(int heroCode, int grade, int star);
 

@@ -10,6 +10,7 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
+#include "ZUtility/lists/ZScrollPage.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "hero/ZHeroScreens.h"
+#include "hero/iteminfo/ZDropSources.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ constexpr ElementId kName{194005};
 constexpr ElementId kOwnedText{194006};
 constexpr ElementId kOwned{194007};
 constexpr ElementId kDescription{194008};
+constexpr ElementId kDropList{194009};
+constexpr ElementId kDropRow{194010};
 constexpr ElementId kPrice{194015};
 constexpr ElementId kAction{194016};
 constexpr ElementId kClose{194017};
@@ -113,9 +117,15 @@ void ZPropsPrompt::build()
     addChild(text);
     if (row->action == kSellAction && kind_ == Bag)
         ui::addLabel(*this, kPrice, ui::textf("chushoudanjia:", row->sellPrice), {.size = 20, .color = kYellow});
-    // The drop-source rows lead to the dungeon screens; a plain text says where the item comes from.
-    if (row->promptListFlag == 0)
+    if (row->promptListFlag != 0) {
+        for (const auto& source : dropSourcesOf(row->promptText))
+            rows_.emplace_back(ZTravelList::create(source, this, kind_, itemCode_));
+        page_ = ZScrollPage::create(ZScrollPage::Vertical, ui::size(kDropList), ui::size(kDropRow));
+        ui::place(*page_, kDropList);
+        addChild(page_);
+    } else {
         ui::addLabel(*this, kDropText, row->promptText, {.size = 22, .color = kYellow});
+    }
     buildButtons(row->action);
 }
 
@@ -143,6 +153,10 @@ void ZPropsPrompt::buildButtons(int action)
 void ZPropsPrompt::onEnter()
 {
     Node::onEnter();
+    if (page_) {
+        std::vector<ZScrollItem*> rows(rows_.begin(), rows_.end());
+        page_->addItemList(rows);
+    }
     auto* net = ZNetManager::instance();
     net->addNetMsgFunc(kUseReply.id(), this, &ZPropsPrompt::usePropsMsgFunc);
     net->addNetMsgFunc(kSellReply.id(), this, &ZPropsPrompt::salePropsMsgFunc);

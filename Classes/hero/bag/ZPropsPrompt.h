@@ -8,11 +8,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Label;
 }
 class ZByteBuffer;
+class ZScrollPage;
+class ZTravelList;
 
 class ZPropsPrompt : public engine::Node {
 public:
@@ -69,6 +72,8 @@ private:
     engine::Ref<engine::Label> countLabel_;
     int32_t useLevel_ = 0;
     std::string name_;
+    std::vector<engine::Ref<ZTravelList>> rows_;
+    engine::Ref<ZScrollPage> page_;
 };
 
 /// The resolve popup: how many of the item to resolve, between 1 and the owned count, and the stones they give.

@@ -11,6 +11,7 @@
 #include "hero/center/ZHeroListContainer.h"
 #include "hero/center/ZHeroListShowUI.h"
 #include "hero/center/ZHeroScrollItem.h"
+#include "hero/iteminfo/ZItemInfo.h"
 #include "mainscene/ZMainScene.h"
 
 #include <algorithm>
@@ -158,6 +159,23 @@ TEST_F(HeroCentre, TooLittleGoldOffersGoldInsteadOfSending)
     EXPECT_EQ(server.role(accountId)->profile.gold, 9'999);
     EXPECT_TRUE(std::ranges::any_of(server.role(accountId)->items,
                                     [](const auto& item) { return item.code == kCompleteStones; }));
+}
+
+TEST_F(HeroCentre, AnIncompleteRecruitShowsWhereItsStonesComeFrom)
+{
+    signIn(collector);
+    openCentre();
+    tapCard(*recruitCard(110));
+    player.app().step(3);
+    auto* panel = dynamic_cast<ZItemInfo*>(support::findByName("itemInfoClose")->parent());
+    ASSERT_NE(panel, nullptr) << "the soul-stone panel did not open";
+    EXPECT_EQ(panel->stonesOwned(), 12);
+    EXPECT_TRUE(player.sees("(12/30)"));
+    player.shoot("recruit-stone-info");
+    tapButton("itemInfoClose");
+    player.app().step(2);
+    EXPECT_EQ(support::findByName("itemInfoClose"), nullptr);
+    EXPECT_EQ(page().ownedCards().size(), 2u) << "nothing was recruited";
 }
 
 TEST_F(HeroCentre, TheBackButtonGoesHomeAndForgetsTheScroll)
