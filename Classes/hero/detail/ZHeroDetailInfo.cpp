@@ -71,8 +71,14 @@ void ZHeroDetailInfo::createInit1()
     if (built_)
         return;
     built_ = true;
-    if (isOtherHero())
+    if (isOtherHero()) {
         registerTouch(ui::kScreenPriority, true);
+        // An overlay over another screen: a dark cover keeps what lies below from showing through.
+        auto* cover = ZUtility::createSprite(8, 6, 24, 235, 10, 10);
+        cover->setScaleX(640.0f / 10);
+        cover->setScaleY(960.0f / 10);
+        addChild(cover, -1);
+    }
     ZSpriteManager::instance()->addPlistFile("pic/heroDetailInfo.plist", false);
     swipeArea_ = rectOf(kSwipeArea);
     attribute_ = ZHDIHeroAttribute::create();
@@ -183,6 +189,8 @@ void ZHeroDetailInfo::refreshHero(const ZHero& hero)
     nameLabel_->setPositionX(nameLabel_->position().x - ui::size(kName).width / 2);
     if (isOtherHero()) {
         tagList_->onClickTag(ZHDITagList::Equipment);
+        // Another player's training is never shown, also while the equipment page cannot take its place.
+        peiYang_->setVisible(false);
         return;
     }
     lightRedPoints(hero);

@@ -138,3 +138,31 @@ TEST_F(HeroDetail, BackReturnsToTheListAtItsPlace)
 
 }
 }
+
+namespace hero {
+namespace {
+
+TEST_F(HeroDetail, AnotherPlayersHeroIsReadOnlyAndForgottenWhenClosed)
+{
+    signIn(threeHeroes);
+    auto other = std::make_unique<ZHero>(9001, 109, 20, 2, 1, 0, ZHero::SGrowthValues{});
+    auto* screen = ZHeroDetailInfo::createShowOtherHero(std::move(other));
+    screen->createInitAll();
+    screen->setPosition(320, 480);
+    main().parent()->addChild(screen, 98);
+    main().otherShowNode = screen;
+    player.app().step(2);
+    EXPECT_NE(screen->visiblePage(), ZHDITagList::Training);
+    EXPECT_TRUE(player.sees(screen->shownHero()->name));
+    tapTab(ZHDITagList::Training);
+    EXPECT_NE(screen->visiblePage(), ZHDITagList::Training) << "another player's training stays shut";
+    player.shoot("hero-detail-other");
+    const engine::Weak<ZHeroDetailInfo> watched(screen);
+    tapButton("heroDetailBack");
+    player.wait(1);
+    EXPECT_EQ(main().otherShowNode.get(), nullptr) << "the main layer must not keep the closed overlay";
+    EXPECT_EQ(watched.get(), nullptr) << "nothing holds the closed overlay any more";
+}
+
+}
+}
