@@ -90,8 +90,13 @@ void ZHeroCenterContainer::addSoulStoneShopInfo(engine::Node* /*sender*/)
         return;
     }
     shopPage_ = heroscreens::createSoulStoneShop();
-    if (shopPage_)
-        addChild(shopPage_, 0);
+    if (!shopPage_) {
+        // Without the shop's page the tab would open onto nothing: the list comes back instead.
+        tagList_->showTagIndex(0);
+        addHeroListInfo(this);
+        return;
+    }
+    addChild(shopPage_, 0);
 }
 
 void ZHeroCenterContainer::backButtonCallFunc(engine::Node* /*sender*/)
