@@ -2,6 +2,8 @@
 
 #include "ZBattle/ZBattleLayer.h"
 #include "ZData/ZBattle/ZBattleManager.h"
+#include "ZData/objects/ZHero.h"
+#include "hero/detail/ZHeroDetailInfo.h"
 
 namespace fblinks {
 
@@ -21,10 +23,11 @@ std::string& battleName()
 
 namespace fblinks {
 
-engine::Node* otherHeroDetail(ZHero& /*hero*/)
+engine::Node* otherHeroDetail(std::unique_ptr<ZHero> hero)
 {
-    // The hero screens' change fills this in: ZHeroDetailInfo::createShowOtherHero, then createInitAll.
-    return nullptr;
+    auto* detail = ZHeroDetailInfo::createShowOtherHero(std::move(hero));
+    detail->createInitAll();
+    return detail;
 }
 
 }

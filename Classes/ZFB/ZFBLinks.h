@@ -2,6 +2,7 @@
 // chapter name that the chapter map leaves for the battle to show.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace fblinks {
@@ -22,7 +23,7 @@ class Node;
 
 namespace fblinks {
 
-/// The read-only hero detail screen of another player's hero, built whole; null while the game lacks it.
-engine::Node* otherHeroDetail(ZHero& hero);
+/// The read-only hero detail screen of another player's hero, built whole; it takes the hero over.
+engine::Node* otherHeroDetail(std::unique_ptr<ZHero> hero);
 
 }

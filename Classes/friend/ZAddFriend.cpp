@@ -32,6 +32,7 @@
 #include "mainscene/ZMainScene.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -392,10 +393,10 @@ void ZAddFriendContainer::answerMsgFunc(ZByteBuffer* reply)
 void ZAddFriendContainer::heroMsgFunc(ZByteBuffer* reply)
 {
     ZWaitUI::closeWait();
-    ZHero hero(reply);
-    if (hero.id == 0)
+    auto hero = std::make_unique<ZHero>(reply);
+    if (hero->id == 0)
         return;
-    engine::Node* detail = fblinks::otherHeroDetail(hero);
+    engine::Node* detail = fblinks::otherHeroDetail(std::move(hero));
     auto* main = ZMainScene::getMainScene();
     auto* scene = engine::Director::instance().runningScene();
     if (!detail || !main || !scene)

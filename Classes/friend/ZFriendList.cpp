@@ -30,6 +30,7 @@
 #include "mainscene/info/ZMainHeroInf.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -376,10 +377,10 @@ void ZFriendListContainer::deleteFriendMsgFunc(ZByteBuffer* reply)
 void ZFriendListContainer::friendHeroMsgFunc(ZByteBuffer* reply)
 {
     ZWaitUI::closeWait();
-    ZHero hero(reply);
-    if (hero.id == 0)
+    auto hero = std::make_unique<ZHero>(reply);
+    if (hero->id == 0)
         return;
-    engine::Node* detail = fblinks::otherHeroDetail(hero);
+    engine::Node* detail = fblinks::otherHeroDetail(std::move(hero));
     auto* main = ZMainScene::getMainScene();
     auto* scene = engine::Director::instance().runningScene();
     if (!detail || !main || !scene)

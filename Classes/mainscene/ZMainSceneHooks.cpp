@@ -9,6 +9,10 @@
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "explore/ZExploreContainer.h"
 #include "friend/ZFriendView.h"
+#include "hero/ZHeroScreens.h"
+#include "hero/bag/ZItemShowUI.h"
+#include "hero/center/ZHeroCenterContainer.h"
+#include "hero/team/ZHeroTeamUI.h"
 #include "mainscene/guide/ZNewGuideManager.h"
 
 // None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
@@ -16,13 +20,13 @@
 
 namespace mainhooks {
 
-engine::Node* heroCenter(int /*tab*/)
+engine::Node* heroCenter(int tab)
 {
-    return nullptr;
+    return ZHeroCenterContainer::create(tab);
 }
-engine::Node* bag(int /*tab*/)
+engine::Node* bag(int tab)
 {
-    return nullptr;
+    return heroscreens::bag(tab);
 }
 engine::Node* shop()
 {
@@ -62,19 +66,23 @@ engine::Node* rewards(int /*tab*/, float /*scroll*/)
 {
     return nullptr;
 }
-engine::Node* teamFormation(int /*team*/, int /*mode*/, int /*editState*/)
+engine::Node* teamFormation(int team, int mode, int editState)
 {
-    return nullptr;
+    return ZHeroTeamUI::create(team, mode, editState);
 }
-engine::Node* heroDetail(int64_t /*heroId*/)
+engine::Node* heroDetail(int64_t heroId)
 {
-    return nullptr;
+    return heroscreens::heroDetail(heroId);
 }
 
 ScreenKind kindOf(const engine::Node* screen)
 {
     if (dynamic_cast<const ZFriendView*>(screen))
         return ScreenKind::Friends;
+    if (dynamic_cast<const ZHeroCenterContainer*>(screen))
+        return ScreenKind::HeroCenter;
+    if (dynamic_cast<const ZItemShowUI*>(screen))
+        return ScreenKind::Bag;
     return screen ? ScreenKind::Other : ScreenKind::None;
 }
 

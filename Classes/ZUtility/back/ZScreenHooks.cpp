@@ -1,5 +1,7 @@
 #include "ZUtility/back/ZScreenHooks.h"
 
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
 #include "ZFB/ZFBChooseUI.h"
 #include "ZFB/ZFBInviteFriend.h"
 #include "ZFB/ZFBPointUI.h"
@@ -9,6 +11,11 @@
 #include "engine/scene/Scene.h"
 #include "explore/ZExploreContainer.h"
 #include "friend/ZFriendView.h"
+#include "hero/ZHeroScreens.h"
+#include "hero/bag/ZPropsPrompt.h"
+#include "hero/center/ZHeroCenterContainer.h"
+#include "hero/detail/ZHDITagList.h"
+#include "hero/detail/ZHeroDetailInfo.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
 
@@ -114,6 +121,32 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
     };
     addDungeonScreens(hooks.screens);
     hooks.closeWait = [] { ZWaitUI::closeWait(); };
+    auto& screens = hooks.screens;
+    screens.heroCenter = [](int tab) { return Screen(ZHeroCenterContainer::create(tab)); };
+    screens.bag = [](int tab) { return Screen(heroscreens::bag(tab)); };
+    screens.itemPrompt = [](int item, int kind) {
+        return Screen(ZPropsPrompt::create(item, static_cast<ZPropsPrompt::ENCenterType>(kind), nullptr, {}));
+    };
+    // A record of a hero the player no longer has builds nothing, and the table shows the home view.
+    screens.heroDetail = [](int64_t heroId) {
+        const auto& player = ZPlayerManager::instance()->player;
+        return Screen(player && player->getHeroByHeroId(heroId) ? ZHeroDetailInfo::create(heroId) : nullptr);
+    };
+    screens.heroDetailStage = [](engine::Node& screen, int step) {
+        auto* detail = dynamic_cast<ZHeroDetailInfo*>(&screen);
+        if (!detail)
+            return;
+        switch (step) {
+        case 0: detail->createInitAll(); break;
+        case 1: detail->createInit1(); break;
+        case 2: detail->createInit2(); break;
+        default: detail->createInit3(); break;
+        }
+    };
+    screens.heroDetailTag = [](engine::Node& screen, int tag) {
+        if (auto* detail = dynamic_cast<ZHeroDetailInfo*>(&screen))
+            detail->tagList()->onClickTag(tag);
+    };
     return hooks;
 }
 
