@@ -6,6 +6,10 @@
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "mainscene/levelup/ZPlayerUpGrade.h"
+#include "mainscene/mail/ZEmailViewContainer.h"
+#include "mainscene/task/ZEveryTaskUI.h"
+#include "mainscene/tips/ZNGTaskTip.h"
 
 // None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
 // call to its `create`.
@@ -32,9 +36,9 @@ engine::Node* settingsMenu()
 {
     return nullptr;
 }
-engine::Node* mailScreen(int /*tab*/)
+engine::Node* mailScreen(int tab)
 {
-    return nullptr;
+    return ZEmailViewContainer::create(tab);
 }
 engine::Node* chapterMap(int /*tab*/, float /*scroll*/)
 {
@@ -64,9 +68,27 @@ engine::Node* heroDetail(int64_t /*heroId*/)
 {
     return nullptr;
 }
+engine::Node* shopOnTab(int /*tab*/)
+{
+    return nullptr;
+}
+engine::Node* stageList(const std::string& /*stages*/, const std::string& /*name*/)
+{
+    return nullptr;
+}
+engine::Node* heroDetailOnTab(int64_t /*heroId*/, int /*tab*/)
+{
+    return nullptr;
+}
+engine::Node* welfare(int /*tab*/)
+{
+    return nullptr;
+}
 
 ScreenKind kindOf(const engine::Node* screen)
 {
+    if (dynamic_cast<const ZEmailViewContainer*>(screen))
+        return ScreenKind::Mail;
     return screen ? ScreenKind::Other : ScreenKind::None;
 }
 
@@ -87,14 +109,17 @@ engine::Node* onlineRewardIcon()
 }
 engine::Node* taskStrip()
 {
-    return nullptr;
+    return ZEveryTaskUI::create();
 }
 engine::Node* signInPopup()
 {
     return nullptr;
 }
 void showVip(int /*enterType*/) {}
-void showLevelUp(int /*oldLevel*/, int /*newLevel*/) {}
+void showLevelUp(int oldLevel, int newLevel)
+{
+    ZPlayerUpGrade::show(oldLevel, newLevel);
+}
 
 int guideLastStep()
 {
@@ -106,7 +131,10 @@ int guideOpenStep()
 }
 void guideShowStep(int /*step*/) {}
 void guideCloseCurStep() {}
-void closeTaskTip() {}
+void closeTaskTip()
+{
+    ZNGTaskTip::closeTaskTip();
+}
 
 engine::Node* toast(std::string_view text, bool red)
 {
