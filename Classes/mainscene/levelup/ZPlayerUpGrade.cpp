@@ -129,7 +129,8 @@ bool ZPlayerUpGrade::build()
     if ((upGradeArmature_ = sprites->parseAndAddRoleArmatureRes(kAnimationSpec, 1.0f, engine::kWhite))) {
         upGradeArmature_->animation().play("UI_renwushengji");
         upGradeArmature_->setPosition(ui::point(kAnimation));
-        panel_->addChild(upGradeArmature_, 1);
+        // Behind the panel: the burst shines out round its top.
+        panel_->addChild(upGradeArmature_, -2);
     }
     if (auto* background = sprites->spriteFromPlistFile("mLvBg.png")) {
         const engine::Size size = ui::size(kPanel);

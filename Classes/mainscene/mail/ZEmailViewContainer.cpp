@@ -12,6 +12,13 @@
 
 using namespace mailui;
 
+namespace {
+
+// Above the back button: the mail popup is a child of the list.
+constexpr int kListZ = 3;
+
+}
+
 ZEmailViewContainer* ZEmailViewContainer::create(int tab)
 {
     return engine::make<ZEmailViewContainer>(tab);
@@ -51,7 +58,7 @@ void ZEmailViewContainer::showMailList(engine::Node* /*sender*/)
         return;
     }
     list_ = ZEmailViewUI::create();
-    addChild(list_, 1);
+    addChild(list_, kListZ);
     list_->scrollEnterEffect({});
 }
 
@@ -63,7 +70,7 @@ void ZEmailViewContainer::refreshEamilList()
     list_->removeFromParent(true);
     list_ = ZEmailViewUI::create();
     list_->setVisible(visible);
-    addChild(list_, 1);
+    addChild(list_, kListZ);
 }
 
 void ZEmailViewContainer::backBtn(engine::Node* /*sender*/)

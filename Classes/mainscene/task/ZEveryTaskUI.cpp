@@ -20,6 +20,8 @@
 #include "mainscene/task/ZTaskPrompt.h"
 #include "mainscene/tips/ZNGTaskTip.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace taskui;
@@ -104,7 +106,10 @@ void ZEveryTaskUI::addTaskLines(const SPDailyTask& task)
     travelParams_ = ZUtility::parseString(row->travelTarget, ',');
     auto* name = ui::addLabel(*taskNode_, kStripName, row->name, {.size = 24, .color = kYellow, .anchor = {0, 0.5f}});
     name->setName("taskName");
-    ui::addLabel(*taskNode_, kStripDescription, row->description, {.size = 22, .anchor = {0, 0.5f}});
+    // The strip has room for one line: a description broken for the prompt reads on here.
+    std::string oneLine = row->description;
+    std::ranges::replace(oneLine, '\n', ' ');
+    ui::addLabel(*taskNode_, kStripDescription, oneLine, {.size = 22, .anchor = {0, 0.5f}});
     if (row->target != 0) {
         const engine::Color colour = task.state != 0 ? engine::Color{0, 255, 0} : engine::Color{255, 0, 0};
         auto* progress = ui::addLabel(*taskNode_, kStripName, ui::format("(%lld/%d)", task.progress, row->target),

@@ -19,6 +19,8 @@ localserver::ServerOptions serverOptions()
     localserver::ServerOptions options;
     // The server's clock stands where the client's stepped clock starts, so that countdowns agree.
     options.clockStartMs = support::kStartOfTime;
+    // The claims of the hub follow the design tables of the pack.
+    options.contentDir = CONTENT_DIR;
     return options;
 }
 
