@@ -6,8 +6,12 @@
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "mainscene/ZMainScene.h"
 #include "mainscene/levelup/ZPlayerUpGrade.h"
 #include "mainscene/mail/ZEmailViewContainer.h"
+#include "mainscene/online/ZFirstFlushNode.h"
+#include "mainscene/online/ZOnlineRewardsNode.h"
+#include "mainscene/settings/ZSystemSetUI.h"
 #include "mainscene/task/ZEveryTaskUI.h"
 #include "mainscene/tips/ZNGTaskTip.h"
 
@@ -34,7 +38,7 @@ engine::Node* friends(int /*tab*/)
 }
 engine::Node* settingsMenu()
 {
-    return nullptr;
+    return ZSystemSetUI::create();
 }
 engine::Node* mailScreen(int tab)
 {
@@ -89,6 +93,8 @@ ScreenKind kindOf(const engine::Node* screen)
 {
     if (dynamic_cast<const ZEmailViewContainer*>(screen))
         return ScreenKind::Mail;
+    if (dynamic_cast<const ZSystemSetUI*>(screen))
+        return ScreenKind::Settings;
     return screen ? ScreenKind::Other : ScreenKind::None;
 }
 
@@ -99,13 +105,13 @@ void playExitEffect(engine::Node* /*screen*/, engine::Callback<> done)
 
 void refreshShopVip(engine::Node* /*shop*/) {}
 
-engine::Node* giftIcon(engine::Callback<engine::Node*> /*onClick*/)
+engine::Node* giftIcon(engine::Callback<engine::Node*> onClick)
 {
-    return nullptr;
+    return ZFirstFlushNode::create(onClick.target() ? ZMainScene::getMainScene() : nullptr, std::move(onClick));
 }
 engine::Node* onlineRewardIcon()
 {
-    return nullptr;
+    return ZOnlineRewardsNode::create();
 }
 engine::Node* taskStrip()
 {

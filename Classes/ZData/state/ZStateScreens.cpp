@@ -2,8 +2,8 @@
 
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
-#include "mainscene/menu/ZMenuBtn.h"
 #include "mainscene/mail/ZEmailViewContainer.h"
+#include "mainscene/menu/ZMenuBtn.h"
 #include "mainscene/task/ZEveryTaskUI.h"
 
 // The shop, the welfare centre, the activity list, the mail screen, the hero centre, the daily-task strip and the
