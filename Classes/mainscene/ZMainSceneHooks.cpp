@@ -7,6 +7,7 @@
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/guide/ZNewGuideManager.h"
 #include "mainscene/levelup/ZPlayerUpGrade.h"
 #include "mainscene/mail/ZEmailViewContainer.h"
 #include "mainscene/online/ZFirstFlushNode.h"
@@ -129,14 +130,20 @@ void showLevelUp(int oldLevel, int newLevel)
 
 int guideLastStep()
 {
-    return -1;
+    return ZNewGuideManager::instance()->lastStep;
 }
 int guideOpenStep()
 {
-    return -1;
+    return ZNewGuideManager::instance()->openStep;
 }
-void guideShowStep(int /*step*/) {}
-void guideCloseCurStep() {}
+void guideShowStep(int step)
+{
+    ZNewGuideManager::instance()->showStep(step, false);
+}
+void guideCloseCurStep()
+{
+    ZNewGuideManager::instance()->closeCurStep();
+}
 void closeTaskTip()
 {
     ZNGTaskTip::closeTaskTip();
