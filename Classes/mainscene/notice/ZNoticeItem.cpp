@@ -131,8 +131,10 @@ void ZNoticeItem::createBg(int unfolded)
         middle_ = ZNoticeVbH::createBkVbH(m);
         middle_->setPosition(2, y - s.height / 2 - m / 2 + 2);
         addChild(middle_, -1);
+        // The bottom piece overlaps the middle one by two points, whatever its height; for a bottom piece as tall
+        // as the top one this is y - s.height - m + 4.
         if ((bottom_ = sprites->spriteFromPlistFile("nvVariableRectDown.png"))) {
-            bottom_->setPosition(0, y - s.height - m + 4);
+            bottom_->setPosition(0, y - s.height / 2 - m + 4 - bottom_->contentSize().height / 2);
             addChild(bottom_, -1);
         }
     }

@@ -136,9 +136,10 @@ void ZEveryTaskUI::travelToFbList()
         return;
     auto* battle = ZBattleManager::instance();
     const ZfbMapPointTable* chapter = nullptr;
+    // During the guide the chapter is the number in the go step's fourth text.
     if (mainhooks::guideLastStep() == kGuideGo) {
         const auto* step = zstate::findRow<ZNewGuideTable>(kGuideGo);
-        chapter = step ? zstate::findRow<ZfbMapPointTable>(static_cast<unsigned>(toInt(step->pointer))) : nullptr;
+        chapter = step ? zstate::findRow<ZfbMapPointTable>(static_cast<unsigned>(toInt(step->battleScript))) : nullptr;
         if (!chapter)
             return;
         main->battleMusicIndex = chapter->id / 100 % 10;

@@ -175,8 +175,8 @@ TEST_F(Settings, TheNoticeBoardUnfoldsOneRowAtATime)
 {
     signIn();
     const std::vector<SPNoteItemInfo> all{
-        note(0, "Welcome", "The realm opens its gates today.\nEnjoy!", 2, {0}),
-        note(1, "Double gold", "All weekend long, every stage\ngives double gold.", 1, {3, 5}),
+        note(0, "Welcome", "The realm opens its gates today.\\nEnjoy!", 2, {0}),
+        note(1, "Double gold", "All weekend long, every stage\\ngives double gold.", 1, {3, 5}),
         note(1, "Login only", "Shown on the login screen.", 0, {0}),
         note(0, "Maintenance", "Tuesday, one hour from 06:00.", 2, {0})};
     EXPECT_EQ(ZSystemSetItem::settingsNotices(all, 3).size(), 3U);
