@@ -172,5 +172,17 @@ TEST_F(MailScreen, WithoutMailTheScreenShowsTheEmptyPicturesAndTheBackButtonLead
     EXPECT_EQ(main().curShowNode(), nullptr);
 }
 
+TEST_F(MailScreen, APreviewTooWideForItsBoxEndsInDots)
+{
+    // The widths come from the game's font, which the running game has loaded.
+    signIn();
+    const std::string text = "A rather long mail text that no preview box of the list can hold whole";
+    const std::string preview = ZEmailViewItem::previewOf(text, 200);
+    ASSERT_GE(preview.size(), 3U);
+    EXPECT_EQ(preview.substr(preview.size() - 3), "...");
+    EXPECT_LT(preview.size(), text.size());
+    EXPECT_EQ(ZEmailViewItem::previewOf("Short", 400), "Short");
+}
+
 }
 }
