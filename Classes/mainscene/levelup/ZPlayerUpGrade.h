@@ -43,6 +43,7 @@ public:
     int oldLevel() const { return oldLevel_; }
     int newLevel() const { return newLevel_; }
     engine::Node* panel() const { return panel_; }
+    engine::Armature* upGradeArmature() const { return upGradeArmature_; }
     bool onTouchBegan(engine::Touch& touch) override;
 
 protected:

@@ -70,8 +70,9 @@ ZOnlineRewardsNode::ZOnlineRewardsNode()
         addChild(redPoint_, 3);
     }
     label_ = engine::Label::create("", ui::kFont, 22);
-    label_->setAnchorPoint({0.5f, 0});
-    label_->setPosition(0, -size.height / 2 + 10);
+    // Under the icon rather than over its caption: on an icon of the home view's size the two would overlap.
+    label_->setAnchorPoint({0.5f, 1});
+    label_->setPosition(0, -size.height / 2 + 4);
     addChild(label_, 2);
     if (auto* text = sprites->spriteFromPlistFile("mOnlineText.png")) {
         text->setAnchorPoint({0.5f, 0});

@@ -33,7 +33,9 @@ public:
     void receiveRewardCallFunc(engine::Node* sender);
 
     /// A copy: the daily-task push replaces the player's list under the strip.
-    const std::optional<SPDailyTask>& shownTask() const { return showTask_; }
+    const std::optional<SPDailyTask>& showTask() const { return showTask_; }
+    const std::vector<std::string>& travelParams() const { return travelParams_; }
+    int travelKind() const { return travelKind_; }
     int taskCount() const { return taskCount_; }
     int64_t refreshTime() const { return refreshTime_; }
     ZRichText* countdownText() const { return countdownText_; }

@@ -11,6 +11,7 @@
 #include "mainscene/guide/ZNewGuideManager.h"
 #include "mainscene/levelup/ZPlayerUpGrade.h"
 #include "mainscene/tips/ZNGOpenModulePrompt.h"
+#include "mainscene/tips/ZNGTaskTip.h"
 #include "tests/support/engine/Screen.h"
 #include <functional>
 
@@ -129,6 +130,29 @@ TEST_F(GuideTasks, OnlyTheFirstCrossedModuleIsOfferedAndNeverOneOrFive)
                           Case{9, 10, 8}}) {
         EXPECT_EQ(ZPlayerUpGrade::offeredModule(c.from, c.to), c.module) << c.from << "->" << c.to;
     }
+}
+
+TEST_F(GuideTasks, AfterTheGuideAnEarlyTaskShowsItsTipAndAnyTouchClosesItAndGoesOn)
+{
+    signIn([](Role& role) { role.rewards.tasks = {{3, 1, 1}}; });
+    ASSERT_NE(ZNGTaskTip::shown(), nullptr) << "no tip at the finished early task";
+    EXPECT_EQ(ZNGTaskTip::shown()->type(), ZNGTaskTip::StripDone);
+    player.wait(0.3).shoot("task-tip");
+    tapButton("taskDetail");
+    player.app().step(2);
+    // The touch that closed the strip's tip reached the detail button, and the prompt shows its own tip.
+    ASSERT_NE(support::findByName("taskPrompt"), nullptr);
+    ASSERT_NE(ZNGTaskTip::shown(), nullptr);
+    EXPECT_EQ(ZNGTaskTip::shown()->type(), ZNGTaskTip::Prompt);
+}
+
+TEST_F(GuideTasks, DuringTheGuideNoTaskTipShows)
+{
+    signIn([](Role& role) {
+        role.profile.guideStep = 36;
+        role.rewards.tasks = {{3, 1, 1}};
+    });
+    EXPECT_EQ(ZNGTaskTip::shown(), nullptr);
 }
 
 }

@@ -46,8 +46,8 @@ TEST_F(Tasks, TheStripShowsTheWaitingTaskAndItsClaimRaisesTheLevel)
 {
     signIn(nearlyLevelTwo);
     ASSERT_NE(strip(), nullptr);
-    ASSERT_TRUE(strip()->shownTask().has_value());
-    EXPECT_EQ(strip()->shownTask()->taskId, 1) << "waiting rewards come first, then the lowest id";
+    ASSERT_TRUE(strip()->showTask().has_value());
+    EXPECT_EQ(strip()->showTask()->taskId, 1) << "waiting rewards come first, then the lowest id";
     EXPECT_EQ(labelText("taskName"), "Into battle");
     EXPECT_EQ(labelText("taskProgress"), "(3/3)");
     EXPECT_EQ(support::findByName("taskGo"), nullptr) << "a done task offers no go button";
@@ -75,7 +75,7 @@ TEST_F(Tasks, TheStripShowsTheWaitingTaskAndItsClaimRaisesTheLevel)
     EXPECT_EQ(role->profile.exp, 10);
     EXPECT_EQ(role->profile.gold, goldBefore + 5000);
     EXPECT_TRUE(std::ranges::none_of(role->rewards.tasks, [](const DailyTask& t) { return t.id == 1; }));
-    EXPECT_EQ(strip()->shownTask()->taskId, 9) << "the strip was not rebuilt after the claim";
+    EXPECT_EQ(strip()->showTask()->taskId, 9) << "the strip was not rebuilt after the claim";
 
     tapButton("levelUpClose");
     player.app().step(2);
@@ -133,7 +133,7 @@ TEST_F(Tasks, ADailyTaskPushRebuildsTheStripFromACopy)
     auto* prompt = dynamic_cast<ZTaskPrompt*>(support::findByName("taskPrompt"));
     ASSERT_NE(prompt, nullptr);
     changeAndPush([](Role& role) { role.rewards.tasks = {{8, 0, 0}}; }, localserver::push::kDailyTasks);
-    ASSERT_TRUE(stepUntil([] { return strip()->shownTask() && strip()->shownTask()->taskId == 8; }));
+    ASSERT_TRUE(stepUntil([] { return strip()->showTask() && strip()->showTask()->taskId == 8; }));
     EXPECT_EQ(prompt->taskId(), 1) << "the open prompt lost its task";
     player.shoot("task-after-push");
 }
