@@ -11,11 +11,14 @@ constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 
 }
 
-void startHub(Database& db, Role& role, int64_t nowMs)
+void startHub(Database& db, Role& role, int64_t nowMs, bool veteran)
 {
     startOnlineStep(role.rewards, 1);
     role.rewards.taskRefreshMs = nowMs + kDayMs;
-    role.rewards.tasks = {{1, 0, 0}, {7, 0, 0}, {9, 0, 0}};
+    // A new player starts with empty lists; a seasoned one has the day's tasks and a welcome mail to try.
+    if (!veteran)
+        return;
+    role.rewards.tasks = {{1, 3, 1}, {7, 0, 0}, {9, 0, 1}};
     Mail welcome;
     welcome.id = nextId(db, "mail");
     welcome.title = "Welcome, hero!";

@@ -1,4 +1,5 @@
-// What the hub gives a new role: the first online reward, today's daily tasks and a welcome mail.
+// What the hub gives a new role: the first online reward and the countdown to the first daily tasks; a role of a
+// seasoned run also gets the day's tasks and a welcome mail.
 #pragma once
 
 #include "localserver/state/Role.h"
@@ -9,6 +10,6 @@ namespace localserver {
 
 class Database;
 
-void startHub(Database& db, Role& role, int64_t nowMs);
+void startHub(Database& db, Role& role, int64_t nowMs, bool veteran);
 
 }

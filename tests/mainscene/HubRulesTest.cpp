@@ -5,6 +5,7 @@
 #include "mainscene/hubui/ZRewardSlot.h"
 #include "mainscene/mail/ZEmailViewItem.h"
 #include "mainscene/mail/ZEmailViewUI.h"
+#include "mainscene/settings/ZStrategy.h"
 #include "mainscene/task/ZEveryTaskUI.h"
 #include "mainscene/tips/ZNGBattleAngerTip.h"
 #include "mainscene/tips/ZNGOpenModulePrompt.h"
@@ -113,6 +114,13 @@ TEST(HubRules, TipsBorrowTheirGuideRowsByType)
     ASSERT_NE(ZNGOpenModulePrompt::moduleOf(11), nullptr);
     EXPECT_EQ(ZNGOpenModulePrompt::moduleOf(11)->stepOnShow, 105);
     EXPECT_EQ(ZNGOpenModulePrompt::moduleOf(11)->stepAfterJump, 0);
+}
+
+TEST(HubRules, AStrategyShowsItsParagraphsUpToTheFirstEmptyOne)
+{
+    EXPECT_EQ(ZStrategyDesc::paragraphsOf({"one", "two", "", "hidden"}), (std::vector<std::string>{"one", "two"}));
+    EXPECT_TRUE(ZStrategyDesc::paragraphsOf({"", "hidden"}).empty());
+    EXPECT_EQ(ZStrategyDesc::paragraphsOf({"all", "of", "them"}).size(), 3U);
 }
 
 }

@@ -13,6 +13,7 @@
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
 #include "mainscene/settings/ZSettingsIds.h"
+#include "mainscene/settings/ZStrategy.h"
 #include "mainscene/settings/ZSystemSetItem.h"
 
 using namespace settingsui;
@@ -101,7 +102,17 @@ void ZSystemSetUI::returnLoginUICallBack(engine::Node* /*sender*/)
 }
 
 void ZSystemSetUI::systemSetBtn(engine::Node* /*sender*/) {}
-void ZSystemSetUI::gameStrategyBtn(engine::Node* /*sender*/) {}
+// The strategy guide is reached only from here, and no button calls this.
+void ZSystemSetUI::gameStrategyBtn(engine::Node* /*sender*/)
+{
+    auto* main = ZMainScene::getMainScene();
+    if (!main)
+        return;
+    const engine::Ref<ZSystemSetUI> self = this;
+    main->removeCurShowNode();
+    main->setViewVisiableState(HomeWidgets::bars());
+    main->showScreen(ZGameStragegyList::create(), 0);
+}
 void ZSystemSetUI::serviceHelpBtn(engine::Node* /*sender*/) {}
 void ZSystemSetUI::giftExchangeBtn(engine::Node* /*sender*/) {}
 void ZSystemSetUI::backLandingBtn(engine::Node* /*sender*/) {}
