@@ -56,7 +56,7 @@ protected:
 
     localserver::Server server;
     TicketAccount account;
-    support::Player player{"hub"};
+    support::Player player{{.area = "hub", .opening = support::Player::Opening::EmptyScene}};
     int64_t accountId = 0;
 };
 
