@@ -22,6 +22,8 @@ localserver::ServerOptions serverOptions(bool withTables = false)
         options.contentDir = CONTENT_DIR;
     // The server's clock stands where the client's stepped clock starts, so that countdowns agree.
     options.clockStartMs = support::kStartOfTime;
+    // The claims of the hub follow the design tables of the pack.
+    options.contentDir = CONTENT_DIR;
     return options;
 }
 
