@@ -15,9 +15,11 @@ constexpr ZNetMsg kLoginReply{2, 2};
 /// A fast first quiet wait, so that the link comes up within a few frames.
 constexpr ZNetManager::Settings kSettings{std::chrono::milliseconds(20), std::chrono::milliseconds(30000), 1 << 20};
 
-localserver::ServerOptions serverOptions()
+localserver::ServerOptions serverOptions(bool withTables = false)
 {
     localserver::ServerOptions options;
+    if (withTables)
+        options.contentDir = CONTENT_DIR;
     // The server's clock stands where the client's stepped clock starts, so that countdowns agree.
     options.clockStartMs = support::kStartOfTime;
     return options;
@@ -26,6 +28,8 @@ localserver::ServerOptions serverOptions()
 }
 
 SignedIn::SignedIn() : server(serverOptions()) {}
+
+SignedIn::SignedIn(std::string area) : server(serverOptions(true)), player(std::move(area)) {}
 
 SignedIn::~SignedIn()
 {

@@ -39,6 +39,8 @@ public:
 class SignedIn : public ::testing::Test {
 protected:
     SignedIn();
+    /// Screenshots go to build/shots/AREA, and the server checks requests against the packed tables.
+    explicit SignedIn(std::string area);
     ~SignedIn() override;
 
     using Change = std::function<void(localserver::Role&)>;
