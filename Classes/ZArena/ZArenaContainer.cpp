@@ -33,7 +33,7 @@ constexpr ZNetMsg kBuyMsg{11, 27};
 constexpr ZNetMsg kBuyReply{11, 28};
 
 constexpr ElementId kTabBar{167013};
-constexpr ElementId kBackButton{210001};
+constexpr ElementId kBackButton{203021};
 constexpr ElementId kRedPoint{203020};
 
 ZPlayer& me()

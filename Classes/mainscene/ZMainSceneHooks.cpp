@@ -1,11 +1,14 @@
 #include "mainscene/ZMainSceneHooks.h"
 
+#include "ZArena/ZArenaContainer.h"
+#include "ZArena/ZArenaRace.h"
 #include "ZData/net/ZLinkScreens.h"
 #include "ZData/net/ZNetManager.h"
 #include "ZUtility/dialogs/exit/ZExitGamePrompt.h"
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "activity/ZActivityContainer.h"
 
 // None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
 // call to its `create`.
@@ -40,9 +43,9 @@ engine::Node* chapterMap(int /*tab*/, float /*scroll*/)
 {
     return nullptr;
 }
-engine::Node* arena(int /*tab*/)
+engine::Node* arena(int tab)
 {
-    return nullptr;
+    return ZArenaContainer::create(tab);
 }
 engine::Node* exploration(int /*tab*/)
 {
@@ -50,7 +53,7 @@ engine::Node* exploration(int /*tab*/)
 }
 engine::Node* activities()
 {
-    return nullptr;
+    return ZActivityContainer::create();
 }
 engine::Node* rewards(int /*tab*/, float /*scroll*/)
 {
@@ -170,9 +173,9 @@ std::string subChannel()
 void exitThroughChannel() {}
 void reportUserInfo() {}
 
-std::string arenaGradePicture(double /*score*/)
+std::string arenaGradePicture(double score)
 {
-    return {};
+    return ZArenaRaceContainer::queryGridLitImgFromTable(static_cast<float>(score));
 }
 
 }

@@ -1,5 +1,6 @@
 #include "ZData/state/ZStateScreens.h"
 
+#include "activity/ZActivityContainer.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
 #include "mainscene/menu/ZMenuBtn.h"
@@ -38,7 +39,12 @@ void refreshDailyTasks() {}
 
 void refreshWelfareButtons() {}
 
-void refreshActivityList() {}
+void refreshActivityList()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (auto* screen = main ? dynamic_cast<ZActivityContainer*>(main->curShowNode()) : nullptr)
+        screen->createActivityList();
+}
 
 void refreshMailList() {}
 

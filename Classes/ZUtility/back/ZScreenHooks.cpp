@@ -1,8 +1,13 @@
 #include "ZUtility/back/ZScreenHooks.h"
 
+#include "ZArena/ZArenaBattleFormation.h"
+#include "ZArena/ZArenaContainer.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "engine/scene/Scene.h"
+#include "activity/ZActivityContainer.h"
+#include "activity/ZEndlessChallenge.h"
+#include "activity/ZShiKongLieHen.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
 
@@ -63,6 +68,12 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
         }
     };
     hooks.closeWait = [] { ZWaitUI::closeWait(); };
+    auto& screens = hooks.screens;
+    screens.arena = [](int tab) { return Screen(ZArenaContainer::create(tab)); };
+    screens.arenaFormation = [](int64_t enemyId) { return Screen(ZArenaBattelFormation::create(enemyId)); };
+    screens.activities = [] { return Screen(ZActivityContainer::create()); };
+    screens.endlessChallenge = [] { return Screen(ZEndlessChallenge::create()); };
+    screens.spaceRift = [] { return Screen(ZShiKongLieHen::createShiKongLieHen()); };
     return hooks;
 }
 
