@@ -175,7 +175,9 @@ void reportUserInfo() {}
 
 std::string arenaGradePicture(double score)
 {
-    return ZArenaRaceContainer::queryGridLitImgFromTable(static_cast<float>(score));
+    // The home view has not loaded the arena's sheet.
+    const std::string lit = ZArenaRaceContainer::queryGridLitImgFromTable(static_cast<float>(score));
+    return lit.empty() ? lit : "pic/arenaUI.plist," + lit;
 }
 
 }

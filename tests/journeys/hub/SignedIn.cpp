@@ -24,7 +24,9 @@ localserver::ServerOptions serverOptions()
 
 }
 
-SignedIn::SignedIn() : server(serverOptions()) {}
+SignedIn::SignedIn() : SignedIn("hub") {}
+
+SignedIn::SignedIn(std::string area) : server(serverOptions()), player(std::move(area)) {}
 
 SignedIn::~SignedIn()
 {

@@ -39,6 +39,8 @@ public:
 class SignedIn : public ::testing::Test {
 protected:
     SignedIn();
+    /// The same for the journeys of another area, whose screenshots go to that area's folder.
+    explicit SignedIn(std::string area);
     ~SignedIn() override;
 
     using Change = std::function<void(localserver::Role&)>;
@@ -56,7 +58,7 @@ protected:
 
     localserver::Server server;
     TicketAccount account;
-    support::Player player{"hub"};
+    support::Player player;
     int64_t accountId = 0;
 };
 
