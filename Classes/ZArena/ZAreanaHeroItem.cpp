@@ -56,7 +56,8 @@ void ZAreanaHeroItem::build(const ZHero& hero, bool leaderMark, bool stars)
     auto* sprites = ZSpriteManager::instance();
     sprites->addPlistFile("pic/heroCenter.plist", false);
     inSideBox_ = addAt(*this, ZUtility::getHeroInSideBox(hero.grade), kFrame);
-    head_ = addAt(*this, sprites->parseSpriteFormPlistFile(hero.headIcon), kHead);
+    if (!hero.headIcon.empty())
+        head_ = addAt(*this, sprites->parseSpriteFormPlistFile(hero.headIcon), kHead);
     outSideBox_ = addAt(*this, ZUtility::getHeroOutSideBox(hero.grade), kFrame);
     levelBg_ = ui::addSprite(*this, kLevel, "hcLvBg.png", ui::Fit::Stretch);
     levelLabel_ = ui::addLabel(*this, kLevel, ui::format("%d", hero.level), {.size = 20});

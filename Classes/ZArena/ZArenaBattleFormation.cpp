@@ -74,6 +74,8 @@ void ZArenaBattelFormation::init(int64_t enemyId)
     ZSpriteManager::instance()->addPlistFile("pic/arenaUI.plist", false);
     container_ = ZArenaBattelFormationContainer::create(enemyId);
     addChild(container_);
+    // The back button's picture lives in the hero centre's sheet.
+    ZSpriteManager::instance()->addPlistFile("pic/heroCenter.plist", false);
     auto* back = pictureButton(*this, kBack, "piBackBtn.png", nullptr,
                                {this, &ZArenaBattelFormation::backButtonCallFunc}, "arenaFormationBack");
     back->clickSoundKind = 1;
@@ -87,7 +89,7 @@ void ZArenaBattelFormation::backButtonCallFunc(engine::Node* /*sender*/)
 void ZArenaBattelFormation::buttonReturnCallBack(engine::Node* /*sender*/)
 {
     const int tab = enemyId_ == kMatchedOpponent ? ZArenaContainer::kRaceTab : ZArenaContainer::kDefenceTab;
-    arena::openScreen(ZArenaContainer::create(tab));
+    arena::openScreen([tab] { return ZArenaContainer::create(tab); });
 }
 
 ZArenaBattelFormationContainer* ZArenaBattelFormationContainer::create(int64_t enemyId)
@@ -111,7 +113,8 @@ bool ZArenaBattelFormationContainer::revengeMode() const
 void ZArenaBattelFormationContainer::init(int64_t enemyId)
 {
     enemyId_ = enemyId;
-    ZSpriteManager::instance()->addPlistFile("pic/arenaUI.plist", false);
+    for (const char* sheet : {"pic/arenaUI.plist", "pic/number.plist"})
+        ZSpriteManager::instance()->addPlistFile(sheet, false);
     ui::addSprite(*this, kBackground, "arnBattelBk.png", ui::Fit::Stretch);
     pictureButton(*this, kChallenge, "pbButtonBg38.png", "arnChallenge.png",
                   {this, &ZArenaBattelFormationContainer::challengeCallBack}, "arenaChallenge");

@@ -81,6 +81,8 @@ void ZArenaContainer::init(int tab)
     tabs_->setName("arenaTabs");
     ui::place(*tabs_, kTabBar);
     addChild(tabs_, 2);
+    // The back button's picture lives in the hero centre's sheet.
+    ZSpriteManager::instance()->addPlistFile("pic/heroCenter.plist", false);
     auto* back = ZButton::create(ui::point(kBackButton), ui::size(kBackButton), frame("piBackBtn.png"), nullptr,
                                  {this, &ZArenaContainer::backButtonCallFunc}, ui::kScreenPriority);
     back->clickSoundKind = 1;

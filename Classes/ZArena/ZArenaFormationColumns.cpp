@@ -113,6 +113,8 @@ void ZArenaBattelFormationContainer::refreshOwnIfo()
 void ZArenaBattelFormationContainer::refreshEnemyIfo()
 {
     const SPArenaBattlePlayerInfo enemy = revengeMode() ? me().revengeEnemy : me().arenaEnemy;
+    for (const char* sheet : {"pic/arenaUI.plist", "pic/number.plist"})
+        ZSpriteManager::instance()->addPlistFile(sheet, false);
     for (auto& node : enemyNodes_)
         node->removeFromParent();
     enemyNodes_.clear();

@@ -23,6 +23,7 @@ void startBattle(int battleType, int64_t battleId, const std::string& battleName
 
 bool openTeamScreen(int team, int mode, int editState)
 {
+    // The team screen comes with the hero screens; the current screen stays until it can be built.
     auto* screen = mainhooks::teamFormation(team, mode, editState);
     if (!screen)
         return false;
@@ -50,9 +51,18 @@ void playRefusalSound()
         engine::audio::playEffect("music/click_shibai.mp3");
 }
 
-bool openScreen(engine::Node* screen)
+bool openScreen(const std::function<engine::Node*()>& make)
 {
-    return ui::openFullScreen(screen, HomeWidgets::bars());
+    const auto& main = ZScreenHooks::hooks().mainLayer;
+    if (!main.layer || !main.layer())
+        return false;
+    ZScreenHooks::call(main.removeCurShowNode);
+    ZScreenHooks::call(main.setViewVisiableState, HomeWidgets::bars());
+    auto* screen = make();
+    if (!screen)
+        return false;
+    ZScreenHooks::call(main.showScreen, screen, ui::kFullScreenZ);
+    return true;
 }
 
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,8 +34,10 @@ void toast(std::string_view text, bool red);
 /// The click sound of a refusal.
 void playRefusalSound();
 
-/// Replaces the main layer's current screen with `screen`, with the info bar, the marquee and the bottom menu.
-bool openScreen(engine::Node* screen);
+/// Replaces the main layer's current screen with the screen that `make` builds, with the info bar, the marquee and
+/// the bottom menu. The old screen goes first: its change of screens drops the temporary sheets, which the new one
+/// loads as it builds.
+bool openScreen(const std::function<engine::Node*()>& make);
 
 }
 

@@ -154,7 +154,8 @@ void ZArenaRaceContainer::addGrade()
     auto* sprites = ZSpriteManager::instance();
     for (const std::string& picture : {queryGridBkImgFromTable(scaled), queryGridImgFromTable(scaled)})
         if (!picture.empty())
-            if (auto* sprite = sprites->parseSpriteFormPlistFile(picture) ?: sprites->spriteFromPlistFile(picture)) {
+            if (auto* sprite = picture.find(',') != std::string::npos ? sprites->parseSpriteFormPlistFile(picture)
+                                                                      : sprites->spriteFromPlistFile(picture)) {
                 ui::place(*sprite, kGrade);
                 addChild(sprite);
             }
@@ -250,7 +251,7 @@ void ZArenaRaceContainer::seekEnemyServerMsgFunc(ZByteBuffer* /*reply*/)
 
 void ZArenaRaceContainer::openMatchFormation()
 {
-    arena::openScreen(ZArenaBattelFormation::create(ZArenaBattelFormation::kMatchedOpponent));
+    arena::openScreen([] { return ZArenaBattelFormation::create(ZArenaBattelFormation::kMatchedOpponent); });
 }
 
 void ZArenaRaceContainer::headTickCallBack(engine::Node* /*sender*/)

@@ -124,7 +124,8 @@ void ZArenaRankItem::init(const SPArenaRankPlayerInfo& entry)
 {
     const auto& player = entry.player;
     setContentSize(ui::size(kItem));
-    ZSpriteManager::instance()->addPlistFile("pic/arenaUI.plist", false);
+    for (const char* sheet : {"pic/arenaUI.plist", "pic/number.plist"})
+        ZSpriteManager::instance()->addPlistFile(sheet, false);
     ui::addSprite(*this, kItem, "arnRankItemBK.png", ui::Fit::Stretch)->setPosition(0, 0);
     ui::addLabel(*this, kRowLevel, ui::format("LV.%d", player.level), {.size = 22, .anchor = kLeft});
     ui::addLabel(*this, kRowName, player.name,

@@ -112,7 +112,7 @@ void ZDefensiveRecord::defensiveRevengeMsgFunc(ZByteBuffer* reply)
     ZWaitUI::closeWait();
     const int64_t enemyId = reply->readLong();
     ZPlayerManager::instance()->player->refreshArenaRevengeEnemyPlayerInfo(reply);
-    arena::openScreen(ZArenaBattelFormation::create(enemyId));
+    arena::openScreen([enemyId] { return ZArenaBattelFormation::create(enemyId); });
 }
 
 void ZDefensiveRecord::buyChallengeTimesCallFunc(ZByteBuffer* reply)

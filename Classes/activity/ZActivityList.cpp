@@ -297,15 +297,16 @@ void ZActivityList::updatePlayOnEnterEffect(float /*dt*/)
 void ZActivityList::clickBigFb(engine::Node* /*sender*/)
 {
     pushActivitiesRecord();
-    engine::Node* screen = nullptr;
+    std::function<engine::Node*()> make;
     switch (clickedGroup_) {
-    case kRift: screen = ZShiKongLieHen::createShiKongLieHen(); break;
-    case kWorldBoss: screen = ZWorldBoss::createWorldBoss(0, 0, 0, 0, 0, 0, 0); break;
-    case kTrial: screen = ZEndlessTrial::create(); break;
-    case kChallenge: screen = ZEndlessChallenge::create(); break;
+    case kRift: make = [] { return ZShiKongLieHen::createShiKongLieHen(); }; break;
+    case kWorldBoss: make = [] { return ZWorldBoss::createWorldBoss(0, 0, 0, 0, 0, 0, 0); }; break;
+    case kTrial: make = [] { return ZEndlessTrial::create(); }; break;
+    case kChallenge: make = [] { return ZEndlessChallenge::create(); }; break;
+    // Another group opens nothing; its record stays pushed.
     default: return;
     }
-    arena::openScreen(screen);
+    arena::openScreen(make);
 }
 
 void ZActivityList::clickSmallFb()
@@ -327,10 +328,15 @@ void ZActivityList::clickSmallFBCallFunc(engine::Node* /*sender*/)
         return;
     const auto entry = *clickedEntry_;
     const auto& screens = ZScreenHooks::hooks().screens;
-    auto screen = ZScreenHooks::call(screens.subDungeons, entry.stageIds, std::string(), entry.name, entry.battleType);
-    if (!screen)
+    // The sub-dungeon list comes with the dungeon screens; until then the activity list stays.
+    if (!screens.subDungeons)
         return;
     pushActivitiesRecord();
-    ZScreenHooks::call(screens.subDungeonsStage, *screen, 0);
-    arena::openScreen(screen.get());
+    arena::openScreen([&]() -> engine::Node* {
+        auto screen = ZScreenHooks::call(screens.subDungeons, entry.stageIds, std::string(), entry.name,
+                                         entry.battleType);
+        if (screen)
+            ZScreenHooks::call(screens.subDungeonsStage, *screen, 0);
+        return screen.get();
+    });
 }

@@ -36,6 +36,8 @@ void addTitleTab(engine::Node& screen, std::string_view title)
 
 ZButton* addBackButton(engine::Node& screen, ElementId element, ZSenderCallback onClick, int z)
 {
+    // The back button's picture lives in the hero centre's sheet.
+    ZSpriteManager::instance()->addPlistFile("pic/heroCenter.plist", false);
     auto* back = ZButton::create(ui::point(element), ui::size(element), frame("piBackBtn.png"), nullptr,
                                  std::move(onClick), ui::kScreenPriority);
     back->clickSoundKind = 1;

@@ -59,6 +59,9 @@ void addPlace(engine::Node& panel, ElementId place, const ZHero* hero, bool lead
         ui::addSprite(panel, place, "ecAddImg.png", ui::Fit::Natural, 2);
         return;
     }
+    // An enemy record without a hero code names no hero: its place stays an empty box.
+    if (hero->heroCode == 0)
+        return;
     auto* card = ZAreanaHeroItem::create(hero, leader, true);
     card->setPosition(ui::point(place));
     card->setScale(ui::size(place).width / ui::size(ElementId{199007}).width);
@@ -87,7 +90,8 @@ ZEndlessChallenge::~ZEndlessChallenge() = default;
 
 void ZEndlessChallenge::init()
 {
-    ZSpriteManager::instance()->addPlistFile("pic/endlessChallange.plist", false);
+    for (const char* sheet : {"pic/endlessChallange.plist", "pic/number.plist"})
+        ZSpriteManager::instance()->addPlistFile(sheet, false);
     ui::addSprite(*this, kBackground, "ecBigBg.png", ui::Fit::Stretch);
     panel_ = ui::addPanel(*this, kBackground, {}, 1);
     ui::addSprite(*panel_, kFrameTop, "piBianHuaImg.png", ui::Fit::Stretch);

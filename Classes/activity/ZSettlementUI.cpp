@@ -155,6 +155,6 @@ void ZSettlementUI::closeBtnCallFunc(engine::Node* /*sender*/)
     const engine::Ref<engine::Node> keep(this);
     if (callback_)
         callback_(this);
-    arena::openScreen(ZShiKongLieHen::createShiKongLieHen());
+    arena::openScreen([] { return ZShiKongLieHen::createShiKongLieHen(); });
     removeFromParent();
 }

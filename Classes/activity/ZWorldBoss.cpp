@@ -142,11 +142,21 @@ bool ZWorldBoss::waiting() const
     return waitLabel_ && waitLabel_->isVisible();
 }
 
+// The waiting look asks for its background every frame while both countdowns are 0; one sprite of it is enough.
 void ZWorldBoss::setBackground(const char* frame)
 {
+    if (background_ && backgroundFrame_ == frame)
+        return;
     if (background_)
         background_->removeFromParent();
     background_ = ui::addSprite(*this, kBackground, frame, ui::Fit::Stretch, -1);
+    backgroundFrame_ = frame;
+}
+
+void ZWorldBoss::onExit()
+{
+    unscheduleUpdate();
+    engine::Node::onExit();
 }
 
 void ZWorldBoss::applyWaitingLook()

@@ -45,6 +45,9 @@ public:
 
     bool waiting() const;
 
+protected:
+    void onExit() override;
+
 private:
     void applyWaitingLook();
     void applyFightLook();
@@ -62,6 +65,7 @@ private:
     int64_t maxHp_ = 0;
 
     engine::Sprite* background_ = nullptr;
+    std::string backgroundFrame_;
     engine::Node* timePlate_ = nullptr;
     engine::Label* fightLabel_ = nullptr;
     ZScrollBarBase* hpBar_ = nullptr;

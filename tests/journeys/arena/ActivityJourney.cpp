@@ -15,6 +15,8 @@
 #include "mainscene/ZMainScene.h"
 #include "tests/support/engine/Screen.h"
 
+#include <cstdio>
+
 namespace arena_journeys {
 namespace {
 
@@ -32,11 +34,13 @@ protected:
     void tapRow(std::string_view row)
     {
         auto* list = activities()->list();
+        const engine::Node* node = nullptr;
+        for (const auto& each : list->rows())
+            if (each->name() == row)
+                node = each.get();
+        ASSERT_NE(node, nullptr) << row;
         for (int k = 0; k < 4; ++k) {
-            const auto* node = support::findByName(row);
-            ASSERT_NE(node, nullptr) << row;
-            const engine::Point at = node->parent()->convertToWorldSpace(node->position());
-            const engine::Point inList = list->convertToNodeSpace(at);
+            const engine::Point inList = list->convertToNodeSpace(node->parent()->convertToWorldSpace(node->position()));
             if (inList.y > -list->contentSize().height / 2 + 60)
                 break;
             const engine::Point centre = list->convertToWorldSpace({0, -150});
@@ -44,6 +48,14 @@ protected:
             player.wait(1.5);
         }
         tapButton(row);
+    }
+
+    bool seesPart(std::string_view text)
+    {
+        for (const auto& shown : player.textOnScreen())
+            if (shown.find(text) != std::string::npos)
+                return true;
+        return false;
     }
 
     template <class Screen>
@@ -68,18 +80,22 @@ TEST_F(ActivityJourney, AGroupUnfoldsAndItsEntriesSayWhyTheyCannotBeEntered)
     player.shoot("activities-unfolded");
 
     tapButton("activityEntry1702");
-    player.app().step(3);
-    EXPECT_TRUE(player.sees("No tries left today."));
+    EXPECT_TRUE(stepUntil([&] { return player.sees("No tries left today."); }));
+    player.shoot("activities-no-tries");
     player.wait(2);
     tapButton("activityEntry1703");
-    player.app().step(3);
-    EXPECT_TRUE(player.sees("Opens at the weekend."));
+    EXPECT_TRUE(stepUntil([&] { return player.sees("Opens at the weekend."); }));
     player.wait(2);
 
     // Unfolding the second group folds the first.
     tapRow("activityGroup18");
-    ASSERT_TRUE(waitFor("activityEntry1801"));
-    EXPECT_EQ(support::findByName("activityEntry1701"), nullptr);
+    player.app().step(5);
+    std::vector<int64_t> entries;
+    for (const auto& row : activities()->list()->rows())
+        if (row->kind() == ZActivityListItem::Entry)
+            entries.push_back(row->entry().fbId);
+    EXPECT_EQ(entries, std::vector<int64_t>{1801});
+    EXPECT_EQ(activities()->list()->unfoldedGroup(), 18);
 }
 
 TEST_F(ActivityJourney, ARiftBattleStartsAndItsResultLeadsBackToTheRift)
@@ -124,7 +140,7 @@ TEST_F(ActivityJourney, TheOtherModesShowAndGoBack)
     ASSERT_TRUE(waitFor("bossRules"));
     player.wait(0.5);
     EXPECT_TRUE(current<ZWorldBoss>()->waiting()) << "with all values 0 the boss waits";
-    EXPECT_FALSE(support::isShown(*support::findByName("bossChallenge")));
+    EXPECT_EQ(support::findByName("bossChallenge"), nullptr) << "hidden while the boss waits";
     player.shoot("world-boss");
     tapButton("activityBack");
     ASSERT_TRUE(waitFor("activityGroup17"));
@@ -145,11 +161,11 @@ TEST_F(ActivityJourney, TheOtherModesShowAndGoBack)
     tapRow("activityGroup27");
     ASSERT_TRUE(waitFor("endlessChallenge"));
     player.wait(0.5);
-    EXPECT_TRUE(player.sees("Stage 1"));
+    EXPECT_EQ(current<ZEndlessChallenge>()->shownStage(), 1);
     player.shoot("endless-challenge");
     tapButton("endlessChallenge");
     player.app().step(3);
-    EXPECT_TRUE(player.sees("All your heroes have fallen:")) << "the new role has no fighting list";
+    EXPECT_TRUE(stepUntil([&] { return seesPart("All your heroes have fallen:"); })) << "no fighting list yet";
     player.wait(2);
     tapButton("endlessReset");
     player.app().step(5);

@@ -4,6 +4,8 @@
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "localserver/core/Core.h"
+#include "localserver/state/RoleStore.h"
 #include "tests/support/engine/Screen.h"
 
 namespace arena_journeys {
@@ -38,7 +40,9 @@ void ArenaPlayer::signInForArena(const Change& change)
 
 int64_t ArenaPlayer::computerPlayer(std::string_view name)
 {
-    for (int64_t id = 1; id < 100; ++id)
+    std::vector<int64_t> ids;
+    server.transact([&](localserver::Core& core) { ids = core.roles().allPlayers(); });
+    for (const int64_t id : ids)
         if (auto role = server.roleOfPlayer(id); role && role->profile.name == name)
             return id;
     ADD_FAILURE() << "no computer player " << name;

@@ -14,9 +14,11 @@ constexpr ZNetMsg kLoginReply{2, 2};
 /// A fast first quiet wait, so that the link comes up within a few frames.
 constexpr ZNetManager::Settings kSettings{std::chrono::milliseconds(20), std::chrono::milliseconds(30000), 1 << 20};
 
-localserver::ServerOptions serverOptions()
+localserver::ServerOptions serverOptions(const char* contentDir = nullptr)
 {
     localserver::ServerOptions options;
+    if (contentDir)
+        options.contentDir = contentDir;
     // The server's clock stands where the client's stepped clock starts, so that countdowns agree.
     options.clockStartMs = support::kStartOfTime;
     return options;
@@ -24,9 +26,9 @@ localserver::ServerOptions serverOptions()
 
 }
 
-SignedIn::SignedIn() : SignedIn("hub") {}
+SignedIn::SignedIn() : server(serverOptions()), player("hub") {}
 
-SignedIn::SignedIn(std::string area) : server(serverOptions()), player(std::move(area)) {}
+SignedIn::SignedIn(std::string area) : server(serverOptions(CONTENT_DIR)), player(std::move(area)) {}
 
 SignedIn::~SignedIn()
 {

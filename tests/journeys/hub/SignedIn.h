@@ -39,7 +39,8 @@ public:
 class SignedIn : public ::testing::Test {
 protected:
     SignedIn();
-    /// The same for the journeys of another area, whose screenshots go to that area's folder.
+    /// The same for the journeys of another area, whose screenshots go to that area's folder, against a server that
+    /// checks requests against the pack's design tables.
     explicit SignedIn(std::string area);
     ~SignedIn() override;
 
