@@ -101,9 +101,9 @@ void ZArenaBattelFormationContainer::refreshOwnIfo()
             add->setPosition(at);
             addChild(add);
         }
-        auto* button = ZButton::create(at, ui::size(kCardFrame), nullptr, nullptr,
-                                       {this, &ZArenaBattelFormationContainer::headTickMyCallBack},
-                                       ui::kScreenPriority);
+        auto* button =
+            ZButton::create(at, ui::size(kCardFrame), nullptr, nullptr,
+                            {this, &ZArenaBattelFormationContainer::headTickMyCallBack}, ui::kScreenPriority);
         button->setName("arenaOwnTeam" + std::to_string(i));
         addChild(button);
     }
@@ -151,9 +151,9 @@ void ZArenaBattelFormationContainer::refreshEnemyIfo()
             addChild(card);
             keep(card);
         }
-        auto* button = ZButton::create(at, ui::size(kCardFrame), nullptr, nullptr,
-                                       {this, &ZArenaBattelFormationContainer::headTickEnergyCallBack},
-                                       ui::kScreenPriority);
+        auto* button =
+            ZButton::create(at, ui::size(kCardFrame), nullptr, nullptr,
+                            {this, &ZArenaBattelFormationContainer::headTickEnergyCallBack}, ui::kScreenPriority);
         button->setName("arenaEnemyTeam" + std::to_string(i));
         addChild(button);
         keep(button);

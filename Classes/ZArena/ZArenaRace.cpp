@@ -159,8 +159,8 @@ void ZArenaRaceContainer::addGrade()
                 ui::place(*sprite, kGrade);
                 addChild(sprite);
             }
-    if (auto* bar = ZScrollBarManager::instance()->createScrollBar(ZScrollBarManager::ArenaScore,
-                                                                   scoreFraction(scaled), ui::size(kScoreBar))) {
+    if (auto* bar = ZScrollBarManager::instance()->createScrollBar(ZScrollBarManager::ArenaScore, scoreFraction(scaled),
+                                                                   ui::size(kScoreBar))) {
         ui::place(*bar, kScoreBar);
         addChild(bar);
     }
@@ -257,7 +257,8 @@ void ZArenaRaceContainer::openMatchFormation()
 void ZArenaRaceContainer::headTickCallBack(engine::Node* /*sender*/)
 {
     if (arena::openTeamScreen(0, 1, 1))
-        ZUtility::instance()->addUiBackInfo(back::record(ZUtility::EZU_BackType::Arena, static_cast<int>(ZArenaContainer::kRaceTab)));
+        ZUtility::instance()->addUiBackInfo(
+            back::record(ZUtility::EZU_BackType::Arena, static_cast<int>(ZArenaContainer::kRaceTab)));
 }
 
 void ZArenaRaceContainer::helpCallBack(engine::Node* /*sender*/)

@@ -91,8 +91,8 @@ void ZArenaRankContainer::init(const SPArenaRankAllInfo& ranking)
     addChild(page_);
     ui::addSprite(*this, kMyRankBg, "arnMyRankBK.png", ui::Fit::Stretch);
     ui::addSprite(*this, kMyRankCaption, "arnMyRankText.png");
-    const std::string own = ranking.ownRank != 0 ? ui::format("%lld", static_cast<long long>(ranking.ownRank))
-                                                 : ui::text("wu");
+    const std::string own =
+        ranking.ownRank != 0 ? ui::format("%lld", static_cast<long long>(ranking.ownRank)) : ui::text("wu");
     ui::addLabel(*this, kMyRank, own, {.size = 24, .anchor = kLeft})->setName("arenaMyRank");
 }
 
@@ -208,8 +208,8 @@ void ZArenaRankItem::OnClickBefore(const engine::Touch& touch)
         return;
     }
     const auto& rect = rects_[static_cast<size_t>(slot)];
-    auto* mask = ZUtility::createSprite(0, 0, 0, 125, static_cast<int>(rect.size.width),
-                                        static_cast<int>(rect.size.height));
+    auto* mask =
+        ZUtility::createSprite(0, 0, 0, 125, static_cast<int>(rect.size.width), static_cast<int>(rect.size.height));
     mask->setPosition(rect.center());
     addChild(mask, 10);
     highlight_ = mask;

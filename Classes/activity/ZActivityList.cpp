@@ -1,5 +1,6 @@
 // The activity list: group rows stacked from the top, the entries of one unfolded group below it, dragged and
 // flung vertically inside its clipped view.
+#include "ZArena/ZArenaLinks.h"
 #include "ZData/net/ZNetManager.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
@@ -12,7 +13,6 @@
 #include "ZUtility/ui/ZFullScreen.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZText.h"
-#include "ZArena/ZArenaLinks.h"
 #include "activity/ZActivityContainer.h"
 #include "activity/ZEndlessChallenge.h"
 #include "activity/ZEndlessTrial.h"
@@ -237,8 +237,9 @@ void ZActivityList::releasedOn(ZActivityListItem& row)
 void ZActivityList::fling(float seconds)
 {
     const float distance = (kQuickDrag - seconds) * kFlingSpeed * (upward_ ? 1.0f : -1.0f);
-    content_->runAction(engine::Sequence::create({engine::MoveBy::create(kSnapSeconds, {0, distance}),
-                                                  engine::CallFunc::create({this, [this] { correctionContainerPos(); }})}));
+    content_->runAction(
+        engine::Sequence::create({engine::MoveBy::create(kSnapSeconds, {0, distance}),
+                                  engine::CallFunc::create({this, [this] { correctionContainerPos(); }})}));
 }
 
 void ZActivityList::correctionContainerPos()
@@ -333,8 +334,8 @@ void ZActivityList::clickSmallFBCallFunc(engine::Node* /*sender*/)
         return;
     pushActivitiesRecord();
     arena::openScreen([&]() -> engine::Node* {
-        auto screen = ZScreenHooks::call(screens.subDungeons, entry.stageIds, std::string(), entry.name,
-                                         entry.battleType);
+        auto screen =
+            ZScreenHooks::call(screens.subDungeons, entry.stageIds, std::string(), entry.name, entry.battleType);
         if (screen)
             ZScreenHooks::call(screens.subDungeonsStage, *screen, 0);
         return screen.get();

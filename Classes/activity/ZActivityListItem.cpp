@@ -75,11 +75,12 @@ void ZActivityListItem::buildEntry(const ZActivity::SASmallFbData& entry)
     entryOpen_ = entry.state == 1;
     ui::addSprite(*this, kEntryBg, "alSmallBg.png", ui::Fit::Stretch);
     ui::addSprite(*this, kEntryIcon, entry.icon, ui::Fit::Stretch);
-    ui::addLabel(*this, kAttacks, ui::textf("shengyugongdacishu", entry.attacksLeft), {.size = 22, .anchor = {0, 0.5f}});
+    ui::addLabel(*this, kAttacks, ui::textf("shengyugongdacishu", entry.attacksLeft),
+                 {.size = 22, .anchor = {0, 0.5f}});
     auto* description = ZRichText::create(22, ui::size(kDescription), false, engine::kWhite);
     description->addStringWithColor(entry.description);
-    const engine::Point corner = ui::point(kDescription) + engine::Point{-ui::size(kDescription).width / 2,
-                                                                         ui::size(kDescription).height / 2};
+    const engine::Point corner =
+        ui::point(kDescription) + engine::Point{-ui::size(kDescription).width / 2, ui::size(kDescription).height / 2};
     description->setPosition(corner);
     addChild(description);
     ui::addLabel(*this, kLabel, entry.label, {.size = 22, .anchor = {1, 0.5f}});

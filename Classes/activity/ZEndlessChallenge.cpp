@@ -102,8 +102,7 @@ void ZEndlessChallenge::init()
                                "endlessRules");
     activity::addStandardButton(*this, kChallenge, ButtonType::Challenge, {this, &ZEndlessChallenge::challangeBtn},
                                 "endlessChallenge");
-    activity::addStandardButton(*this, kReset, ButtonType::Reset, {this, &ZEndlessChallenge::resetBtn},
-                                "endlessReset");
+    activity::addStandardButton(*this, kReset, ButtonType::Reset, {this, &ZEndlessChallenge::resetBtn}, "endlessReset");
     initViewUI();
 }
 

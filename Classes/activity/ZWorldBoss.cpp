@@ -52,8 +52,8 @@ void show(engine::Node* node, bool visible)
 
 }
 
-ZWorldBoss* ZWorldBoss::createWorldBoss(int64_t opening, int64_t fight, int32_t count1, int32_t count2,
-                                        int64_t revive, int64_t countdownA, int64_t countdownB)
+ZWorldBoss* ZWorldBoss::createWorldBoss(int64_t opening, int64_t fight, int32_t count1, int32_t count2, int64_t revive,
+                                        int64_t countdownA, int64_t countdownB)
 {
     auto* screen = engine::make<ZWorldBoss>();
     screen->opening_ = opening;
@@ -115,14 +115,14 @@ bool ZWorldBoss::init()
     revive_button_->setName("bossRevive");
     revive_button_->setVisible(false);
     addChild(revive_button_, 1);
-    gold_ = activity::addStandardButton(*this, kGold, ButtonType::GoldBoost, {this, &ZWorldBoss::gameMoneyButtonCallBack},
-                                        "bossGold");
+    gold_ = activity::addStandardButton(*this, kGold, ButtonType::GoldBoost,
+                                        {this, &ZWorldBoss::gameMoneyButtonCallBack}, "bossGold");
     diamond_ = activity::addStandardButton(*this, kDiamond, ButtonType::GemBoost,
                                            {this, &ZWorldBoss::diamondButtonCallBack}, "bossDiamond");
-    leap1_ = activity::addStandardButton(*this, kLeap, ButtonType::AutoFight, {this, &ZWorldBoss::leapfrogButtonCallBack},
-                                         "bossLeap");
-    leap2_ = activity::addStandardButton(*this, kLeap, ButtonType::StopAuto, {this, &ZWorldBoss::leapfrogButtonCallBack},
-                                         "bossLeap2");
+    leap1_ = activity::addStandardButton(*this, kLeap, ButtonType::AutoFight,
+                                         {this, &ZWorldBoss::leapfrogButtonCallBack}, "bossLeap");
+    leap2_ = activity::addStandardButton(*this, kLeap, ButtonType::StopAuto,
+                                         {this, &ZWorldBoss::leapfrogButtonCallBack}, "bossLeap2");
     plate1_ = ui::addSprite(*this, kPlate1, "wbBaoBg.png", ui::Fit::Stretch, 1);
     plate2_ = ui::addSprite(*this, kPlate2, "wbBaoBg.png", ui::Fit::Stretch, 1);
     count1Label_ = ui::addLabel(*this, kCount1, "", {.size = 20, .anchor = {0, 0.5f}}, 2);
@@ -161,9 +161,9 @@ void ZWorldBoss::onExit()
 
 void ZWorldBoss::applyWaitingLook()
 {
-    for (engine::Node* node : std::initializer_list<engine::Node*>{
-             timePlate_, fightLabel_, hpText_, challenge_, gold_, diamond_, leap1_, leap2_, plate1_, plate2_,
-             count1Label_, count2Label_})
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{timePlate_, fightLabel_, hpText_, challenge_, gold_, diamond_, leap1_,
+                                              leap2_, plate1_, plate2_, count1Label_, count2Label_})
         show(node, false);
     if (hpBar_)
         hpBar_->percentValue(0);
@@ -172,9 +172,9 @@ void ZWorldBoss::applyWaitingLook()
 
 void ZWorldBoss::applyFightLook()
 {
-    for (engine::Node* node : std::initializer_list<engine::Node*>{
-             timePlate_, fightLabel_, hpText_, challenge_, gold_, diamond_, leap1_, leap2_, plate1_, plate2_,
-             count1Label_, count2Label_})
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{timePlate_, fightLabel_, hpText_, challenge_, gold_, diamond_, leap1_,
+                                              leap2_, plate1_, plate2_, count1Label_, count2Label_})
         show(node, true);
     if (hpBar_)
         hpBar_->percentValue(1);
@@ -204,9 +204,8 @@ void ZWorldBoss::update(float dt)
     }
     fightLabel_->setString(timeText(ui::text("huodongdaojishi2"), fight_));
     if (hpBar_)
-        hpBar_->percentValue(maxHp_ > 0 ? static_cast<float>(static_cast<double>(hp_) / static_cast<double>(maxHp_))
-                                        : 0,
-                             true);
+        hpBar_->percentValue(
+            maxHp_ > 0 ? static_cast<float>(static_cast<double>(hp_) / static_cast<double>(maxHp_)) : 0, true);
     showCount(plate1_, count1Label_, count1_);
     showCount(plate2_, count2Label_, count2_);
     const bool reviving = revive_ > 0;
@@ -279,8 +278,8 @@ void ZWorldBossHurtTips::init()
     valueLabel_->setColor({255, 0, 0});
     valueLabel_->setPosition(start_);
     addChild(valueLabel_);
-    textLabel_->runAction(engine::Spawn::create({engine::MoveTo::create(kTipSeconds, end_),
-                                                 engine::FadeOut::create(kTipSeconds)}));
+    textLabel_->runAction(
+        engine::Spawn::create({engine::MoveTo::create(kTipSeconds, end_), engine::FadeOut::create(kTipSeconds)}));
     valueLabel_->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::MoveTo::create(kTipSeconds, {end_.x, end_.y + kValueAboveEnd}),
                                 engine::FadeOut::create(kTipSeconds)}),

@@ -6,6 +6,8 @@
 #include "localserver/pushes/Push.h"
 #include "localserver/tables/Tables.h"
 
+#include <array>
+
 namespace localserver {
 
 namespace {
@@ -40,7 +42,8 @@ ActivityEntry entry(int64_t id, const char* element, int32_t state, int32_t atta
 std::vector<ActivityGroup> startingGroups()
 {
     return {
-        {17, "alGroupHeroes.png",
+        {17,
+         "alGroupHeroes.png",
          {entry(1701, "Fire", 1, 3, "30101,30102,30103", 3, "Daily"),
           entry(1702, "Water", 1, 0, "30101,30102", 4, "Daily"), entry(1703, "Wood", 0, 3, "30101", 5, "Weekend")}},
         {18, "alGroupElite.png", {entry(1801, "Gold", 1, 2, "30101,30102", 6, "Daily")}},
@@ -51,11 +54,29 @@ std::vector<ActivityGroup> startingGroups()
     };
 }
 
+/// The first stage of the endless challenge: three enemies of one level, leader in the middle.
+void startEndlessChallenge(Role& role)
+{
+    constexpr std::array<int32_t, 3> kEnemies{110, 118, 112};
+    constexpr int32_t kLevel = 12;
+    for (size_t k = 0; k < kEnemies.size(); ++k) {
+        auto& enemy = role.activities.endlessEnemies[k];
+        enemy = {};
+        enemy.code = kEnemies[k];
+        enemy.level = kLevel;
+        enemy.values[1] = static_cast<int32_t>(k); // stars
+    }
+    if (role.activities.endlessFighters.heroes == std::array<int64_t, 3>{} && !role.formations.empty())
+        role.activities.endlessFighters = role.formations.front();
+}
+
 void activityData(Request& request)
 {
-    auto& activities = request.role().activities;
-    if (activities.groups.empty())
-        activities.groups = startingGroups();
+    Role& role = request.role();
+    if (role.activities.groups.empty()) {
+        role.activities.groups = startingGroups();
+        startEndlessChallenge(role);
+    }
     request.push(push::kActivities);
 }
 

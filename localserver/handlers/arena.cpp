@@ -2,8 +2,8 @@
 // arena and revenge battles. A few computer-made players stand in the arena from the start.
 #include "ZData/rows/ZVipArenaRows.h"
 #include "localserver/core/Core.h"
-#include "localserver/handlers/Handler.h"
 #include "localserver/handlers/BattleStart.h"
+#include "localserver/handlers/Handler.h"
 #include "localserver/pushes/Push.h"
 #include "localserver/state/ComputerPlayers.h"
 #include "localserver/state/RoleStore.h"

@@ -4,10 +4,10 @@
 #include "ZArena/ZArenaContainer.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
-#include "engine/scene/Scene.h"
 #include "activity/ZActivityContainer.h"
 #include "activity/ZEndlessChallenge.h"
 #include "activity/ZShiKongLieHen.h"
+#include "engine/scene/Scene.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
 

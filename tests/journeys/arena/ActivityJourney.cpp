@@ -40,7 +40,8 @@ protected:
                 node = each.get();
         ASSERT_NE(node, nullptr) << row;
         for (int k = 0; k < 4; ++k) {
-            const engine::Point inList = list->convertToNodeSpace(node->parent()->convertToWorldSpace(node->position()));
+            const engine::Point inList =
+                list->convertToNodeSpace(node->parent()->convertToWorldSpace(node->position()));
             if (inList.y > -list->contentSize().height / 2 + 60)
                 break;
             const engine::Point centre = list->convertToWorldSpace({0, -150});
@@ -133,7 +134,11 @@ TEST_F(ActivityJourney, ARiftBattleStartsAndItsResultLeadsBackToTheRift)
 
 TEST_F(ActivityJourney, TheOtherModesShowAndGoBack)
 {
-    signInForArena();
+    // The starting hero fights the endless challenge and has fallen.
+    signInForArena([](localserver::Role& role) {
+        for (auto& hp : role.activities.endlessHp)
+            hp.hp = 0;
+    });
     openActivities();
 
     tapRow("activityGroup25");
@@ -165,7 +170,7 @@ TEST_F(ActivityJourney, TheOtherModesShowAndGoBack)
     player.shoot("endless-challenge");
     tapButton("endlessChallenge");
     player.app().step(3);
-    EXPECT_TRUE(stepUntil([&] { return seesPart("All your heroes have fallen:"); })) << "no fighting list yet";
+    EXPECT_TRUE(stepUntil([&] { return seesPart("All your heroes have fallen:"); }));
     player.wait(2);
     tapButton("endlessReset");
     player.app().step(5);

@@ -73,7 +73,8 @@ TEST_F(ArenaJourney, SeekingRefreshingAndFightingARival)
     player.shoot("formation");
 
     tapButton("arenaRefresh");
-    ASSERT_TRUE(stepUntil([&] { return stored().arena.freeRefreshes == 0 && labelText("arenaRefreshCount") == "x20"; }));
+    ASSERT_TRUE(
+        stepUntil([&] { return stored().arena.freeRefreshes == 0 && labelText("arenaRefreshCount") == "x20"; }));
     EXPECT_EQ(labelText("arenaEnemyName"), "Ember") << "a refresh brings another rival";
     player.shoot("formation-refreshed");
 
@@ -105,7 +106,7 @@ TEST_F(ArenaJourney, AVictoryThatReachesANewBandShowsThePromotion)
     openArena();
     // What the battle scene opens when the result of a won arena battle has come.
     ZArenaSettlement::show(ZArenaSettlement::Victory, 12.5f, 10, {}, ZArenaSettlement::ScoreAndHonour);
-    player.app().step(10);
+    player.app().step(17);
     EXPECT_TRUE(player.sees("12.50"));
     player.shoot("result-victory");
     player.wait(0.5);
@@ -132,9 +133,17 @@ TEST_F(ArenaJourney, WithNoAttemptsLeftThePlayerBuysOneThenReadsTheRankingAndTak
     signInForArena([&](Role& role) {
         role.arena.challengesLeft = 0;
         role.arena.freeChallengeMs = support::kStartOfTime + 3'725'000;
-        role.arena.defences.push_back({.id = 71, .attackerId = brook, .revenged = 0, .scoreChange = 450, .won = 0,
+        role.arena.defences.push_back({.id = 71,
+                                       .attackerId = brook,
+                                       .revenged = 0,
+                                       .scoreChange = 450,
+                                       .won = 0,
                                        .attackMs = support::kStartOfTime - 60'000});
-        role.arena.defences.push_back({.id = 72, .attackerId = brook, .revenged = 0, .scoreChange = 300, .won = 1,
+        role.arena.defences.push_back({.id = 72,
+                                       .attackerId = brook,
+                                       .revenged = 0,
+                                       .scoreChange = 300,
+                                       .won = 1,
                                        .attackMs = support::kStartOfTime - 30'000});
     });
     openArena();

@@ -36,9 +36,9 @@ TEST_F(ArenaRules, BandLookUpsIncludeTheLowEndAndExcludeTheHighEnd)
         int right;
     };
     const Case cases[] = {
-        {0, "arnGrid1l.png", 100},     {99.99f, "arnGrid1l.png", 100}, {100, "arnGrid2l.png", 200},
-        {123.45f, "arnGrid2l.png", 200}, {600, "arnGrid5l.png", 900}, {899, "arnGrid5l.png", 900},
-        {900, "arnGrid6l.png", 900},     {5000, "arnGrid6l.png", 900}, {-1, "", 0},
+        {0, "arnGrid1l.png", 100},       {99.99f, "arnGrid1l.png", 100}, {100, "arnGrid2l.png", 200},
+        {123.45f, "arnGrid2l.png", 200}, {600, "arnGrid5l.png", 900},    {899, "arnGrid5l.png", 900},
+        {900, "arnGrid6l.png", 900},     {5000, "arnGrid6l.png", 900},   {-1, "", 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ZArenaRaceContainer::queryGridLitImgFromTable(c.score), c.lit) << c.score;
