@@ -4,6 +4,7 @@
 #include "ZArena/ZArenaRace.h"
 #include "ZArena/ZArenaRank.h"
 #include "ZArena/ZDefensiveRecord.h"
+#include "ZArena/ZHonorExchange.h"
 #include "ZData/net/ZNetManager.h"
 #include "ZData/rows/ZVipArenaRows.h"
 #include "ZData/state/ZPlayer.h"
@@ -239,10 +240,12 @@ void ZArenaContainer::addDefensiveRecord(engine::Node* /*ignored*/)
 
 void ZArenaContainer::refreshArenaExchangeInfo(engine::Node* /*ignored*/)
 {
-    if (honorExchange_) {
-        honorExchange_->removeFromParent();
-        honorExchange_ = nullptr;
-    }
+    if (!honorExchange_)
+        return;
+    const engine::Ref<engine::Node> old(honorExchange_);
+    old->removeFromParent();
+    honorExchange_ = ZHonorExchange::create({this, &ZArenaContainer::refreshArenaExchangeInfo});
+    addChild(honorExchange_);
 }
 
 void ZArenaContainer::sendRankRequest()

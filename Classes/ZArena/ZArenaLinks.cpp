@@ -95,3 +95,13 @@ engine::Node* addAnimation(engine::Node& parent, std::string_view spec, std::str
 }
 
 }
+
+namespace arena {
+
+// The buy dialog comes with the shop screens.
+engine::Node* shopPrompt(const SPLingShi& /*good*/)
+{
+    return nullptr;
+}
+
+}

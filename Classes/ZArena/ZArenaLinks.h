@@ -55,3 +55,12 @@ engine::Node* addAnimation(engine::Node& parent, std::string_view spec, std::str
                            int z = 0);
 
 }
+
+struct SPLingShi;
+
+namespace arena {
+
+/// The buy dialog of one exchange good; null while the game has no shops.
+engine::Node* shopPrompt(const SPLingShi& good);
+
+}

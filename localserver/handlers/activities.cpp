@@ -19,7 +19,7 @@ enum Status : int32_t { kRiftClosed = 1, kNoSuchEntrance = 2 };
 
 /// The space-rift stages of the left and the right entrance.
 constexpr int32_t kRiftStages[] = {90001, 90002};
-/// The level at which the space rift opens, as its module row says.
+/// The module whose row says at which level the space rift opens; without the row it stays shut.
 constexpr int32_t kRiftModule = 13;
 
 ActivityEntry entry(int64_t id, const char* element, int32_t state, int32_t attacks, const char* stages,
@@ -83,7 +83,7 @@ void activityData(Request& request)
 bool riftOpen(Request& request)
 {
     const auto* module = request.tables().row<ZModuleOPenTable>(kRiftModule);
-    return !module || request.role().profile.level >= module->threshold;
+    return module && request.role().profile.level >= module->threshold;
 }
 
 void riftBattle(Request& request)
