@@ -9,6 +9,7 @@
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "activity/ZActivityContainer.h"
+#include "mainscene/guide/ZNewGuideManager.h"
 
 // None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
 // call to its `create`.
@@ -101,14 +102,20 @@ void showLevelUp(int /*oldLevel*/, int /*newLevel*/) {}
 
 int guideLastStep()
 {
-    return -1;
+    return ZNewGuideManager::instance()->lastStep;
 }
 int guideOpenStep()
 {
-    return -1;
+    return ZNewGuideManager::instance()->openStep;
 }
-void guideShowStep(int /*step*/) {}
-void guideCloseCurStep() {}
+void guideShowStep(int step)
+{
+    ZNewGuideManager::instance()->showStep(step, false);
+}
+void guideCloseCurStep()
+{
+    ZNewGuideManager::instance()->closeCurStep();
+}
 void closeTaskTip() {}
 
 engine::Node* toast(std::string_view text, bool red)
