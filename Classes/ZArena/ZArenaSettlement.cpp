@@ -130,7 +130,7 @@ void ZArenaSettlement::init(ZASType type, float value, int intValue, EZASEnterTy
     ui::addLabel(*panel_, kFirstValue, ui::format("%0.2f", static_cast<double>(value)),
                  {.size = 30, .anchor = {1, 0.5f}});
     ui::addLabel(*panel_, kSecondValue, ui::format("%d", intValue), {.size = 30, .anchor = {1, 0.5f}});
-    arena::addAnimation(*panel_, "ea/continue.ExportJson,100", "Animation1", {0, -size.height / 2 - 40}, 2);
+    arena::addAnimation(*panel_, "ea/continue.ExportJson,100", "Animation1", {0, 0}, 2);
     if (enter == ScoreAndHonour && type == Victory)
         scheduleOnce(&ZArenaSettlement::loadingPromotionUI, 0.3f);
 }
