@@ -1,6 +1,12 @@
 #include "ZArena/ZArenaLinks.h"
 
+#include "ZArena/ZArenaContainer.h"
+#include "ZArena/ZArenaSettlement.h"
+#include "ZBattle/ZBattleExits.h"
+#include "ZBattle/ZBattleLayer.h"
+#include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/net/ZNetManager.h"
+#include "ZFB/ZFBLinks.h"
 #include "ZData/objects/ZHero.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/back/ZScreenHooks.h"
@@ -8,30 +14,60 @@
 #include "ZUtility/ui/ZFullScreen.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "activity/ZShiKongLieHen.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
 
 namespace arena {
 
-// The battle scene is not part of the game yet: the battle manager holds the battle, and the screen that asked
-// for it stays. Joining the scene is the one call `ZBattleLayer::startBattle(battleType, battleId, battleName,
-// isAdjust)` here.
+void installBattleExits()
+{
+    ZBattleExits::Hooks hooks = ZBattleExits::hooks();
+    hooks.arenaResult = [](bool won, double score, int value, engine::Callback<engine::Node*> close) -> engine::Node* {
+        return ZArenaSettlement::show(won ? ZArenaSettlement::Victory : ZArenaSettlement::Defeat,
+                                      static_cast<float>(score), value, std::move(close),
+                                      ZArenaSettlement::ScoreAndHonour);
+    };
+    hooks.arenaHall = []() -> engine::Node* { return ZArenaContainer::create(0); };
+    hooks.riftResult = [](int damage, int currency, int gold, engine::Callback<engine::Node*> close) -> engine::Node* {
+        return ZSettlementUI::create(ZSettlementUI::SpaceRift, damage, currency, gold, std::move(close));
+    };
+    ZBattleExits::setHooks(std::move(hooks));
+}
+
 void startBattle(int battleType, int64_t battleId, const std::string& battleName, bool isAdjust)
 {
-    engine::log("Battle {} of type {} is ready{}{}", battleId, battleType, battleName.empty() ? "" : ": ", battleName);
-    static_cast<void>(isAdjust);
+    // The battle replaces the current screen; it does nothing when the main layer is not up.
+    if (!ZBattleLayer::startBattle(static_cast<ZBattleManager::EBMBattleType>(battleType), static_cast<int>(battleId),
+                                   battleName, isAdjust))
+        engine::log("Battle {} of type {} could not start", battleId, battleType);
 }
 
 bool openTeamScreen(int team, int mode, int editState)
 {
-    // The team screen comes with the hero screens; the current screen stays until it can be built.
     auto* screen = mainhooks::teamFormation(team, mode, editState);
     if (!screen)
         return false;
     return ui::openFullScreen(screen, HomeWidgets::info());
 }
 
-// The read-only hero detail comes with the hero screens; until then a touch on another player's hero shows nothing.
-void showOtherHero(std::unique_ptr<ZHero> /*hero*/) {}
+void showOtherHero(std::unique_ptr<ZHero> hero)
+{
+    auto* main = ZMainScene::getMainScene();
+    auto* scene = engine::Director::instance().runningScene();
+    if (!hero || !main || !scene)
+        return;
+    engine::Node* detail = fblinks::otherHeroDetail(std::move(hero));
+    if (!detail)
+        return;
+    // Centred on the window and kept as the screen on the running scene, so that the next screen change removes it.
+    const engine::Size window = engine::Director::instance().winSize();
+    detail->setPosition(window.width / 2, window.height / 2);
+    scene->addChild(detail);
+    main->otherShowNode = detail;
+}
 
 void removeOwnHandler(int32_t id, const engine::Object* self)
 {

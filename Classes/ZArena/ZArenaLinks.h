@@ -15,6 +15,10 @@ class ZHero;
 
 namespace arena {
 
+/// Fills the battle's exits that the arena and the space rift answer: the arena result popup, the arena hall on its
+/// race tab and the space-rift result popup. The other exits stay as they are.
+void installBattleExits();
+
 /// Opens the battle scene for a battle whose start reply the battle manager has just read.
 void startBattle(int battleType, int64_t battleId, const std::string& battleName, bool isAdjust);
 

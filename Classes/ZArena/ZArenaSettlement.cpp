@@ -21,20 +21,20 @@
 
 namespace {
 
-constexpr ElementId kPanel{204001};
-constexpr ElementId kFirstCaption{204002};
-constexpr ElementId kSecondCaption{204003};
-constexpr ElementId kFirstValue{204004};
-constexpr ElementId kSecondValue{204005};
+constexpr ElementId kPanel{222001};
+constexpr ElementId kFirstCaption{222002};
+constexpr ElementId kSecondCaption{222003};
+constexpr ElementId kFirstValue{222004};
+constexpr ElementId kSecondValue{222005};
 
-constexpr ElementId kPromotionPanel{205001};
-constexpr ElementId kReward{205002};
-constexpr ElementId kRewardAmount{205003};
-constexpr ElementId kOldBandBg{205004};
-constexpr ElementId kOldBand{205005};
-constexpr ElementId kNewBandBg{205006};
-constexpr ElementId kNewBand{205007};
-constexpr ElementId kClose{205008};
+constexpr ElementId kPromotionPanel{223001};
+constexpr ElementId kReward{223002};
+constexpr ElementId kRewardAmount{223003};
+constexpr ElementId kOldBandBg{223004};
+constexpr ElementId kOldBand{223005};
+constexpr ElementId kNewBandBg{223006};
+constexpr ElementId kNewBand{223007};
+constexpr ElementId kClose{223008};
 
 constexpr int kPopupZ = 104;
 constexpr float kGrowSeconds = 0.3f;

@@ -17,6 +17,7 @@ public:
 
     void removeThisUI();
     void loadingPromotionUI(float dt);
+    ZASType type() const { return type_; }
 
     bool onTouchBegan(engine::Touch& touch) override;
     void onTouchEnded(engine::Touch& touch) override;

@@ -29,16 +29,16 @@ namespace {
 constexpr ZNetMsg kRefreshMsg{11, 21};
 constexpr ZNetMsg kRefreshReply{11, 22};
 
-constexpr ElementId kHonourIcon{206001};
-constexpr ElementId kHonour{206002};
-constexpr ElementId kCaption{206003};
-constexpr ElementId kFirstGood{206004};
-constexpr ElementId kGoodNext{206005};
-constexpr ElementId kGoodBelow{206006};
-constexpr ElementId kGoodPicture{206007};
-constexpr ElementId kPriceIcon{206008};
-constexpr ElementId kPrice{206009};
-constexpr ElementId kRefresh{206010};
+constexpr ElementId kHonourIcon{224001};
+constexpr ElementId kHonour{224002};
+constexpr ElementId kCaption{224003};
+constexpr ElementId kFirstGood{224004};
+constexpr ElementId kGoodNext{224005};
+constexpr ElementId kGoodBelow{224006};
+constexpr ElementId kGoodPicture{224007};
+constexpr ElementId kPriceIcon{224008};
+constexpr ElementId kPrice{224009};
+constexpr ElementId kRefresh{224010};
 
 constexpr int kColumns = 4;
 constexpr int kGoodsZ = 98;

@@ -79,7 +79,7 @@ void ZEndlessTrial::addUpDataInfo()
             sprite->setPosition(ui::point(kUpData).x + static_cast<float>(k) * (box.width + kPanelGap),
                                 ui::point(kUpData).y);
     for (int k = 0; k < 3; ++k) {
-        auto* label = ui::addLabel(*dataPanel_, kUpData, ui::text("hunshibuzu") + ui::format("%d", kPlaceholderValue),
+        auto* label = ui::addLabel(*dataPanel_, kUpData, ui::text("hunshibuzu") + ui::format(" %d", kPlaceholderValue),
                                    {.size = 22});
         label->setPosition(ui::point(kUpData).x + static_cast<float>(k) * (box.width + kPanelGap),
                            ui::point(kUpData).y - box.height);
@@ -92,8 +92,8 @@ void ZEndlessTrial::addDownDataInfo()
     const float down = ui::size(kUpData).height * 2;
     if (auto* sprite = ui::addSprite(*dataPanel_, kUpData, "epDownSmallBg.png"))
         sprite->setPosition(at.x, at.y - down);
-    ui::addLabel(*dataPanel_, kUpData, ui::text("shengming:") + ui::format("%d", kPlaceholderValue), {.size = 22})
+    ui::addLabel(*dataPanel_, kUpData, ui::text("shengming:") + ui::format(" %d", kPlaceholderValue), {.size = 22})
         ->setPosition(at.x, at.y - down);
-    ui::addLabel(*dataPanel_, kUpData, ui::text("gongji:") + ui::format("%d", kPlaceholderValue), {.size = 22})
+    ui::addLabel(*dataPanel_, kUpData, ui::text("gongji:") + ui::format(" %d", kPlaceholderValue), {.size = 22})
         ->setPosition(at.x, at.y - down - ui::size(kUpData).height);
 }

@@ -4,11 +4,18 @@
 #include "ZArena/ZArenaRace.h"
 #include "ZData/net/ZLinkScreens.h"
 #include "ZData/net/ZNetManager.h"
+#include "ZFB/ZFBPointUI.h"
 #include "ZUtility/dialogs/exit/ZExitGamePrompt.h"
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "activity/ZActivityContainer.h"
+#include "explore/ZExploreContainer.h"
+#include "friend/ZFriendView.h"
+#include "hero/ZHeroScreens.h"
+#include "hero/bag/ZItemShowUI.h"
+#include "hero/center/ZHeroCenterContainer.h"
+#include "hero/team/ZHeroTeamUI.h"
 #include "mainscene/guide/ZNewGuideManager.h"
 
 // None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
@@ -16,21 +23,21 @@
 
 namespace mainhooks {
 
-engine::Node* heroCenter(int /*tab*/)
+engine::Node* heroCenter(int tab)
 {
-    return nullptr;
+    return ZHeroCenterContainer::create(tab);
 }
-engine::Node* bag(int /*tab*/)
+engine::Node* bag(int tab)
 {
-    return nullptr;
+    return heroscreens::bag(tab);
 }
 engine::Node* shop()
 {
     return nullptr;
 }
-engine::Node* friends(int /*tab*/)
+engine::Node* friends(int tab)
 {
-    return nullptr;
+    return ZFriendView::create(tab);
 }
 engine::Node* settingsMenu()
 {
@@ -40,17 +47,19 @@ engine::Node* mailScreen(int /*tab*/)
 {
     return nullptr;
 }
-engine::Node* chapterMap(int /*tab*/, float /*scroll*/)
+engine::Node* chapterMap(int tab, float scroll)
 {
-    return nullptr;
+    auto* map = ZFBPointUI::create(tab, scroll);
+    map->createInitAll();
+    return map;
 }
 engine::Node* arena(int tab)
 {
     return ZArenaContainer::create(tab);
 }
-engine::Node* exploration(int /*tab*/)
+engine::Node* exploration(int tab)
 {
-    return nullptr;
+    return ZExploreContainer::create(tab);
 }
 engine::Node* activities()
 {
@@ -60,22 +69,32 @@ engine::Node* rewards(int /*tab*/, float /*scroll*/)
 {
     return nullptr;
 }
-engine::Node* teamFormation(int /*team*/, int /*mode*/, int /*editState*/)
+engine::Node* teamFormation(int team, int mode, int editState)
 {
-    return nullptr;
+    return ZHeroTeamUI::create(team, mode, editState);
 }
-engine::Node* heroDetail(int64_t /*heroId*/)
+engine::Node* heroDetail(int64_t heroId)
 {
-    return nullptr;
+    return heroscreens::heroDetail(heroId);
 }
 
 ScreenKind kindOf(const engine::Node* screen)
 {
+    if (dynamic_cast<const ZFriendView*>(screen))
+        return ScreenKind::Friends;
+    if (dynamic_cast<const ZHeroCenterContainer*>(screen))
+        return ScreenKind::HeroCenter;
+    if (dynamic_cast<const ZItemShowUI*>(screen))
+        return ScreenKind::Bag;
     return screen ? ScreenKind::Other : ScreenKind::None;
 }
 
-void playExitEffect(engine::Node* /*screen*/, engine::Callback<> done)
+void playExitEffect(engine::Node* screen, engine::Callback<> done)
 {
+    if (auto* friends = dynamic_cast<ZFriendView*>(screen)) {
+        friends->playFriendViewExitEffect(std::move(done));
+        return;
+    }
     done();
 }
 

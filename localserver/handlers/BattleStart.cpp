@@ -1,6 +1,10 @@
 #include "localserver/handlers/BattleStart.h"
 
+#include "ZData/rows/ZVipArenaRows.h"
 #include "localserver/pushes/Push.h"
+#include "localserver/tables/Tables.h"
+
+#include <charconv>
 
 #include <sodium.h>
 
@@ -38,12 +42,12 @@ void writeEmptyOpponent(ZByteBuffer& b)
     b.writeShort(0);
 }
 
-std::string battleStart(int32_t stageId, int32_t winScore, int32_t lossScore)
+std::string battleStart(int32_t stageId, int32_t winScore, int32_t lossScore, int32_t honour)
 {
     ZByteBuffer b;
     b.writeInt(stageId);
     // Rewards: unused, wave gold, wave energy, the arena's loss and win scores and its second value.
-    for (const int32_t value : {0, 0, 0, lossScore, winScore, 0})
+    for (const int32_t value : {0, 0, 0, lossScore, winScore, honour})
         b.writeInt(value);
     b.writeShort(kRandomValues);
     for (int16_t k = 0; k < kRandomValues; ++k)
@@ -58,6 +62,36 @@ std::string battleStart(int32_t stageId, int32_t winScore, int32_t lossScore)
     b.writeInt(0);
     b.writeInt(0);
     return b.toData();
+}
+
+int32_t arenaBandOf(const Tables& tables, int64_t score)
+{
+    const int64_t points = score / 100;
+    for (const auto& [id, band] : tables.rows<ZAreanTable>()) {
+        const auto dash = band.range.find('-');
+        if (dash == std::string::npos)
+            continue;
+        int64_t low = 0;
+        int64_t high = 0;
+        const char* text = band.range.data();
+        if (std::from_chars(text, text + dash, low).ec != std::errc{} ||
+            std::from_chars(text + dash + 1, text + band.range.size(), high).ec != std::errc{})
+            continue;
+        if (low <= points && points < high)
+            return id;
+    }
+    return 0;
+}
+
+void settleBestBand(Role& role, const Tables& tables)
+{
+    const int32_t band = arenaBandOf(tables, role.arena.score);
+    if (band <= role.arena.bestBand)
+        return;
+    if (role.arena.bandReward > 0)
+        role.profile.diamonds += role.arena.bandReward;
+    role.arena.bestBand = band;
+    role.arena.bandReward = 0;
 }
 
 }

@@ -97,6 +97,7 @@ void riftBattle(Request& request)
         request.refuse(kRiftClosed, "The space rift is not open to you yet.");
         return;
     }
+    battles::expectResult(request.role().playerId, {.kind = battles::Kind::Rift, .stage = kRiftStages[side]});
     request.reply(battles::battleStart(kRiftStages[side]));
 }
 

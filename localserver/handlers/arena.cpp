@@ -33,6 +33,13 @@ enum Status : int32_t { kNoOpponent = 1, kDiamondsShort = 2, kNoAttempts = 3, kL
 constexpr int32_t kAttemptPriceStep = 10;
 /// How many players the ranking lists.
 constexpr size_t kRankingLength = 50;
+/// What a fight is worth, in hundredths of a point: a victory over an equal rival, moved by a twentieth of the
+/// score between the two and kept within its bounds; a defeat costs a fixed amount. Honour for a victory.
+constexpr int64_t kWinScore = 1000;
+constexpr int64_t kWinScoreLeast = 500;
+constexpr int64_t kWinScoreMost = 2000;
+constexpr int32_t kLossScore = 500;
+constexpr int32_t kVictoryHonour = 20;
 
 // Computer players: their hero ids are fixed far beyond the ids the store hands out, so that their arena teams
 // can name them before the store has seen them.
@@ -99,9 +106,26 @@ int64_t pickOpponent(Request& request, int64_t notThis)
     return best;
 }
 
+/// The start reply of a fight against `opponent`, whose result is counted unless it is a practice.
+std::string startFight(Request& request, const Role& opponent, battles::Kind kind, bool practice)
+{
+    const Role& role = request.role();
+    const auto win = static_cast<int32_t>(
+        std::clamp(kWinScore + (opponent.arena.score - role.arena.score) / 20, kWinScoreLeast, kWinScoreMost));
+    if (!practice)
+        battles::expectResult(role.playerId, {.kind = kind,
+                                              .stage = battles::kArenaStage,
+                                              .opponentId = opponent.playerId,
+                                              .winScore = win,
+                                              .lossScore = kLossScore,
+                                              .honour = kVictoryHonour});
+    return battles::battleStart(battles::kArenaStage, win, kLossScore, kVictoryHonour);
+}
+
 void seek(Request& request)
 {
     Role& role = request.role();
+    battles::settleBestBand(role, request.tables());
     role.arena.opponentId = pickOpponent(request, 0);
     request.push(push::kArenaOpponent);
     request.send(kSeekReply, {});
@@ -110,6 +134,7 @@ void seek(Request& request)
 void refresh(Request& request)
 {
     Role& role = request.role();
+    battles::settleBestBand(role, request.tables());
     if (role.arena.freeRefreshes > 0) {
         --role.arena.freeRefreshes;
     } else if (role.profile.diamonds < role.arena.refreshPrice) {
@@ -232,14 +257,15 @@ void challenge(Request& request)
     }
     if (!takeAttempt(request, practice))
         return;
+    battles::settleBestBand(role, request.tables());
     request.push(push::kArena);
-    request.reply(battles::battleStart(battles::kArenaStage));
+    request.reply(startFight(request, *opponent, battles::Kind::Arena, practice));
 }
 
 void revenge(Request& request)
 {
     const int64_t enemyId = request.body.readLong();
-    const bool practice = request.body.readInt() != 0;
+    static_cast<void>(request.body.readInt()); // the practice flag
     Role& role = request.role();
     auto& defences = role.arena.defences;
     const auto record = std::ranges::find_if(
@@ -249,10 +275,12 @@ void revenge(Request& request)
         request.refuse(kNotAvenged, "There is no one to take revenge on.");
         return;
     }
-    if (!takeAttempt(request, practice))
+    // A revenge is always counted, and so it always takes an attempt: the client starts none as a practice.
+    if (!takeAttempt(request, false))
         return;
+    battles::settleBestBand(role, request.tables());
     request.push(push::kArena);
-    request.reply(battles::battleStart(battles::kArenaStage));
+    request.reply(startFight(request, *enemy, battles::Kind::Revenge, false));
 }
 
 const Handler::Register kRegisters[] = {

@@ -1,12 +1,13 @@
 #include "ZData/state/ZStateScreens.h"
 
 #include "activity/ZActivityContainer.h"
+#include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
 #include "mainscene/menu/ZMenuBtn.h"
 
-// The shop, the welfare centre, the activity list, the mail screen, the hero centre, the daily-task strip and the
-// analytics bridge are not part of the game yet, so there is nothing of theirs to refresh.
+// The shop, the welfare centre, the activity list, the mail screen, the hero centre and the daily-task strip are not
+// part of the game yet, so there is nothing of theirs to refresh.
 
 namespace zscreens {
 
@@ -31,7 +32,11 @@ void playerLevelChanged(int oldLevel, int newLevel)
         mainhooks::showLevelUp(oldLevel, newLevel);
 }
 
-void reportPlayerLevel() {}
+void reportPlayerLevel()
+{
+    if (auto* sdk = ZAnySdkManager::existing())
+        sdk->countUserLev();
+}
 
 void refreshChargePage() {}
 

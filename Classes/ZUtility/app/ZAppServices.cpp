@@ -1,10 +1,14 @@
 #include "ZUtility/app/ZAppServices.h"
 
+#include "ZBattle/ZBattleBgManager.h"
+#include "ZBattle/ZBattleScreensLink.h"
+#include "ZBattle/overlays/ZBattleEffects.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/net/ZLinkScreens.h"
 #include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
+#include "login/ZLoginLinksGame.h"
 #include "login/account/ZAccountManager.h"
 #include "login/purchase/ZPurchaseManager.h"
 #include "login/purchase/ZQuDaoSdkManager.h"
@@ -46,7 +50,9 @@ void createBattle()
 
 void createBattleLooks()
 {
-    // ZBattleEffectManager::instance(); ZBattleBgManager::instance();
+    ZBattleEffectManager::instance();
+    ZBattleBgManager::instance();
+    battle::installScreens();
 }
 
 void createNumbers()
@@ -68,6 +74,7 @@ void initBattleBuffTypes()
 engine::Scene* firstScene()
 {
     ZLinkScreens::setLoginScene(&ZLoginUI::scene);
+    login::installServiceLinks();
     return ZLogoScene::scene();
 }
 
@@ -132,7 +139,8 @@ void destroyNumbers()
 
 void destroyBattleLooks()
 {
-    // ZBattleEffectManager::destroy(); ZBattleBgManager::destroy();
+    ZBattleEffectManager::destroy();
+    ZBattleBgManager::destroy();
 }
 
 void destroyChannelSdks()

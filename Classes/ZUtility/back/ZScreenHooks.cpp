@@ -2,12 +2,25 @@
 
 #include "ZArena/ZArenaBattleFormation.h"
 #include "ZArena/ZArenaContainer.h"
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZFB/ZFBChooseUI.h"
+#include "ZFB/ZFBInviteFriend.h"
+#include "ZFB/ZFBPointUI.h"
+#include "ZFB/ZStartBattleUI.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "activity/ZActivityContainer.h"
 #include "activity/ZEndlessChallenge.h"
 #include "activity/ZShiKongLieHen.h"
 #include "engine/scene/Scene.h"
+#include "explore/ZExploreContainer.h"
+#include "friend/ZFriendView.h"
+#include "hero/ZHeroScreens.h"
+#include "hero/bag/ZPropsPrompt.h"
+#include "hero/center/ZHeroCenterContainer.h"
+#include "hero/detail/ZHDITagList.h"
+#include "hero/detail/ZHeroDetailInfo.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
 
@@ -17,6 +30,50 @@ ZScreenHooks::Hooks& installed()
 {
     static ZScreenHooks::Hooks hooks;
     return hooks;
+}
+
+/// The chapter map, the stage list, the battle-friend choice and the battle start screen.
+void addDungeonScreens(ZScreenHooks::BackScreens& screens)
+{
+    screens.chapterMap = [](int tab, float scroll) -> ZScreenHooks::Screen { return ZFBPointUI::create(tab, scroll); };
+    screens.chapterMapStage = [](engine::Node& screen, int step) {
+        auto& map = static_cast<ZFBPointUI&>(screen);
+        void (ZFBPointUI::*steps[])() = {&ZFBPointUI::createInitAll, &ZFBPointUI::createInit1,
+                                         &ZFBPointUI::createInit2,   &ZFBPointUI::createInit3,
+                                         &ZFBPointUI::createInit4,   &ZFBPointUI::createInit5};
+        if (step >= 0 && step <= 5)
+            (map.*steps[step])();
+    };
+    screens.stageList = [](const std::string& stages, const std::string& chapter, int kind) -> ZScreenHooks::Screen {
+        return ZFBChooseUI::create(stages, chapter, kind);
+    };
+    screens.stageListStage = [](engine::Node& screen, int step) {
+        auto& list = static_cast<ZFBChooseUI&>(screen);
+        void (ZFBChooseUI::*steps[])() = {&ZFBChooseUI::createInitAll, &ZFBChooseUI::createInit1,
+                                          &ZFBChooseUI::createInit2,   &ZFBChooseUI::createInit3,
+                                          &ZFBChooseUI::createInit4,   &ZFBChooseUI::createInit5};
+        if (step >= 0 && step <= 5)
+            (list.*steps[step])();
+    };
+    screens.inviteFriend = [](int stage, int battleType) -> ZScreenHooks::Screen {
+        return ZFBInviteFriend::create(stage, battleType);
+    };
+    screens.inviteFriendStage = [](engine::Node& screen, int step) {
+        auto& invite = static_cast<ZFBInviteFriend&>(screen);
+        void (ZFBInviteFriend::*steps[])() = {&ZFBInviteFriend::createInitAll, &ZFBInviteFriend::createInit1,
+                                              &ZFBInviteFriend::createInit2, &ZFBInviteFriend::createInit3};
+        if (step >= 0 && step <= 3)
+            (invite.*steps[step])();
+    };
+    screens.exploration = [](int tab) -> ZScreenHooks::Screen { return ZExploreContainer::create(tab); };
+    screens.friends = [](int tab) -> ZScreenHooks::Screen { return ZFriendView::create(tab); };
+    screens.selectFriend = [](engine::Node& friends, int64_t id) {
+        if (auto* view = dynamic_cast<ZFriendView*>(&friends))
+            view->onClickFriendList(id);
+    };
+    screens.battlePreparation = [](int stage, int battleType) -> ZScreenHooks::Screen {
+        return ZStartBattleUI::create(stage, battleType);
+    };
 }
 
 }
@@ -67,6 +124,7 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
             menu->refreshRedInfo();
         }
     };
+    addDungeonScreens(hooks.screens);
     hooks.closeWait = [] { ZWaitUI::closeWait(); };
     auto& screens = hooks.screens;
     screens.arena = [](int tab) { return Screen(ZArenaContainer::create(tab)); };
@@ -74,6 +132,31 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
     screens.activities = [] { return Screen(ZActivityContainer::create()); };
     screens.endlessChallenge = [] { return Screen(ZEndlessChallenge::create()); };
     screens.spaceRift = [] { return Screen(ZShiKongLieHen::createShiKongLieHen()); };
+    screens.heroCenter = [](int tab) { return Screen(ZHeroCenterContainer::create(tab)); };
+    screens.bag = [](int tab) { return Screen(heroscreens::bag(tab)); };
+    screens.itemPrompt = [](int item, int kind) {
+        return Screen(ZPropsPrompt::create(item, static_cast<ZPropsPrompt::ENCenterType>(kind), nullptr, {}));
+    };
+    // A record of a hero the player no longer has builds nothing, and the table shows the home view.
+    screens.heroDetail = [](int64_t heroId) {
+        const auto& player = ZPlayerManager::instance()->player;
+        return Screen(player && player->getHeroByHeroId(heroId) ? ZHeroDetailInfo::create(heroId) : nullptr);
+    };
+    screens.heroDetailStage = [](engine::Node& screen, int step) {
+        auto* detail = dynamic_cast<ZHeroDetailInfo*>(&screen);
+        if (!detail)
+            return;
+        switch (step) {
+        case 0: detail->createInitAll(); break;
+        case 1: detail->createInit1(); break;
+        case 2: detail->createInit2(); break;
+        default: detail->createInit3(); break;
+        }
+    };
+    screens.heroDetailTag = [](engine::Node& screen, int tag) {
+        if (auto* detail = dynamic_cast<ZHeroDetailInfo*>(&screen))
+            detail->tagList()->onClickTag(tag);
+    };
     return hooks;
 }
 

@@ -81,7 +81,7 @@ TEST_F(ActivityJourney, AGroupUnfoldsAndItsEntriesSayWhyTheyCannotBeEntered)
     player.shoot("activities-unfolded");
 
     tapButton("activityEntry1702");
-    EXPECT_TRUE(stepUntil([&] { return player.sees("No tries left today."); }));
+    EXPECT_TRUE(stepUntil([&] { return player.sees("No tries left today for this stage."); }));
     player.shoot("activities-no-tries");
     player.wait(2);
     tapButton("activityEntry1703");

@@ -5,11 +5,13 @@
 #include "ZArena/ZArenaBattleFormation.h"
 #include "ZArena/ZArenaContainer.h"
 #include "ZArena/ZArenaSettlement.h"
+#include "ZBattle/ZBattleLayer.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "ZUtility/widgets/button/ZButton.h"
+#include "hero/team/ZHeroTeamUI.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "localserver/pushes/Push.h"
@@ -56,9 +58,11 @@ TEST_F(ArenaJourney, TheHallShowsTheRaceTabWithTheRulesAndTheTeams)
     tapButton("rulesClose");
     player.app().step(10);
 
-    // The team screen comes with the hero screens; until then a tap on a team keeps the hall.
-    tapButton("arenaTeam0");
-    player.app().step(10);
+    // A team opens the team screen, whose back button brings the hall back.
+    tapAndWaitFor("arenaTeam0", "teamBack");
+    EXPECT_NE(dynamic_cast<ZHeroTeamUI*>(main().curShowNode()), nullptr);
+    player.shoot("hall-team");
+    tapAndWaitFor("teamBack", "arenaStart");
     EXPECT_NE(hall(), nullptr);
 }
 
@@ -85,15 +89,41 @@ TEST_F(ArenaJourney, SeekingRefreshingAndFightingARival)
     EXPECT_EQ(stored().profile.diamonds, 480);
     player.app().step(5);
 
-    // A practice fight spends no attempt; the plain challenge after it does, and it is no practice.
+    // A practice fight spends no attempt and sends no result; its result popup leads back to the hall.
     tapButton("arenaPractice");
-    ASSERT_TRUE(stepUntil([&] { return ZBattleManager::instance()->randomValues.size() == 200; }));
+    ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() != nullptr; })) << "the practice never started";
     EXPECT_EQ(stored().arena.challengesLeft, 5);
-    ZBattleManager::instance()->randomValues.clear();
+    player.shoot("battle-practice");
+    ASSERT_TRUE(playToTheResult());
+    player.shoot("result-practice");
+    closeTheResult();
+    EXPECT_EQ(stored().arena.score, 9550) << "a practice counts nothing";
+
+    // The plain challenge after it is no practice: it spends an attempt and the server counts its result.
+    const int64_t brook = computerPlayer("Brook");
+    const size_t brookDefences = server.roleOfPlayer(brook)->arena.defences.size();
+    tapAndWaitFor("arenaStart", "arenaChallenge");
     tapButton("arenaChallenge");
-    ASSERT_TRUE(stepUntil([&] { return ZBattleManager::instance()->randomValues.size() == 200; }));
+    ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() != nullptr; })) << "the challenge never started";
     EXPECT_EQ(stored().arena.challengesLeft, 4);
-    EXPECT_FALSE(formation()->container()->quickFlag());
+    ASSERT_TRUE(playToTheResult());
+    player.wait(0.5);
+    player.shoot("result-challenge");
+    const Role after = stored();
+    const bool won = resultWon();
+    EXPECT_EQ(after.arena.score, won ? 9550 + 1000 : 9550 - 500) << "the rival stood 450 points higher";
+    EXPECT_EQ(after.profile.arenaHonour, won ? 20 : 10);
+    EXPECT_EQ(ZPlayerManager::instance()->player->arenaScore, after.arena.score) << "the new score came before the result";
+    if (won) {
+        // 95.5 + 10 points reach the second band, a new best: the promotion offers its reward.
+        ASSERT_TRUE(waitFor("arenaPromotionClose"));
+        EXPECT_TRUE(player.sees("x100"));
+        player.shoot("promotion-after-fight");
+    }
+    const auto defender = server.roleOfPlayer(brook);
+    ASSERT_EQ(defender->arena.defences.size(), brookDefences + 1) << "the rival keeps a record of the attack";
+    EXPECT_EQ(defender->arena.defences.back().attackerId, stored().playerId);
+    closeTheResult();
 }
 
 TEST_F(ArenaJourney, AVictoryThatReachesANewBandShowsThePromotion)
@@ -178,13 +208,19 @@ TEST_F(ArenaJourney, WithNoAttemptsLeftThePlayerBuysOneThenReadsTheRankingAndTak
     EXPECT_FALSE(dynamic_cast<ZButton*>(support::findByName("arenaRefresh"))->isCanClick());
     EXPECT_EQ(labelText("arenaEnemyName"), "Brook");
     player.shoot("revenge-formation");
-    ZBattleManager::instance()->randomValues.clear();
-    tapButton("arenaChallenge");
-    ASSERT_TRUE(stepUntil([&] { return ZBattleManager::instance()->randomValues.size() == 200; }));
-    EXPECT_EQ(stored().arena.challengesLeft, 0);
-
     tapButton("arenaFormationBack");
     ASSERT_TRUE(waitFor("arenaDefenceList")) << "the way back from a revenge is the defence tab";
+
+    tapAndWaitFor("arenaRevenge", "arenaChallenge");
+    tapButton("arenaChallenge");
+    ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() != nullptr; })) << "the revenge never started";
+    EXPECT_EQ(ZBattleLayer::current()->battleType(), ZBattleManager::ArenaRevenge);
+    EXPECT_EQ(stored().arena.challengesLeft, 0);
+    ASSERT_TRUE(playToTheResult());
+    const bool won = resultWon();
+    player.shoot("result-revenge");
+    EXPECT_EQ(stored().arena.defences.front().revenged, won ? 1 : 0) << "a won revenge marks its record";
+    closeTheResult();
 }
 
 TEST_F(ArenaJourney, WithTheDaysPurchasesUsedUpTheOfferLeadsToTheRechargeAndBackToTheHall)

@@ -1,6 +1,9 @@
 #include "tests/journeys/arena/ArenaPlayer.h"
 
+#include "ZArena/ZArenaSettlement.h"
+#include "ZBattle/ZBattleLayer.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
+#include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -70,6 +73,53 @@ void ArenaPlayer::tapTab(std::string_view bar, int index)
     const engine::Point place{tabs->firstTabPlace().x + tabs->step() * static_cast<float>(index),
                               tabs->firstTabPlace().y};
     player.tapAt(tabs->convertToWorldSpace(place));
+}
+
+ZArenaSettlement* ArenaPlayer::shownResult()
+{
+    // The popup is a node of no size of its own on the running scene, so it is looked up there.
+    auto* scene = engine::Director::instance().runningScene();
+    if (!scene)
+        return nullptr;
+    for (const auto& child : scene->children())
+        if (auto* result = dynamic_cast<ZArenaSettlement*>(child.get()); result && result->isRunning())
+            return result;
+    return nullptr;
+}
+
+bool ArenaPlayer::playToTheResult()
+{
+    // Half a second of play at a time: a fight of twenty rounds takes a few minutes of its own clock.
+    for (int k = 0; k < 1200; ++k) {
+        if (shownResult())
+            return true;
+        // The skip may be pressed once the first round has begun.
+        if (auto* battle = ZBattleLayer::current(); battle && !battle->ended() && battle->roundCounter() >= 1)
+            if (auto* skip = battle->skipButton(); skip && skip->isCanClick() && support::isShown(*skip))
+                tapButton("battleSkipButton");
+        player.app().stepSeconds(0.5);
+    }
+    auto* b = ZBattleLayer::current(); fprintf(stderr, "DEBUG b=%p ended=%d round=%d\n", static_cast<void*>(b), b ? b->ended() : -1, b ? b->roundCounter() : -1); player.shoot("dbg-fail");
+    return false;
+}
+
+bool ArenaPlayer::resultWon()
+{
+    const auto* result = shownResult();
+    return result && result->type() == ZArenaSettlement::Victory;
+}
+
+void ArenaPlayer::closeTheResult()
+{
+    player.wait(0.5);
+    // The promotion that a victory may bring stands over the result and closes first.
+    if (support::findByName("arenaPromotionClose")) {
+        tapButton("arenaPromotionClose");
+        player.app().step(5);
+    }
+    player.tapAt(engine::Director::instance().winSize().center());
+    ASSERT_TRUE(waitFor("arenaStart")) << "the result did not lead back to the hall";
+    player.app().step(5);
 }
 
 namespace {

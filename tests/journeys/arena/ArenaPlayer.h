@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+class ZArenaSettlement;
 class ZPBPUpPrompt;
 
 namespace arena_journeys {
@@ -25,6 +26,14 @@ protected:
     /// Taps tab `index` of the shown tab bar named `bar`.
     void tapTab(std::string_view bar, int index);
     localserver::Role stored();
+    /// Lets the battle on screen play by itself, skipping once it may, until its arena result popup shows.
+    bool playToTheResult();
+    /// The arena result popup on the running scene, or null.
+    static ZArenaSettlement* shownResult();
+    /// Whether the result popup on screen is a victory.
+    static bool resultWon();
+    /// Closes the result popup with a tap and waits for the hall.
+    void closeTheResult();
     /// The "not enough" dialog on screen, or null.
     static ZPBPUpPrompt* shownOffer();
 };

@@ -15,11 +15,11 @@ constexpr ZNetMsg kLoginReply{2, 2};
 /// A fast first quiet wait, so that the link comes up within a few frames.
 constexpr ZNetManager::Settings kSettings{std::chrono::milliseconds(20), std::chrono::milliseconds(30000), 1 << 20};
 
-localserver::ServerOptions serverOptions(const char* contentDir = nullptr)
+localserver::ServerOptions serverOptions(bool withTables = false)
 {
     localserver::ServerOptions options;
-    if (contentDir)
-        options.contentDir = contentDir;
+    if (withTables)
+        options.contentDir = CONTENT_DIR;
     // The server's clock stands where the client's stepped clock starts, so that countdowns agree.
     options.clockStartMs = support::kStartOfTime;
     return options;
@@ -27,9 +27,9 @@ localserver::ServerOptions serverOptions(const char* contentDir = nullptr)
 
 }
 
-SignedIn::SignedIn() : server(serverOptions()), player("hub") {}
+SignedIn::SignedIn() : server(serverOptions()) {}
 
-SignedIn::SignedIn(std::string area) : server(serverOptions(CONTENT_DIR)), player(std::move(area)) {}
+SignedIn::SignedIn(std::string area) : server(serverOptions(true)), player(std::move(area)) {}
 
 SignedIn::~SignedIn()
 {

@@ -39,8 +39,7 @@ public:
 class SignedIn : public ::testing::Test {
 protected:
     SignedIn();
-    /// The same for the journeys of another area, whose screenshots go to that area's folder, against a server that
-    /// checks requests against the pack's design tables.
+    /// Screenshots go to build/shots/AREA, and the server checks requests against the packed tables.
     explicit SignedIn(std::string area);
     ~SignedIn() override;
 
@@ -59,7 +58,7 @@ protected:
 
     localserver::Server server;
     TicketAccount account;
-    support::Player player;
+    support::Player player{{.area = "hub", .opening = support::Player::Opening::EmptyScene}};
     int64_t accountId = 0;
 };
 
