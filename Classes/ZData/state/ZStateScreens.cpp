@@ -1,5 +1,6 @@
 #include "ZData/state/ZStateScreens.h"
 
+#include "activity/ZActivityContainer.h"
 #include "login/sdk/ZAnySdkManager.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "mainscene/ZMainScene.h"
@@ -51,7 +52,12 @@ void refreshDailyTasks()
 
 void refreshWelfareButtons() {}
 
-void refreshActivityList() {}
+void refreshActivityList()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (auto* screen = main ? dynamic_cast<ZActivityContainer*>(main->curShowNode()) : nullptr)
+        screen->createActivityList();
+}
 
 void refreshMailList()
 {
