@@ -6,9 +6,10 @@
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "shop/view/ZShopView.h"
 
-// None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
-// call to its `create`.
+// The screens below that are not part of the game yet give null. A screen's change replaces the body of its function
+// with the call to its `create`.
 
 namespace mainhooks {
 
@@ -22,7 +23,7 @@ engine::Node* bag(int /*tab*/)
 }
 engine::Node* shop()
 {
-    return nullptr;
+    return ZShopView::create();
 }
 engine::Node* friends(int /*tab*/)
 {
@@ -67,15 +68,25 @@ engine::Node* heroDetail(int64_t /*heroId*/)
 
 ScreenKind kindOf(const engine::Node* screen)
 {
+    if (dynamic_cast<const ZShopView*>(screen))
+        return ScreenKind::Shop;
     return screen ? ScreenKind::Other : ScreenKind::None;
 }
 
-void playExitEffect(engine::Node* /*screen*/, engine::Callback<> done)
+void playExitEffect(engine::Node* screen, engine::Callback<> done)
 {
+    if (auto* shop = dynamic_cast<ZShopView*>(screen)) {
+        shop->playShopViewExitEffect({shop, [done](engine::Node*) { done(); }});
+        return;
+    }
     done();
 }
 
-void refreshShopVip(engine::Node* /*shop*/) {}
+void refreshShopVip(engine::Node* shop)
+{
+    if (auto* view = dynamic_cast<ZShopView*>(shop))
+        view->refreshVipShowInfo();
+}
 
 engine::Node* giftIcon(engine::Callback<engine::Node*> /*onClick*/)
 {

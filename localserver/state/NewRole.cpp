@@ -1,6 +1,7 @@
 #include "localserver/state/NewRole.h"
 
 #include "localserver/db/Schema.h"
+#include "localserver/shop/ShopStock.h"
 
 namespace localserver {
 
@@ -26,6 +27,10 @@ int64_t createRole(RoleStore& store, const NewRole& what)
 
     role.dungeons.stars.push_back({kFirstStage, 0});
     role.activities.endlessHp.push_back({hero.id, 100});
+    // Five free gold draws a day; the first diamond draw is free at once.
+    role.shops.freeDraws = 5;
+    role.shops.freeDrawLimit = 5;
+    shop::stockMysteriousShop(role, shop::secureRoll());
     return store.create(std::move(role));
 }
 

@@ -3,8 +3,9 @@
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
 #include "mainscene/menu/ZMenuBtn.h"
+#include "shop/view/ZShopView.h"
 
-// The shop, the welfare centre, the activity list, the mail screen, the hero centre, the daily-task strip and the
+// The welfare centre, the activity list, the mail screen, the hero centre, the daily-task strip and the
 // analytics bridge are not part of the game yet, so there is nothing of theirs to refresh.
 
 namespace zscreens {
@@ -32,7 +33,22 @@ void playerLevelChanged(int oldLevel, int newLevel)
 
 void reportPlayerLevel() {}
 
-void refreshChargePage() {}
+namespace {
+
+ZShopView* shownShop(ZShopView::EZSVTagType tab)
+{
+    auto* main = ZMainScene::getMainScene();
+    auto* shop = main ? dynamic_cast<ZShopView*>(main->curShowNode()) : nullptr;
+    return shop && shop->currentTab() == tab ? shop : nullptr;
+}
+
+}
+
+void refreshChargePage()
+{
+    if (auto* shop = shownShop(ZShopView::Charge))
+        shop->refreshChargeInfo();
+}
 
 void refreshDailyTasks() {}
 
@@ -52,7 +68,11 @@ void refreshMailRedPoints()
         main->menuBtn()->refreshRedInfo();
 }
 
-void refreshMysteriousShop() {}
+void refreshMysteriousShop()
+{
+    if (auto* shop = shownShop(ZShopView::Mysterious))
+        shop->refreshMysteriousShop();
+}
 
 void refreshSoulStoneShop() {}
 

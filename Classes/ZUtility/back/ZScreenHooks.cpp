@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
+#include "shop/treasure/ZSVFindTreasure.h"
+#include "shop/view/ZShopView.h"
 
 namespace {
 
@@ -63,6 +65,22 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
         }
     };
     hooks.closeWait = [] { ZWaitUI::closeWait(); };
+    auto& screens = hooks.screens;
+    screens.shop = []() -> Screen { return ZShopView::create(); };
+    screens.shopTab = [](engine::Node& shop, int tab) {
+        if (auto* view = dynamic_cast<ZShopView*>(&shop))
+            view->showTagIndex(static_cast<ZShopView::EZSVTagType>(tab));
+    };
+    screens.shopTreasureButton = [](engine::Node& shop, int button) {
+        auto* view = dynamic_cast<ZShopView*>(&shop);
+        auto* page = view ? view->findTreasurePage() : nullptr;
+        if (!page)
+            return;
+        if (button == 0)
+            page->leftButtonCallBack(nullptr);
+        else
+            page->rightButtonCallBack(nullptr);
+    };
     return hooks;
 }
 

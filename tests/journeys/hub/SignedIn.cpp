@@ -14,17 +14,21 @@ constexpr ZNetMsg kLoginReply{2, 2};
 /// A fast first quiet wait, so that the link comes up within a few frames.
 constexpr ZNetManager::Settings kSettings{std::chrono::milliseconds(20), std::chrono::milliseconds(30000), 1 << 20};
 
-localserver::ServerOptions serverOptions()
+localserver::ServerOptions serverOptions(bool withContent)
 {
     localserver::ServerOptions options;
     // The server's clock stands where the client's stepped clock starts, so that countdowns agree.
     options.clockStartMs = support::kStartOfTime;
+    if (withContent)
+        options.contentDir = CONTENT_DIR;
     return options;
 }
 
 }
 
-SignedIn::SignedIn() : server(serverOptions()) {}
+SignedIn::SignedIn() : SignedIn("hub", false) {}
+
+SignedIn::SignedIn(std::string area, bool withContent) : server(serverOptions(withContent)), player(std::move(area)) {}
 
 SignedIn::~SignedIn()
 {

@@ -39,6 +39,8 @@ public:
 class SignedIn : public ::testing::Test {
 protected:
     SignedIn();
+    /// Screenshots under the area's folder; with content, the server checks requests against the packed tables.
+    SignedIn(std::string area, bool withContent);
     ~SignedIn() override;
 
     using Change = std::function<void(localserver::Role&)>;
@@ -56,7 +58,7 @@ protected:
 
     localserver::Server server;
     TicketAccount account;
-    support::Player player{"hub"};
+    support::Player player;
     int64_t accountId = 0;
 };
 
