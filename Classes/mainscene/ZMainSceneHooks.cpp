@@ -6,6 +6,7 @@
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "mainscene/guide/ZNewGuideManager.h"
 #include "shop/view/ZShopView.h"
 
 // The screens below that are not part of the game yet give null. A screen's change replaces the body of its function
@@ -109,14 +110,20 @@ void showLevelUp(int /*oldLevel*/, int /*newLevel*/) {}
 
 int guideLastStep()
 {
-    return -1;
+    return ZNewGuideManager::instance()->lastStep;
 }
 int guideOpenStep()
 {
-    return -1;
+    return ZNewGuideManager::instance()->openStep;
 }
-void guideShowStep(int /*step*/) {}
-void guideCloseCurStep() {}
+void guideShowStep(int step)
+{
+    ZNewGuideManager::instance()->showStep(step, false);
+}
+void guideCloseCurStep()
+{
+    ZNewGuideManager::instance()->closeCurStep();
+}
 void closeTaskTip() {}
 
 engine::Node* toast(std::string_view text, bool red)

@@ -27,7 +27,7 @@ constexpr MessageId kLoginPushes[] = {
     kArena,         kArenaOpponent,  kExchangeCounts, kDungeons,       kAttacksToday,  kLoginRewards,
     kSignIn,        kAchievements,   kDailyTasks,     kDoubles,        kWelfare,       kOnlineReward,
     kActivities,    kAllMail,        kTreasureDraw,   kMysteriousShop, kArenaExchange, kExploreExchange,
-    kSoulStoneShop, kSpaceRiftShop};
+    kSoulStoneShop, kSpaceRiftShop,  kGuideStep};
 
 struct LoginBody {
     int64_t accountId = 0;

@@ -59,6 +59,7 @@ inline constexpr MessageId kFixedBattleFriends{3, 40};
 inline constexpr MessageId kArena{3, 50};
 inline constexpr MessageId kArenaOpponent{3, 52};
 inline constexpr MessageId kExchangeCounts{3, 61};
+inline constexpr MessageId kGuideStep{4, 6};
 inline constexpr MessageId kFormations{5, 2};
 inline constexpr MessageId kItems{6, 2};
 inline constexpr MessageId kHeroes{6, 6};

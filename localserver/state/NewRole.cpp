@@ -17,6 +17,8 @@ int64_t createRole(RoleStore& store, const NewRole& what)
         followLevel(role, *what.design);
     p.stamina = p.staminaCap;
     p.veteran = what.veteran ? 1 : 0;
+    if (what.veteran)
+        p.guideStep = kGuideFinished;
 
     Hero hero;
     hero.id = nextId(store.db(), "hero");

@@ -22,6 +22,8 @@ struct NewRole {
 /// The first story stage, the one a new role can play. It is the first stage of the first story chapter of the
 /// sample dungeon map.
 inline constexpr int32_t kFirstStage = 10101;
+/// The guide's last step: a role past it sees no guide step again.
+inline constexpr int32_t kGuideFinished = 107;
 
 /// Makes and stores the role: the starting hero leads the first formation, stamina is full, and the first stage
 /// has a record so that it can be played. Returns the player id.

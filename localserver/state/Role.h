@@ -80,6 +80,8 @@ struct Profile {
     int64_t lastOnlineMs = 0;
     /// Made in a run for seasoned players: the guide finished, every module open, a full purse.
     int32_t veteran = 0;
+    /// The last step of the new-player guide that the client reported finished; 0 for a new player.
+    int32_t guideStep = 0;
     bool operator==(const Profile&) const = default;
 };
 

@@ -21,7 +21,7 @@ TEST_F(Controls, RefuseAnswersWithTheStatusAndTextForAsManyTimesAsAsked)
     EXPECT_EQ(toHex(refusal->raw), toHex(Bytes().i32(12 + 2 + 20).i16(2).i16(2).i32(7).text("Down for maintenance")));
     EXPECT_FALSE(server->connected(ann.account));
     // Once only: the next login goes through.
-    EXPECT_EQ(login(*client, ann).size(), 33u);
+    EXPECT_EQ(login(*client, ann).size(), 34u);
 
     server->refuse(kLogin, 3, "No");
     for (int k = 0; k < 2; ++k) {
@@ -31,7 +31,7 @@ TEST_F(Controls, RefuseAnswersWithTheStatusAndTextForAsManyTimesAsAsked)
     }
     server->allow(kLogin);
     auto last = connect();
-    EXPECT_EQ(login(*last, ann).size(), 33u);
+    EXPECT_EQ(login(*last, ann).size(), 34u);
 }
 
 TEST_F(Controls, HoldKeepsTheRepliesAndWhatFollowsUntilRelease)
@@ -41,14 +41,14 @@ TEST_F(Controls, HoldKeepsTheRepliesAndWhatFollowsUntilRelease)
     auto client = connect();
     client->login(ann.ticket);
     ASSERT_TRUE(server->waitForRequests(kLogin, 1));
-    EXPECT_EQ(server->heldFrames(ann.account), 33u);
+    EXPECT_EQ(server->heldFrames(ann.account), 34u);
     // A push made now queues behind them.
     EXPECT_TRUE(server->push(ann.account, {3, 7}));
-    EXPECT_EQ(server->heldFrames(ann.account), 34u);
+    EXPECT_EQ(server->heldFrames(ann.account), 35u);
     EXPECT_FALSE(client->hasBytes());
     server->release();
     const auto frames = client->receiveUntil(kReply);
-    EXPECT_EQ(frames.size(), 33u);
+    EXPECT_EQ(frames.size(), 34u);
     const auto after = client->receive();
     ASSERT_TRUE(after);
     EXPECT_EQ(after->id, (MessageId{3, 7}));

@@ -13,9 +13,9 @@ constexpr MessageId kReply{2, 2};
 
 // Every list and state push, in the order the client needs them, before the reply.
 const std::vector<MessageId> kLoginSequence = {
-    {3, 2},  {3, 7},  {6, 6},  {6, 2},  {5, 2},  {13, 2},  {3, 6},   {3, 22},  {3, 26},  {3, 29},  {3, 39},
-    {3, 40}, {3, 50}, {3, 52}, {3, 61}, {7, 2},  {7, 14},  {8, 5},   {8, 8},   {8, 11},  {8, 14},  {8, 24},
-    {8, 33}, {8, 47}, {8, 51}, {9, 1},  {11, 2}, {11, 12}, {11, 24}, {11, 29}, {11, 39}, {11, 47}, kReply};
+    {3, 2},  {3, 7},  {6, 6},  {6, 2},   {5, 2},   {13, 2},  {3, 6},   {3, 22},  {3, 26}, {3, 29}, {3, 39}, {3, 40},
+    {3, 50}, {3, 52}, {3, 61}, {7, 2},   {7, 14},  {8, 5},   {8, 8},   {8, 11},  {8, 14}, {8, 24}, {8, 33}, {8, 47},
+    {8, 51}, {9, 1},  {11, 2}, {11, 12}, {11, 24}, {11, 29}, {11, 39}, {11, 47}, {4, 6},  kReply};
 
 size_t placeOf(const std::vector<MessageId>& ids, MessageId id)
 {
@@ -62,7 +62,7 @@ TEST_F(Login, OrderHoldsWhatTheClientNeeds)
     for (const MessageId later : {MessageId{5, 2}, MessageId{3, 50}, MessageId{8, 51}})
         EXPECT_LT(placeOf(ids, {6, 6}), placeOf(ids, later)) << later.text();
     EXPECT_LT(placeOf(ids, {13, 2}), placeOf(ids, {3, 6}));
-    EXPECT_EQ(ids.size(), 33u);
+    EXPECT_EQ(ids.size(), 34u);
 }
 
 TEST_F(Login, RefusesABadOrExpiredTicketWithTheStatusAndAText)

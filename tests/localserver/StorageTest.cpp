@@ -130,7 +130,7 @@ TEST(Storage, EveryPartOfARoleSurvivesARestartOnTheSameFolder)
     Client client(server.gamePort());
     client.login(ann.ticket);
     const auto frames = client.receiveUntil({2, 2});
-    ASSERT_EQ(frames.size(), 33u);
+    ASSERT_EQ(frames.size(), 34u);
     ZByteBuffer items(bodyOf(frames, {6, 2}));
     EXPECT_EQ(items.readShort(), 2);
     EXPECT_EQ(items.readLong(), 900002);

@@ -12,6 +12,8 @@
 #include "login/sdk/ZAnySdkManager.h"
 #include "login/start/ZLogoScene.h"
 #include "login/update/ZResUpdateManager.h"
+#include "mainscene/guide/ZGuideLinks.h"
+#include "mainscene/guide/ZNewGuideManager.h"
 
 // The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
 // its functions with the call, keeping the order that the application object gives them.
@@ -54,7 +56,8 @@ void createNumbers()
 
 void createGuide()
 {
-    // ZNewGuideManager::instance();
+    ZNewGuideManager::instance();
+    guide::installLinks();
 }
 
 void initBattleBuffTypes()
@@ -98,7 +101,8 @@ void destroyPurchases()
 
 void destroyGuide()
 {
-    // ZNewGuideManager::destroy();
+    guide::removeLinks();
+    ZNewGuideManager::destroy();
 }
 
 void destroyValueBars()

@@ -52,6 +52,7 @@ const RowTable<Profile> kRoles{"roles",
                                    column("created_ms", &Profile::createdMs),
                                    column("last_online_ms", &Profile::lastOnlineMs),
                                    column("veteran", &Profile::veteran),
+                                   column("guide_step", &Profile::guideStep),
                                }};
 
 const RoleSection kProfile = rowSection(

@@ -2,6 +2,7 @@
 
 #include "ZData/net/ZNetManager.h"
 #include "engine/core/Callback.h"
+#include "localserver/state/NewRole.h"
 #include "mainscene/ZMainScene.h"
 #include "tests/support/engine/Screen.h"
 
@@ -39,6 +40,9 @@ void SignedIn::signIn(const Change& change, const Change& arrange)
 {
     accountId = server.createAccount("rowan", "lion-heart-12");
     server.createRole(accountId, "Rowan", 101);
+    // A player past the new-player guide, unless `change` puts them back into it.
+    ASSERT_TRUE(server.changeRole(
+        accountId, [](localserver::Role& role) { role.profile.guideStep = localserver::kGuideFinished; }));
     if (change)
         ASSERT_TRUE(server.changeRole(accountId, change));
     if (arrange)

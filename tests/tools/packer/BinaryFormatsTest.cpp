@@ -77,3 +77,32 @@ TEST_F(BinaryFormats, TextsBecomeOnePropertyListWithSpecialsEscaped)
 
 }
 }
+
+namespace packer::testing {
+namespace {
+
+TEST_F(BinaryFormats, TextsPointAtLayoutElementsByTheirBoxesOnTheDesign)
+{
+    write("layout/102.yaml", R"(
+- { id: 102000, name: screen, parent: 0, box: [0, 0, 640, 960] }
+- { id: 102001, name: bar, parent: screen, box: [10, 800, 600, 150] }
+- { id: 102002, name: shop, parent: bar, box: [300, 20, 100, 80] }
+)");
+    write("tables/steps/schema.yaml", "id: 4\ncolumns:\n  - { name: id, type: int32 }\n  - { name: at, type: text }\n");
+    // The shop button stands at (310, 820) on the design: its hole reaches down to y 900, its middle is (360, 860).
+    write("tables/steps/rows.yaml", "- { id: 1, at: \"@hole(102002)\" }\n"
+                                    "- { id: 2, at: \"@point(102002)\" }\n"
+                                    "- { id: 3, at: \"f;@point(102002,-5,10);@hole(102001)\" }\n");
+    ASSERT_TRUE(pack().ok());
+    const std::string file = packedFile("data/4.dat");
+    for (const char* text : {"310,900,100,80", "360,860", "f;355,870;10,950,600,150"})
+        EXPECT_NE(file.find(text), std::string::npos) << text;
+
+    write("tables/steps/rows.yaml", "- { id: 1, at: \"@hole(102077)\" }\n");
+    const PackReport report = pack();
+    EXPECT_FALSE(report.ok());
+    EXPECT_NE(problemsOf(report, source()).find("the layout has no element 102077"), std::string::npos);
+}
+
+}
+}

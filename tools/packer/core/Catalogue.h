@@ -19,6 +19,13 @@ struct Catalogue {
     /// Table name → the keys of its rows.
     std::map<std::string, std::set<std::int64_t>> tableKeys;
 
+    /// A layout element's box on the 640 x 960 design: top-left corner from the design's top-left, y down.
+    struct ScreenBox {
+        std::int32_t x = 0, y = 0, width = 0, height = 0;
+    };
+    /// Layout element id → its box, its parents' corners added up.
+    std::map<std::int32_t, ScreenBox> screenBoxes;
+
     /// "pic/x.plist,frame.png" or a bare "frame.png": true when the frame is known (and lies in that sheet).
     bool hasPicture(const std::string& name) const;
     /// "ea/x.ExportJson", optionally followed by comma-separated fields such as a scale.

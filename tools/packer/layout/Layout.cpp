@@ -97,13 +97,36 @@ void checkParents(const Layout& layout, Problems& problems)
 
 }
 
-void addLayout(const fs::path& folder, Catalogue&, Problems& problems, Jobs& jobs)
+namespace {
+
+// Each element's box on the design, for tables that point at controls; a broken chain of parents ends the sum.
+void addScreenBoxes(const Layout& layout, Catalogue& catalogue)
+{
+    for (const auto& [id, placed] : layout) {
+        Catalogue::ScreenBox box{placed.element.x, placed.element.y, placed.element.width, placed.element.height};
+        std::set<std::int32_t> seen{id};
+        for (std::int32_t parent = placed.element.parent; parent != 0 && seen.insert(parent).second;) {
+            auto found = layout.find(parent);
+            if (found == layout.end())
+                break;
+            box.x += found->second.element.x;
+            box.y += found->second.element.y;
+            parent = found->second.element.parent;
+        }
+        catalogue.screenBoxes[id] = box;
+    }
+}
+
+}
+
+void addLayout(const fs::path& folder, Catalogue& catalogue, Problems& problems, Jobs& jobs)
 {
     auto layout = std::make_shared<Layout>();
     std::vector<fs::path> files = sourcesIn(folder);
     for (const auto& file : files)
         problems.guard([&] { readLayoutFile(YamlFile::load(file), *layout); });
     checkParents(*layout, problems);
+    addScreenBoxes(*layout, catalogue);
 
     jobs.push_back({"ui/ui", files, "", [layout] {
                         std::map<std::int32_t, std::vector<LayoutElement>> byFile;

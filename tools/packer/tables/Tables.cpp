@@ -5,6 +5,7 @@
 #include "tools/packer/tables/References.h"
 #include "tools/packer/tables/Schema.h"
 
+#include <charconv>
 #include <stdexcept>
 
 namespace packer {
@@ -29,7 +30,58 @@ struct Table {
     std::map<std::int32_t, Row> rows;
 };
 
-Row readRow(const YamlFile& source, const YAML::Node& node, const Schema& schema)
+// "@hole(ID)" in a text becomes "x,y,w,h" of layout element ID, y measured down to the box's lower edge;
+// "@point(ID)" or "@point(ID,dx,dy)" becomes "x,y" of its centre, moved by dx and dy, y down.
+std::string expandLayout(const std::string& text, const Catalogue& catalogue, const YamlFile& source,
+                         const YAML::Node& node)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t hole = text.find("@hole(", at);
+        const std::size_t point = text.find("@point(", at);
+        const std::size_t start = std::min(hole, point);
+        if (start == std::string::npos) {
+            out += text.substr(at);
+            return out;
+        }
+        out += text.substr(at, start - at);
+        const bool isHole = start == hole;
+        const std::size_t open = text.find('(', start) + 1;
+        const std::size_t close = text.find(')', open);
+        if (close == std::string::npos)
+            source.fail(node, "a layout reference ends with ')'");
+        std::vector<std::int64_t> numbers;
+        std::string_view inside(text.data() + open, close - open);
+        while (!inside.empty()) {
+            const std::size_t comma = inside.find(',');
+            const std::string_view piece = inside.substr(0, comma);
+            std::int64_t number = 0;
+            const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
+            if (error != std::errc() || end != piece.data() + piece.size())
+                source.fail(node, fmt::format("'{}' in a layout reference is no number", piece));
+            numbers.push_back(number);
+            inside = comma == std::string_view::npos ? std::string_view() : inside.substr(comma + 1);
+        }
+        if (numbers.empty() || (isHole && numbers.size() != 1) ||
+            (!isHole && numbers.size() != 1 && numbers.size() != 3))
+            source.fail(node, "a layout reference is @hole(ID), @point(ID) or @point(ID,dx,dy)");
+        const auto found = catalogue.screenBoxes.find(static_cast<std::int32_t>(numbers[0]));
+        if (found == catalogue.screenBoxes.end())
+            source.fail(node, fmt::format("the layout has no element {}", numbers[0]));
+        const auto& box = found->second;
+        if (isHole) {
+            out += fmt::format("{},{},{},{}", box.x, box.y + box.height, box.width, box.height);
+        } else {
+            const std::int64_t dx = numbers.size() == 3 ? numbers[1] : 0;
+            const std::int64_t dy = numbers.size() == 3 ? numbers[2] : 0;
+            out += fmt::format("{},{}", box.x + box.width / 2 + dx, box.y + box.height / 2 + dy);
+        }
+        at = close + 1;
+    }
+}
+
+Row readRow(const YamlFile& source, const YAML::Node& node, const Schema& schema, const Catalogue& catalogue)
 {
     source.needMap(node, "a row");
     for (const auto& pair : node) {
@@ -43,6 +95,8 @@ Row readRow(const YamlFile& source, const YAML::Node& node, const Schema& schema
         YAML::Node value = node[column.name];
         if (value.IsDefined()) {
             row.cells.push_back(readCell(source, value, column));
+            if (auto* text = std::get_if<std::string>(&row.cells.back()); text && text->find('@') != std::string::npos)
+                *text = expandLayout(*text, catalogue, source, value);
             row.lines.push_back(YamlFile::lineOf(value));
         } else if (column.fallback) {
             row.cells.push_back(*column.fallback);
@@ -62,13 +116,13 @@ Row readRow(const YamlFile& source, const YAML::Node& node, const Schema& schema
     return row;
 }
 
-void readRows(const YamlFile& source, Table& table)
+void readRows(const YamlFile& source, Table& table, const Catalogue& catalogue)
 {
     if (!source.root().IsDefined() || source.root().IsNull())
         return;
     source.needList(source.root(), "a rows file");
     for (const YAML::Node& node : source.root()) {
-        Row row = readRow(source, node, table.schema);
+        Row row = readRow(source, node, table.schema, catalogue);
         auto key = static_cast<std::int32_t>(std::get<std::int64_t>(row.cells.front()));
         auto [it, added] = table.rows.try_emplace(key, std::move(row));
         if (!added)
@@ -77,7 +131,7 @@ void readRows(const YamlFile& source, Table& table)
     }
 }
 
-std::optional<Table> readTable(const fs::path& folder, Problems& problems)
+std::optional<Table> readTable(const fs::path& folder, const Catalogue& catalogue, Problems& problems)
 {
     Table table;
     table.schemaFile = folder / "schema.yaml";
@@ -95,7 +149,7 @@ std::optional<Table> readTable(const fs::path& folder, Problems& problems)
         if (file.filename() == "schema.yaml")
             continue;
         table.inputs.push_back(file);
-        problems.guard([&] { readRows(YamlFile::load(file), table); });
+        problems.guard([&] { readRows(YamlFile::load(file), table, catalogue); });
     }
     return table;
 }
@@ -113,7 +167,7 @@ void addTables(const fs::path& folder, Catalogue& catalogue, Problems& problems,
                 folders.push_back(entry.path());
         std::sort(folders.begin(), folders.end());
         for (const fs::path& sub : folders) {
-            std::optional<Table> table = readTable(sub, problems);
+            std::optional<Table> table = readTable(sub, catalogue, problems);
             if (!table)
                 continue;
             auto [it, added] = ids.try_emplace(table->schema.id, table->schema.name);

@@ -1,0 +1,118 @@
+// A new player meets the guide on the home view: a prompt to tap away, a finger on the shop button, every other
+// control blocked until the shop button is pressed; and the server remembers how far the player got.
+#include "tests/journeys/hub/SignedIn.h"
+
+#include "ZData/format/ZByteBuffer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "localserver/pushes/Push.h"
+#include "localserver/state/NewRole.h"
+#include "mainscene/ZMainScene.h"
+#include "mainscene/guide/ZNGMStepNode.h"
+#include "mainscene/guide/ZNewGuideManager.h"
+#include "tests/support/engine/Screen.h"
+
+namespace hub {
+namespace {
+
+using localserver::Role;
+
+ZNewGuideManager& guide()
+{
+    return *ZNewGuideManager::instance();
+}
+
+ZNGMStepNode* overlay()
+{
+    auto* scene = engine::Director::instance().runningScene();
+    return scene ? dynamic_cast<ZNGMStepNode*>(scene->getChildByTag(ZNewGuideManager::kOverlayTag)) : nullptr;
+}
+
+void atStep(int step, Role& role)
+{
+    role.profile.guideStep = step;
+}
+
+class Guide : public SignedIn {
+protected:
+    int storedStep()
+    {
+        const auto role = server.role(accountId);
+        return role ? role->profile.guideStep : -1;
+    }
+    /// The middle of a home-view control, where a player's finger lands.
+    engine::Point middleOf(std::string_view name)
+    {
+        const engine::Node* control = support::findByName(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control ? control->parent()->convertToWorldSpace(control->position()) : engine::Point{};
+    }
+};
+
+TEST_F(Guide, ANewPlayerTapsThePromptAwayAndOnlyTheShopButtonGetsThrough)
+{
+    signIn([](Role& role) { atStep(0, role); });
+    ASSERT_EQ(guide().openStep, 1);
+    ASSERT_NE(overlay(), nullptr);
+    ASSERT_NE(overlay()->promptLayer(), nullptr);
+    EXPECT_FALSE(overlay()->fingerLayer()->isVisible());
+    player.wait(0.5).shoot("guide-prompt");
+
+    // The first touch, even on the shop button, only takes the prompt away.
+    player.tapAt(middleOf("menuShop")).wait(0.2);
+    EXPECT_EQ(overlay()->promptLayer(), nullptr);
+    EXPECT_TRUE(overlay()->fingerLayer()->isVisible());
+    EXPECT_EQ(guide().openStep, 1);
+    player.wait(0.5).shoot("guide-finger");
+
+    // Outside the hole nothing happens: the hero button is covered.
+    player.tapAt(middleOf("menuHeroes")).wait(0.5);
+    EXPECT_EQ(guide().openStep, 1);
+    EXPECT_EQ(guide().lastStep, 0);
+
+    // Inside the hole the shop button gets the touch and closes the step, which the server stores.
+    player.tapAt(middleOf("menuShop"));
+    ASSERT_TRUE(stepUntil([&] { return storedStep() == 1; })) << "the server never heard of step 1";
+    EXPECT_EQ(guide().openStep, 0);
+    EXPECT_EQ(guide().lastStep, 1);
+    EXPECT_EQ(overlay(), nullptr);
+}
+
+TEST_F(Guide, AModuleStepEndsAtAnyTouchAndTheTouchGoesOn)
+{
+    signIn();
+    EXPECT_EQ(guide().lastStep, localserver::kGuideFinished) << "the login pushes carry the stored step";
+    ASSERT_EQ(guide().openStep, 0);
+
+    // A second step asked for while one is open is dropped, not queued.
+    guide().showStep(74, false);
+    guide().showStep(75, false);
+    EXPECT_EQ(guide().openStep, 74);
+    player.app().step(2);
+
+    // Its hole is the whole screen: the touch closes the step, is reported, and reaches the home button below.
+    player.tapAt(middleOf("menuHome"));
+    EXPECT_EQ(guide().openStep, 0);
+    EXPECT_EQ(guide().lastStep, 74);
+    ASSERT_TRUE(stepUntil([&] { return storedStep() == 74; }));
+    EXPECT_EQ(overlay(), nullptr);
+    player.app().step(2);
+    guide().showStep(75, false);
+    EXPECT_EQ(guide().openStep, 75) << "the dropped request never comes back on its own, but a new one opens";
+}
+
+TEST_F(Guide, TheServersStepArrivingWhileAStepIsOpenLeavesTheStepOpen)
+{
+    signIn([](Role& role) { atStep(0, role); });
+    ASSERT_EQ(guide().openStep, 1);
+    changeAndPush([](Role& role) { atStep(20, role); }, localserver::push::kGuideStep);
+    ASSERT_TRUE(stepUntil([&] { return guide().lastStep == 20; }));
+    EXPECT_EQ(guide().openStep, 1);
+    guide().closeCurStep();
+    EXPECT_EQ(guide().lastStep, 1);
+    guide().closeCurStep();
+    EXPECT_EQ(guide().lastStep, 1) << "closing with no open step changes nothing";
+}
+
+}
+}
