@@ -108,6 +108,7 @@ void ZMysteriousShop::addGood(const SPMysteroiusShop& good, size_t slot)
                                                              : "pic/publicImage.plist,piMoney.png");
     if (currency) {
         currency->setPosition(inSlot(kCurrency));
+        shoplook::fitTo(*currency, ui::size(kCurrency));
         node->addChild(currency, 3);
     }
     const ZPlayer& player = *ZPlayerManager::instance()->player;
@@ -141,6 +142,7 @@ void ZMysteriousShop::addRefreshBar()
     }
     if (auto* diamond = shoplook::sprite("pic/publicImage.plist,piDiamond.png")) {
         diamond->setPosition(at(kRefreshDiamond));
+        shoplook::fitTo(*diamond, ui::size(kRefreshDiamond));
         bar->addChild(diamond);
     }
     const int32_t price = ZPlayerManager::instance()->player->mysteriousShopRefreshPrice;

@@ -121,7 +121,7 @@ ZShopPrompt::ZShopPrompt(const SPMysteroiusShop& good, ZSenderCallback bought)
             ui::addSprite(*panel, kCaption, rule->caption);
         } else {
             ui::addLabel(*panel, kCaption, ui::text("xiaohao"), {.size = 24});
-            ui::addSprite(*panel, kCurrencyPicture, rule->picture);
+            ui::addSprite(*panel, kCurrencyPicture, rule->picture, ui::Fit::Stretch);
         }
     }
     ui::addLabel(*panel, kPrice, shoprules::priceText(price_), {.size = 24, .anchor = {0, 0.5f}});

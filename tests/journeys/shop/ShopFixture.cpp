@@ -3,6 +3,7 @@
 #include "ZData/rows/ZHeroRows.h"
 #include "ZData/rows/ZItemRows.h"
 #include "ZData/state/ZRows.h"
+#include "localserver/state/NewRole.h"
 #include "mainscene/ZMainScene.h"
 #include "shop/view/ZShopView.h"
 #include "tests/support/engine/Screen.h"
@@ -36,6 +37,15 @@ void ShopJourney::expectSheetsOfOtherScreens()
             expectMissing(head);
     });
     zstate::forEachRow<ZItemTable>([&](const ZItemTable& row) { expectMissing(row.icon); });
+}
+
+void ShopJourney::signInShopper(const Change& change)
+{
+    signIn([&](localserver::Role& role) {
+        role.profile.guideStep = localserver::kGuideFinished;
+        if (change)
+            change(role);
+    });
 }
 
 ZShopView* ShopJourney::shop()

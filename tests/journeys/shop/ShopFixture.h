@@ -14,6 +14,8 @@ class ShopJourney : public hub::SignedIn {
 protected:
     ShopJourney();
 
+    /// Signs in a player who has finished the new-player guide, after `change` shaped the role.
+    void signInShopper(const Change& change = {});
     /// Taps the bottom menu's store button and waits for the shop.
     ZShopView& openShop();
     /// The shop shown now, or null.

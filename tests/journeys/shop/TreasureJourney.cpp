@@ -23,7 +23,7 @@ class TreasureDraw : public ShopJourney {};
 
 TEST_F(TreasureDraw, FreeDrawThenTenThenAgainChargesEachDrawOnce)
 {
-    signIn([](Role& role) {
+    signInShopper([](Role& role) {
         role.profile.diamonds = kDiamonds;
         role.profile.gold = 50000;
     });
@@ -73,7 +73,7 @@ TEST_F(TreasureDraw, FreeDrawThenTenThenAgainChargesEachDrawOnce)
 
 TEST_F(TreasureDraw, ARefusedDrawKeepsTheDialogAndSpendsNothing)
 {
-    signIn([](Role& role) {
+    signInShopper([](Role& role) {
         role.profile.diamonds = kTenDrawPrice;
         role.shops.nextFreeDraw2Ms = support::kStartOfTime + 3600 * 1000;
     });
@@ -95,7 +95,7 @@ TEST_F(TreasureDraw, ARefusedDrawKeepsTheDialogAndSpendsNothing)
 
 TEST_F(TreasureDraw, ShortOfDiamondsOffersTheRechargeAndSendsNothing)
 {
-    signIn([](Role& role) {
+    signInShopper([](Role& role) {
         role.profile.diamonds = 100;
         role.shops.nextFreeDraw2Ms = support::kStartOfTime + 3600 * 1000;
     });
