@@ -8,6 +8,7 @@
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "mainscene/guide/ZNewGuideManager.h"
 #include "shop/view/ZShopView.h"
+#include "shop/vip/ZVipDescribe.h"
 
 // The screens below that are not part of the game yet give null. A screen's change replaces the body of its function
 // with the call to its `create`.
@@ -105,7 +106,10 @@ engine::Node* signInPopup()
 {
     return nullptr;
 }
-void showVip(int /*enterType*/) {}
+void showVip(int enterType)
+{
+    ZVipDescribe::show(enterType);
+}
 void showLevelUp(int /*oldLevel*/, int /*newLevel*/) {}
 
 int guideLastStep()

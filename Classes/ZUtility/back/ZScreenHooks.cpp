@@ -7,6 +7,7 @@
 #include "mainscene/menu/ZMenuBtn.h"
 #include "shop/treasure/ZSVFindTreasure.h"
 #include "shop/view/ZShopView.h"
+#include "shop/vip/ZVipDescribe.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
         if (auto* view = dynamic_cast<ZShopView*>(&shop))
             view->showTagIndex(static_cast<ZShopView::EZSVTagType>(tab));
     };
+    screens.showVip = [](int enterType) { ZVipDescribe::show(enterType); };
     screens.shopTreasureButton = [](engine::Node& shop, int button) {
         auto* view = dynamic_cast<ZShopView*>(&shop);
         auto* page = view ? view->findTreasurePage() : nullptr;
