@@ -7,6 +7,7 @@
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "mainscene/guide/ZNewGuideManager.h"
+#include "shop/signin/ZSignInReward.h"
 #include "shop/view/ZShopView.h"
 #include "shop/vip/ZVipDescribe.h"
 
@@ -104,7 +105,7 @@ engine::Node* taskStrip()
 }
 engine::Node* signInPopup()
 {
-    return nullptr;
+    return ZSignInReward::create();
 }
 void showVip(int enterType)
 {
