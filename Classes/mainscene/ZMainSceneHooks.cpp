@@ -7,6 +7,7 @@
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "mainscene/guide/ZNewGuideManager.h"
+#include "shop/rewards/ZRewardUI.h"
 #include "shop/signin/ZSignInReward.h"
 #include "shop/view/ZShopView.h"
 #include "shop/vip/ZVipDescribe.h"
@@ -56,9 +57,11 @@ engine::Node* activities()
 {
     return nullptr;
 }
-engine::Node* rewards(int /*tab*/, float /*scroll*/)
+engine::Node* rewards(int tab, float scroll)
 {
-    return nullptr;
+    auto* screen = ZRewardUI::create(tab, scroll);
+    screen->createInitAll();
+    return screen;
 }
 engine::Node* teamFormation(int /*team*/, int /*mode*/, int /*editState*/)
 {

@@ -3,6 +3,7 @@
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
 #include "mainscene/menu/ZMenuBtn.h"
+#include "shop/rewards/ZRewardUI.h"
 #include "shop/view/ZShopView.h"
 
 // The welfare centre, the activity list, the mail screen, the hero centre, the daily-task strip and the
@@ -50,7 +51,12 @@ void refreshChargePage()
         shop->refreshChargeInfo();
 }
 
-void refreshDailyTasks() {}
+void refreshDailyTasks()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (auto* rewards = main ? dynamic_cast<ZRewardUI*>(main->curShowNode()) : nullptr)
+        rewards->createInit2();
+}
 
 void refreshWelfareButtons() {}
 

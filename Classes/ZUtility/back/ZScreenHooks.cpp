@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
+#include "shop/rewards/ZRewardUI.h"
 #include "shop/treasure/ZSVFindTreasure.h"
 #include "shop/view/ZShopView.h"
 #include "shop/vip/ZVipDescribe.h"
@@ -73,6 +74,18 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
             view->showTagIndex(static_cast<ZShopView::EZSVTagType>(tab));
     };
     screens.showVip = [](int enterType) { ZVipDescribe::show(enterType); };
+    screens.rewards = [](int tab, float scroll) -> Screen { return ZRewardUI::create(tab, scroll); };
+    screens.rewardsStage = [](engine::Node& screen, int step) {
+        auto* rewards = dynamic_cast<ZRewardUI*>(&screen);
+        if (!rewards)
+            return;
+        if (step == 0)
+            rewards->createInitAll();
+        else if (step == 1)
+            rewards->createInit1();
+        else if (step == 2)
+            rewards->createInit2();
+    };
     screens.shopTreasureButton = [](engine::Node& shop, int button) {
         auto* view = dynamic_cast<ZShopView*>(&shop);
         auto* page = view ? view->findTreasurePage() : nullptr;

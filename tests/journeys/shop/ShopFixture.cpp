@@ -15,6 +15,8 @@ ShopJourney::ShopJourney() : SignedIn("shop", true)
     // Fixed dice: every pick takes the last choice, so a diamond draw's sure hero comes last, no other hero comes,
     // and gold draws bring the last item of the list.
     server.setDrawRoll([](uint32_t bound) { return bound == 0 ? 0u : bound - 1; });
+    // Quick purchases bring their plain amount.
+    server.setPurchaseMultiplier(1);
 }
 
 void ShopJourney::expectSheetsOfOtherScreens()
@@ -41,6 +43,7 @@ void ShopJourney::expectSheetsOfOtherScreens()
 
 void ShopJourney::signInShopper(const Change& change)
 {
+    expectSheetsOfOtherScreens();
     signIn([&](localserver::Role& role) {
         role.profile.guideStep = localserver::kGuideFinished;
         if (change)
@@ -56,7 +59,6 @@ ZShopView* ShopJourney::shop()
 
 ZShopView& ShopJourney::openShop()
 {
-    expectSheetsOfOtherScreens();
     tapButton("menuShop");
     EXPECT_TRUE(stepUntil([this] { return shop() != nullptr; })) << "the store button opened no shop";
     player.wait(0.5);
