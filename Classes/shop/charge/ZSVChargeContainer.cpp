@@ -108,7 +108,8 @@ ZSVChargeContainer* ZSVChargeContainer::create()
 ZSVChargeContainer::ZSVChargeContainer()
 {
     setName("chargeList");
-    ZNetManager::instance()->addNetMsgFunc(kChargeShopMsg.id(), this, &ZSVChargeContainer::chargeShopMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(kChargeShopMsg.id(),
+                                           {this, [this](ZByteBuffer* reply) { S_chargeShopMsgFunc(this, reply); }});
     const ZPlayer& player = *ZPlayerManager::instance()->player;
     ui::addSprite(*this, kUpBg, "pic/shopView.plist,svChargeUpBg.png", ui::Fit::Stretch);
     ui::addSprite(*this, kVipIcon, "pic/shopView.plist,svChargeVipIcon.png", ui::Fit::Stretch, 1);
@@ -233,3 +234,9 @@ void ZSVChargeContainer::vipButtonCallback(engine::Node* /*sender*/)
 }
 
 void ZSVChargeContainer::chargeShopMsgFunc(ZByteBuffer* /*reply*/) {}
+
+void ZSVChargeContainer::S_chargeShopMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZSVChargeContainer*>(target))
+        self->chargeShopMsgFunc(reply);
+}

@@ -49,6 +49,8 @@ public:
     void vipButtonCallback(engine::Node* sender);
     /// The server's 11.8 says nothing that this page shows.
     void chargeShopMsgFunc(ZByteBuffer* reply);
+    /// The receiver that the link calls: hands the reply to the node that `target` is.
+    static void S_chargeShopMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     const std::vector<engine::Ref<ZSVChargeItem>>& rows() const { return rows_; }
     ZScrollBarBase* vipBar() const { return bar_; }

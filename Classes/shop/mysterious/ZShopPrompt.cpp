@@ -135,10 +135,13 @@ void ZShopPrompt::onEnter()
 {
     Node::onEnter();
     auto* net = ZNetManager::instance();
-    net->addNetMsgFunc(kRules[0].reply.id(), this, &ZShopPrompt::buyMsgFunc);
-    net->addNetMsgFunc(kRules[2].reply.id(), this, &ZShopPrompt::arenaExchangeMsgFunc);
-    net->addNetMsgFunc(kRules[3].reply.id(), this, &ZShopPrompt::exploreExchangeMsgFunc);
-    net->addNetMsgFunc(kRules[4].reply.id(), this, &ZShopPrompt::soulStoneExchangeMsgFunc);
+    net->addNetMsgFunc(kRules[0].reply.id(), {this, [this](ZByteBuffer* reply) { S_buyMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kRules[2].reply.id(),
+                       {this, [this](ZByteBuffer* reply) { S_arenaExchangeMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kRules[3].reply.id(),
+                       {this, [this](ZByteBuffer* reply) { S_exploreExchangeMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kRules[4].reply.id(),
+                       {this, [this](ZByteBuffer* reply) { S_soulStoneExchangeMsgFunc(this, reply); }});
 }
 
 void ZShopPrompt::onExit()
@@ -237,4 +240,28 @@ void ZShopPrompt::receiveServerInfo(ZByteBuffer* reply)
         main->menuBtn()->refreshHeroRedInfo();
         main->menuBtn()->refreshRedInfo();
     }
+}
+
+void ZShopPrompt::S_buyMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZShopPrompt*>(target))
+        self->buyMsgFunc(reply);
+}
+
+void ZShopPrompt::S_arenaExchangeMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZShopPrompt*>(target))
+        self->arenaExchangeMsgFunc(reply);
+}
+
+void ZShopPrompt::S_exploreExchangeMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZShopPrompt*>(target))
+        self->exploreExchangeMsgFunc(reply);
+}
+
+void ZShopPrompt::S_soulStoneExchangeMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZShopPrompt*>(target))
+        self->soulStoneExchangeMsgFunc(reply);
 }

@@ -24,9 +24,19 @@ public:
     void buyItemCallFunc();
 
     void buyMsgFunc(ZByteBuffer* reply);
+
+    /// The receiver that the link calls: hands the reply to the node that `target` is.
+
+    static void S_buyMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void arenaExchangeMsgFunc(ZByteBuffer* reply);
+    /// The receiver that the link calls: hands the reply to the node that `target` is.
+    static void S_arenaExchangeMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void exploreExchangeMsgFunc(ZByteBuffer* reply);
+    /// The receiver that the link calls: hands the reply to the node that `target` is.
+    static void S_exploreExchangeMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void soulStoneExchangeMsgFunc(ZByteBuffer* reply);
+    /// The receiver that the link calls: hands the reply to the node that `target` is.
+    static void S_soulStoneExchangeMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     const SPMysteroiusShop& good() const { return good_; }
     /// Whether a request is out: a second press waits for its reply, so nothing is bought twice.

@@ -147,9 +147,11 @@ void ZRewardUI::onEnter()
 {
     Node::onEnter();
     auto* net = ZNetManager::instance();
-    net->addNetMsgFunc(kAchievementReply.id(), this, &ZRewardUI::achievementRewardMsgFunc);
-    net->addNetMsgFunc(kTaskReply.id(), this, &ZRewardUI::dailyTaskMsgFunc);
-    net->addNetMsgFunc(kReceiveAllReply.id(), this, &ZRewardUI::receiveAllRewardMsgFunc);
+    net->addNetMsgFunc(kAchievementReply.id(),
+                       {this, [this](ZByteBuffer* reply) { S_achievementRewardMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kTaskReply.id(), {this, [this](ZByteBuffer* reply) { S_dailyTaskMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kReceiveAllReply.id(),
+                       {this, [this](ZByteBuffer* reply) { S_receiveAllRewardMsgFunc(this, reply); }});
     tab_ = startTab_;
     clickTagButton(startTab_);
 }
@@ -277,4 +279,22 @@ void ZRewardUI::UpLeftButtonCallBack(engine::Node* /*sender*/)
         page->playOnExitEffect({this, leave});
     else
         leave(this);
+}
+
+void ZRewardUI::S_achievementRewardMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZRewardUI*>(target))
+        self->achievementRewardMsgFunc(reply);
+}
+
+void ZRewardUI::S_dailyTaskMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZRewardUI*>(target))
+        self->dailyTaskMsgFunc(reply);
+}
+
+void ZRewardUI::S_receiveAllRewardMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZRewardUI*>(target))
+        self->receiveAllRewardMsgFunc(reply);
 }

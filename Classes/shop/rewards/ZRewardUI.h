@@ -89,8 +89,16 @@ public:
     void UpRightButtonCallBack(engine::Node* sender);
 
     void achievementRewardMsgFunc(ZByteBuffer* reply);
+
+    /// The receiver that the link calls: hands the reply to the node that `target` is.
+
+    static void S_achievementRewardMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void dailyTaskMsgFunc(ZByteBuffer* reply);
+    /// The receiver that the link calls: hands the reply to the node that `target` is.
+    static void S_dailyTaskMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void receiveAllRewardMsgFunc(ZByteBuffer* reply);
+    /// The receiver that the link calls: hands the reply to the node that `target` is.
+    static void S_receiveAllRewardMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     int currentTab() const { return tab_; }
     ZScrollPage* page(int tab) const { return pages_[static_cast<size_t>(tab)]; }

@@ -141,7 +141,8 @@ void ZSignInReward::addCell(const SPSignInReward& entry, size_t position)
 void ZSignInReward::onEnter()
 {
     Node::onEnter();
-    ZNetManager::instance()->addNetMsgFunc(kClaimReply.id(), this, &ZSignInReward::signInRewardMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(kClaimReply.id(),
+                                           {this, [this](ZByteBuffer* reply) { S_signInRewardMsgFunc(this, reply); }});
 }
 
 void ZSignInReward::onExit()
@@ -196,4 +197,10 @@ void ZSignInReward::signInRewardMsgFunc(ZByteBuffer* reply)
     zscreens::refreshMainHeroInfo();
     claimed_ = true;
     removeFromParent(true);
+}
+
+void ZSignInReward::S_signInRewardMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZSignInReward*>(target))
+        self->signInRewardMsgFunc(reply);
 }

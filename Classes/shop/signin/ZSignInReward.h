@@ -18,6 +18,8 @@ public:
 
     void receiveSignInRewardBtn(engine::Node* sender);
     void signInRewardMsgFunc(ZByteBuffer* reply);
+    /// The receiver that the link calls: hands the reply to the node that `target` is.
+    static void S_signInRewardMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     int claimDay() const { return day_; }
     /// The days in cell order.

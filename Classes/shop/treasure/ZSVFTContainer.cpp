@@ -59,7 +59,8 @@ ZSVFTContainer* ZSVFTContainer::create()
 ZSVFTContainer::ZSVFTContainer()
 {
     setName("drawContainer");
-    ZNetManager::instance()->addNetMsgFunc(kDrawReply.id(), this, &ZSVFTContainer::findTreasureMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(kDrawReply.id(),
+                                           {this, [this](ZByteBuffer* reply) { S_findTreasureMsgFunc(this, reply); }});
     // The container stands on the page's origin, the screen's centre.
     dialogs::addCover(*this, 200, engine::Director::instance().winSize());
 }
@@ -341,4 +342,10 @@ void ZSVFTContainer::addConfirmDialog()
 void ZSVFTContainer::setOwner(ZSVFindTreasure* owner)
 {
     owner_ = owner;
+}
+
+void ZSVFTContainer::S_findTreasureMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZSVFTContainer*>(target))
+        self->findTreasureMsgFunc(reply);
 }

@@ -45,6 +45,10 @@ public:
     void sendFindTreasure(int numType);
 
     void findTreasureMsgFunc(ZByteBuffer* reply);
+
+    /// The receiver that the link calls: hands the reply to the node that `target` is.
+
+    static void S_findTreasureMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void playFindTreasureArmature(ZByteBuffer* reply);
     void onArmatureFrameEvent(std::string_view bone, std::string_view event, int originFrame, int currentFrame);
     void onAnimationEvent(engine::Armature* armature, engine::MovementEvent type, std::string_view movement);

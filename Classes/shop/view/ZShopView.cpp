@@ -71,7 +71,8 @@ ZShopView::~ZShopView() = default;
 void ZShopView::onEnter()
 {
     Node::onEnter();
-    ZNetManager::instance()->addNetMsgFunc(kRefreshReply.id(), this, &ZShopView::refreshMysteriousShopMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(
+        kRefreshReply.id(), {this, [this](ZByteBuffer* reply) { S_refreshMysteriousShopMsgFunc(this, reply); }});
     if (tags_)
         tags_->onClickTagIndex(FindTreasure);
     if (shown(findTreasure_) && mainhooks::guideLastStep() == 1)
@@ -239,4 +240,10 @@ void ZShopView::refreshMysteriousShopMsgFunc(ZByteBuffer* reply)
     if (net::showRefusal<int16_t>(*reply, net::Refusal::RedPrompt))
         return;
     refreshMysteriousShop();
+}
+
+void ZShopView::S_refreshMysteriousShopMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZShopView*>(target))
+        self->refreshMysteriousShopMsgFunc(reply);
 }

@@ -48,6 +48,8 @@ public:
 
     /// The reply to the mysterious shop's refresh.
     void refreshMysteriousShopMsgFunc(ZByteBuffer* reply);
+    /// The receiver that the link calls: hands the reply to the node that `target` is.
+    static void S_refreshMysteriousShopMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     EZSVTagType currentTab() const { return tab_; }
     ZSVFindTreasure* findTreasurePage() const { return findTreasure_; }

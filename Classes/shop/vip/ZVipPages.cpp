@@ -172,7 +172,8 @@ void ZVipDescribeContainer::onEnter()
 {
     registerTouch(ui::kScreenPriority, true);
     Node::onEnter();
-    ZNetManager::instance()->addNetMsgFunc(kGiftReply.id(), this, &ZVipDescribeContainer::getLevelItemMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(kGiftReply.id(),
+                                           {this, [this](ZByteBuffer* reply) { S_getLevelItemMsgFunc(this, reply); }});
 }
 
 void ZVipDescribeContainer::onExit()
@@ -498,4 +499,10 @@ void ZVipRewardItem::onTouchEnded(engine::Touch& touch)
         prompt->setPosition(director.winSize().center());
         director.runningScene()->addChild(prompt, 100);
     }
+}
+
+void ZVipDescribeContainer::S_getLevelItemMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZVipDescribeContainer*>(target))
+        self->getLevelItemMsgFunc(reply);
 }

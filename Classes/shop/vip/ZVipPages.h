@@ -35,6 +35,8 @@ public:
     void refreshPagePoint(int index);
     void resiveContianerPos();
     void getLevelItemMsgFunc(ZByteBuffer* reply);
+    /// The receiver that the link calls: hands the reply to the node that `target` is.
+    static void S_getLevelItemMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     /// The pages in order, the copy of the first last.
     const std::vector<engine::Ref<ZVipDescribeItem>>& pages() const { return pages_; }
