@@ -136,8 +136,7 @@ void quickBuy(Request& request)
     role.profile.diamonds -= offer.price;
     grant(role.profile, good, int64_t{offer.amount} * multiplier);
     countPurchase(role.shops, good);
-    if (good == kGold)
-        progressTask(role, kBuyGoldTask, kBuyGoldTaskTarget);
+    const bool taskMoved = good == kGold && progressTask(role, kBuyGoldTask, kBuyGoldTaskTarget);
 
     // The reply refreshes red points and runs the caller's callback, which read the totals and the counts: both
     // must be in before it.
@@ -145,7 +144,7 @@ void quickBuy(Request& request)
     if (good == kStamina)
         request.push(push::kStamina);
     request.push(push::kTreasureDraw);
-    if (good == kGold)
+    if (taskMoved)
         request.push(push::kDailyTasks);
     ZByteBuffer payload;
     payload.writeInt(multiplier);

@@ -121,14 +121,15 @@ void receiveAll(Request& request)
 
 }
 
-void progressTask(Role& role, int32_t taskId, int32_t target)
+bool progressTask(Role& role, int32_t taskId, int32_t target)
 {
     auto& list = role.rewards.tasks;
     const auto entry = std::ranges::find(list, taskId, &DailyTask::id);
     if (entry == list.end() || entry->state == kWaiting)
-        return;
+        return false;
     if (++entry->progress >= target)
         entry->state = kWaiting;
+    return true;
 }
 
 namespace {
