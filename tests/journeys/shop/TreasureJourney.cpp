@@ -7,6 +7,7 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "engine/text/Label.h"
 #include "shop/treasure/ZSVFTContainer.h"
+#include "shop/treasure/ZSVFTDialogs.h"
 #include "shop/treasure/ZSVFindTreasure.h"
 #include "shop/view/ZShopView.h"
 #include "tests/support/engine/Screen.h"
@@ -64,7 +65,10 @@ TEST_F(TreasureDraw, FreeDrawThenTenThenAgainChargesEachDrawOnce)
     player.shoot("draw-confirm-ten");
     EXPECT_EQ(storedRole().profile.diamonds, kDiamonds - kTenDrawPrice);
 
+    // The dialogs stay until the next reply, which replaces them.
+    const engine::Node* before = container->confirmDialog();
     tapButton("drawAgain");
+    ASSERT_TRUE(stepUntil([&] { return container->confirmDialog() != before; }));
     playDrawToTheEnd();
     EXPECT_EQ(storedRole().profile.diamonds, kDiamonds - 2 * kTenDrawPrice) << "again charges once more, no more";
     EXPECT_EQ(ZPlayerManager::instance()->player->diamonds, kDiamonds - 2 * kTenDrawPrice);
