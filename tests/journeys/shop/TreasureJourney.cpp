@@ -5,6 +5,8 @@
 
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/ZUtility.h"
+#include "ZUtility/back/ZBackRecord.h"
 #include "engine/text/Label.h"
 #include "shop/treasure/ZSVFTContainer.h"
 #include "shop/treasure/ZSVFTDialogs.h"
@@ -116,6 +118,27 @@ TEST_F(TreasureDraw, ShortOfDiamondsOffersTheRechargeAndSendsNothing)
     player.wait(0.5);
     player.shoot("charge-list");
     EXPECT_EQ(storedRole().profile.diamonds, 100);
+}
+
+}
+}
+
+namespace shopjourney {
+namespace {
+
+TEST_F(TreasureDraw, TheBackRecordOfADrawRebuildsTheShopAndOpensThatDraw)
+{
+    signInShopper([](Role& role) { role.shops.nextFreeDraw2Ms = support::kStartOfTime + 3600 * 1000; });
+    // What the not-enough dialog of a diamond draw leaves behind: the shop with its diamond draw open.
+    ZUtility::instance()->addUiBackInfo(back::record(ZUtility::EZU_BackType::ShopTreasure, 1));
+    ZUtility::instance()->jumpToBeforeUI();
+    ASSERT_TRUE(stepUntil([&] { return shop() != nullptr; }));
+    auto* page = shop()->findTreasurePage();
+    ASSERT_NE(page, nullptr) << "the draw page is there before its button runs";
+    ASSERT_NE(page->container(), nullptr);
+    EXPECT_EQ(page->container()->drawType(), 2);
+    ASSERT_TRUE(waitFor("drawOnce"));
+    player.shoot("draw-back-record");
 }
 
 }
