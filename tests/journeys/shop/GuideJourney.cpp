@@ -62,7 +62,7 @@ TEST_F(GuideInTheShop, TheFirstDrawsFollowTheGuideFromTheStoreButton)
     ASSERT_TRUE(stepUntil([] { return stepOpen(10); })) << "the gold draw's confirm opens step 10";
     tapThroughGuide("drawOk");
     ASSERT_TRUE(stepUntil([] { return stepOpen(11); })) << "then the guide points at the heroes";
-    EXPECT_EQ(storedRole().profile.guideStep, 10);
+    EXPECT_TRUE(stepUntil([&] { return storedRole().profile.guideStep == 10; })) << "the server keeps the steps";
     EXPECT_EQ(storedRole().heroes.size(), 2u);
 }
 
