@@ -187,4 +187,17 @@ std::optional<std::string> readFile(const std::string& path)
     return std::move(bytes).str();
 }
 
+std::string withLineMarks(std::string_view text)
+{
+    std::string marked;
+    marked.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\n')
+            marked += "\\n";
+        else
+            marked += c;
+    }
+    return marked;
+}
+
 }

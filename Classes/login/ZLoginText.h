@@ -36,6 +36,10 @@ std::string percentEncode(std::string_view value);
 /// The whole file at a path, read directly and never through the search paths; nothing when it cannot be read.
 std::optional<std::string> readFile(const std::string& path);
 
+/// A message in the rich text's own mark-up, which breaks lines at a backslash and an n and would lay a line break
+/// byte of the texts or of a server out as a character.
+std::string withLineMarks(std::string_view text);
+
 /// The longest start of a UTF-8 text of at most `bytes` bytes that ends between two characters.
 std::string cutAtCharacter(std::string_view text, size_t bytes);
 

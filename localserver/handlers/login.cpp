@@ -2,6 +2,7 @@
 // account has no role yet.
 #include "localserver/accounts/AccountStore.h"
 #include "localserver/handlers/Handler.h"
+#include "localserver/handlers/LoginState.h"
 #include "localserver/pushes/Push.h"
 
 #include <sodium.h>
@@ -72,10 +73,19 @@ void login(Request& request)
     auto& profile = request.role().profile;
     profile.zone = login.zone;
     profile.lastOnlineMs = request.nowMs();
-    for (const MessageId id : kLoginPushes)
-        request.push(id);
+    pushLoginState(request);
     request.reply();
 }
+
+}
+
+void pushLoginState(Request& request)
+{
+    for (const MessageId id : kLoginPushes)
+        request.push(id);
+}
+
+namespace {
 
 const Handler::Register kRegister{kLogin, Access::Anyone, StatusWidth::Int, login};
 

@@ -1,9 +1,8 @@
 // The resource base: the two lists and the files of the pack, served from its root and from nowhere else. The lists
-// are the pack's own when it has them, and otherwise made from its files, so that they always match what is served.
+// are made from the files at each request, so that they always match what is served, also after a file changed.
+#include "ZData/format/ZResourceList.h"
 #include "localserver/login/LoginServer.h"
-#include "localserver/login/SignInTexts.h"
 
-#include <fmt/format.h>
 #include <httplib.h>
 
 #include <algorithm>
@@ -16,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kBase = "/res/orv/iosas_android_1.0.0/";
-constexpr const char* kBriefList = "crc2.txt";
-constexpr const char* kFullList = "crc.txt";
+constexpr const char* kBriefList = ZResourceList::kBriefList;
+constexpr const char* kFullList = ZResourceList::kFullList;
 
 std::optional<std::string> readWhole(const fs::path& path)
 {
@@ -50,21 +49,21 @@ std::optional<fs::path> insideRoot(const fs::path& root, std::string_view name)
     return file;
 }
 
-/// "name:check:size," for every file below the root but the lists themselves, in name order.
+/// "name:check:size," for every listed file below the root, in name order.
 std::string fullList(const fs::path& root)
 {
     std::vector<std::string> entries;
     std::error_code error;
     for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
-        if (!it->is_regular_file())
+        // A link is never served, so it is never listed either.
+        if (it->is_symlink() || !it->is_regular_file())
             continue;
         const std::string name = fs::relative(it->path(), root).generic_string();
-        if (name == kBriefList || name == kFullList)
+        if (!ZResourceList::isListed(name))
             continue;
-        const auto bytes = readWhole(it->path());
-        if (bytes)
-            entries.push_back(fmt::format("{}:{}:{},", name, tokenDigest(*bytes).substr(0, 16), bytes->size()));
+        if (const auto bytes = readWhole(it->path()))
+            entries.push_back(ZResourceList::entry(name, *bytes));
     }
     std::sort(entries.begin(), entries.end());
     std::string text;
@@ -75,12 +74,8 @@ std::string fullList(const fs::path& root)
 
 std::string listText(const fs::path& root, const std::string& name)
 {
-    if (const auto own = readWhole(root / name))
-        return *own;
-    const std::string full = readWhole(root / kFullList).value_or(fullList(root));
-    if (name == kFullList)
-        return full;
-    return fmt::format("{}:{}:{},", kFullList, tokenDigest(full).substr(0, 16), full.size());
+    const std::string full = fullList(root);
+    return name == kFullList ? full : ZResourceList::briefList(full);
 }
 
 void resource(LoginRequest& request)

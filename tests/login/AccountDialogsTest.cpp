@@ -1,8 +1,11 @@
 // The account dialogs: the saved names, deleting one, signing up and changing the password.
+#include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/text/ZEditBox.h"
 #include "login/account/ZAccountLogin.h"
 #include "login/account/ZChangeAccountPwd.h"
+#include "login/account/ZFindBackPwd.h"
+#include "login/account/ZLoginPrompt.h"
 #include "login/account/ZRegisteredAccount.h"
 #include "login/screens/ZLoginUI.h"
 #include "tests/login/support/Scenes.h"
@@ -131,6 +134,52 @@ TEST_F(AccountDialogsTest, ASuccessfulPasswordChangeSaysSoAndStaysOpen)
     ASSERT_EQ(services.prompts.size(), 1u);
     EXPECT_EQ(services.prompts[0], "Your password has been changed.");
     EXPECT_NE(childOf<ZChangeAccountPwd>(*dialog), nullptr);
+}
+
+}
+
+namespace {
+
+TEST_F(AccountDialogsTest, TheUnwiredHandlersForgetTheNamedAccountAndTellHowToGetAPasswordBack)
+{
+    support::Player player("login");
+    auto* dialog = openDialog(player);
+    ASSERT_NE(dialog, nullptr);
+    dialog->zhuxiaoCallBack(nullptr);
+    ASSERT_EQ(services.saved.size(), 2u);
+    EXPECT_EQ(services.saved[0].first, "fenn");
+    EXPECT_EQ(dialog->nameBox()->text(), "fenn");
+    EXPECT_EQ(dialog->passwordBox()->text(), "arrow22");
+    services.saved.clear();
+    dialog->zhuxiaoCallBack(nullptr);
+    EXPECT_EQ(dialog->nameBox()->text(), "");
+    EXPECT_EQ(dialog->passwordBox()->text(), "");
+    dialog->registerLoginCallBack(nullptr);
+
+    dialog->foundCallBack(nullptr);
+    player.wait(0.1);
+    EXPECT_TRUE(player.sees("To get a lost password back,"));
+    player.shoot("lost-password");
+    player.tap("findBackClose").wait(0.1);
+    EXPECT_EQ(shownLayer<ZFindBackPwd>(), nullptr);
+}
+
+TEST(LoginPrompt, KindZeroAsksAndTheOthersTell)
+{
+    login_test::StandInLogin services;
+    support::Player player("login");
+    for (const auto kind : {ZLoginPrompt::OkCancel, ZLoginPrompt::OkOnlyPlain, ZLoginPrompt::OkOnly}) {
+        auto prompt = ZLoginPrompt::open(kind, "Sign in again?");
+        prompt.setTitle("Session over");
+        ASSERT_NE(prompt.dialog(), nullptr);
+        EXPECT_EQ(prompt.dialog()->promptType(),
+                  kind == ZLoginPrompt::OkCancel ? ZPromptUI::OkCancel : ZPromptUI::OkOnly);
+        player.wait(0.1);
+        EXPECT_TRUE(player.sees("Session over"));
+        if (kind == ZLoginPrompt::OkCancel)
+            player.shoot("login-prompt");
+        player.tap("promptOk").wait(0.1);
+    }
 }
 
 }

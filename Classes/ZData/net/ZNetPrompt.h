@@ -34,6 +34,8 @@ protected:
 
 private:
     void buildLook();
+    void buildDialogLook();
+    void buildStandInLook();
     void retry(engine::Node* sender);
 
     Retry retry_;

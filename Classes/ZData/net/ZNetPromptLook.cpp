@@ -1,8 +1,13 @@
-// How the network prompt looks. It stands alone so that the toolkit's dialog frame and standard button can take its
-// place without touching the prompt's behaviour.
+// How the network prompt looks: the game's dialog frame with its retry button, or, for a link without the game's
+// layout (its own tests), a plain stand-in that behaves the same.
 #include "ZData/net/ZNetPrompt.h"
 
 #include "ZUtility/caches/ZStringManager.h"
+#include "ZUtility/dialogs/ZDialogLook.h"
+#include "ZUtility/ui/ZPlace.h"
+#include "ZUtility/ui/ZText.h"
+#include "ZUtility/widgets/button/ZButton.h"
+#include "ZUtility/widgets/button/ZButtonType.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -41,7 +46,7 @@ struct ElementBox {
     engine::Size size;
 };
 
-// Until the layout file can be read, the elements sit where the prompt's layout puts them.
+// Without the layout file, the stand-in's elements sit where the prompt's layout puts them.
 constexpr ElementBox kElements[] = {
     {kCoverElement, {0, 0}, {640, 960}},
     {kPanelElement, {0, 0}, {520, 340}},
@@ -144,6 +149,26 @@ void addText(engine::Node& parent, int id, std::pair<const char*, const char*> t
 }
 
 void ZNetPrompt::buildLook()
+{
+    // The layout file places the prompt once the game has loaded it; the retry button's element tells.
+    if (ui::size(ElementId{kRetryButtonElement}).width > 0)
+        buildDialogLook();
+    else
+        buildStandInLook();
+}
+
+void ZNetPrompt::buildDialogLook()
+{
+    dialogs::addDialogFrame(*this);
+    ui::addLabel(*this, ElementId{kTitleElement}, ui::text(kTitleText.first), {.size = 28, .color = kTitleColor})
+        ->setName(kTitleText.first);
+    ui::addLabel(*this, ElementId{kMessageElement}, ui::text(kMessageText.first), {.size = 24})
+        ->setName(kMessageText.first);
+    retryButton_ = ui::addButton(*this, ElementId{kRetryButtonElement}, ButtonType::RetryConnection,
+                                 Retry(this, &ZNetPrompt::retry), kTouchPriority, kButtonZ);
+}
+
+void ZNetPrompt::buildStandInLook()
 {
     engine::FrameCache::instance().addSheet(kSheet);
     auto* cover = engine::Sprite::createSolid(engine::kBlack, kCoverAlpha, kCoverPixels);

@@ -5,6 +5,7 @@
 #include "ZData/state/ZArith32.h"
 #include "ZData/state/ZRows.h"
 #include "ZData/state/ZStateSupport.h"
+#include "ZUtility/caches/ZSpriteManager.h"
 
 #include <cmath>
 
@@ -246,4 +247,14 @@ std::string ZHero::getHeroProBgName(int type)
     static constexpr int kFrames[] = {1, 3, 4, 2, 5, 6};
     const int frame = type >= 1 && type <= 5 ? kFrames[type] : 1;
     return "pic/heroColorBg.plist,hcbBg" + std::to_string(frame) + ".png";
+}
+
+engine::Sprite* ZHero::getHeroTypeSprite(int element)
+{
+    return ZSpriteManager::instance()->parseSpriteFormPlistFile(getHeroTypeSpriteName(element));
+}
+
+engine::Sprite* ZHero::getHeroProBg(int type)
+{
+    return ZSpriteManager::instance()->parseSpriteFormPlistFile(getHeroProBgName(type));
 }

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Sprite;
+}
+
 class ZByteBuffer;
 class ZPlayer;
 struct SPHeroInfo;
@@ -141,6 +145,9 @@ public:
     /// The picture of an element's icon, and of a colour's background, as sheet and frame joined by a comma.
     static std::string getHeroTypeSpriteName(int element);
     static std::string getHeroProBgName(int type);
+    /// New sprites of those pictures, loading their sheets; null when a sheet lacks the frame.
+    static engine::Sprite* getHeroTypeSprite(int element);
+    static engine::Sprite* getHeroProBg(int type);
 
 private:
     int64_t scaled(int32_t base, int32_t growth) const;

@@ -1,13 +1,14 @@
 #include "ZData/state/ZStateScreens.h"
 
+#include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
 #include "mainscene/menu/ZMenuBtn.h"
 #include "shop/rewards/ZRewardUI.h"
 #include "shop/view/ZShopView.h"
 
-// The welfare centre, the activity list, the mail screen, the hero centre, the daily-task strip and the
-// analytics bridge are not part of the game yet, so there is nothing of theirs to refresh.
+// The welfare centre, the activity list, the mail screen, the hero centre and the daily-task strip are not part of
+// the game yet, so there is nothing of theirs to refresh.
 
 namespace zscreens {
 
@@ -32,7 +33,11 @@ void playerLevelChanged(int oldLevel, int newLevel)
         mainhooks::showLevelUp(oldLevel, newLevel);
 }
 
-void reportPlayerLevel() {}
+void reportPlayerLevel()
+{
+    if (auto* sdk = ZAnySdkManager::existing())
+        sdk->countUserLev();
+}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/widgets/numbers/ZNumberManager.h"
+#include "login/ZLoginLinksGame.h"
 #include "login/account/ZAccountManager.h"
 #include "login/purchase/ZPurchaseManager.h"
 #include "login/purchase/ZQuDaoSdkManager.h"
@@ -68,6 +69,7 @@ void initBattleBuffTypes()
 engine::Scene* firstScene()
 {
     ZLinkScreens::setLoginScene(&ZLoginUI::scene);
+    login::installServiceLinks();
     return ZLogoScene::scene();
 }
 

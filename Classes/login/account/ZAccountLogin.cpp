@@ -15,6 +15,7 @@
 #include "login/ZLoginLinks.h"
 #include "login/account/ZAccountBoxes.h"
 #include "login/account/ZChangeAccountPwd.h"
+#include "login/account/ZFindBackPwd.h"
 #include "login/account/ZRegisteredAccount.h"
 #include "login/screens/ZLoginUI.h"
 
@@ -128,10 +129,13 @@ void ZAccountLogin::addButtons()
     auto* drop = ZSpriteManager::instance()->spriteFromPlistFile("luDropBtn.png");
     addChild(ZButton::create(ui::point(kDropButton), ui::size(kDropButton), nullptr, drop,
                              {this, &ZAccountLogin::nameListCallFunc}, ui::kScreenPriority));
-    ui::addButton(*this, kChangePassword, ButtonType::ChangePassword, {this, &ZAccountLogin::changePwdCallBack});
-    ui::addButton(*this, kRegister, ButtonType::SignUp, {this, &ZAccountLogin::registerCallBack});
-    ui::addButton(*this, kLogin, ButtonType::LogIn, {this, &ZAccountLogin::loginCallBack});
-    ui::addButton(*this, kClose, ButtonType::CloseDialog, {this, &ZAccountLogin::closeCallback});
+    ui::addButton(*this, kChangePassword, ButtonType::ChangePassword, {this, &ZAccountLogin::changePwdCallBack})
+        ->setName("accountChangePassword");
+    ui::addButton(*this, kRegister, ButtonType::SignUp, {this, &ZAccountLogin::registerCallBack})
+        ->setName("accountSignUp");
+    ui::addButton(*this, kLogin, ButtonType::LogIn, {this, &ZAccountLogin::loginCallBack})->setName("accountLogIn");
+    ui::addButton(*this, kClose, ButtonType::CloseDialog, {this, &ZAccountLogin::closeCallback})
+        ->setName("accountClose");
 }
 
 void ZAccountLogin::onExit()
@@ -286,6 +290,24 @@ void ZAccountLogin::registerCallBack(engine::Node* /*sender*/)
     owner->addChild(dialog, 1);
     owner->removeAccountDialog();
 }
+
+void ZAccountLogin::foundCallBack(engine::Node* /*sender*/)
+{
+    ZFindBackPwd::open();
+}
+
+// Forgets the account named in the box, then shows the first account still saved, or nothing.
+void ZAccountLogin::zhuxiaoCallBack(engine::Node* /*sender*/)
+{
+    if (!nameBox_ || !passwordBox_)
+        return;
+    ZLoginLinks::removeAccountInfo(nameBox_->text());
+    const auto saved = ZLoginLinks::savedAccounts();
+    nameBox_->setText(saved.empty() ? std::string() : saved.front().first);
+    passwordBox_->setText(saved.empty() ? std::string() : saved.front().second);
+}
+
+void ZAccountLogin::registerLoginCallBack(engine::Node* /*sender*/) {}
 
 void ZAccountLogin::changePwdCallBack(engine::Node* /*sender*/)
 {

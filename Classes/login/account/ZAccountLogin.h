@@ -53,6 +53,11 @@ public:
     void accountNameListCallBack(ZNameList* row);
     void registerCallBack(engine::Node* sender);
     void changePwdCallBack(engine::Node* sender);
+    /// Handlers that no control calls: the lost-password notice, forgetting the named account, and the sign-up's
+    /// own log-in, which does nothing.
+    void foundCallBack(engine::Node* sender);
+    void zhuxiaoCallBack(engine::Node* sender);
+    void registerLoginCallBack(engine::Node* sender);
     void closeCallback(engine::Node* sender);
 
     void editingBegan(engine::EditBox& box) override;

@@ -4,6 +4,7 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
+#include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/button/ZButtonType.h"
 #include "ZUtility/widgets/text/ZEditBox.h"
 #include "engine/render/Sprite.h"
@@ -64,8 +65,10 @@ bool ZChangeAccountPwd::init()
             box->setDelegate(this);
     if (confirmation_)
         confirmation_->setReturnType(engine::ReturnType::Done);
-    ui::addButton(*this, kConfirm, ButtonType::ConfirmPassword, {this, &ZChangeAccountPwd::confirmButtonCallBack});
-    ui::addButton(*this, kClose, ButtonType::CloseDialog, {this, &ZChangeAccountPwd::closeButtonCallBack});
+    ui::addButton(*this, kConfirm, ButtonType::ConfirmPassword, {this, &ZChangeAccountPwd::confirmButtonCallBack})
+        ->setName("passwordConfirm");
+    ui::addButton(*this, kClose, ButtonType::CloseDialog, {this, &ZChangeAccountPwd::closeButtonCallBack})
+        ->setName("passwordClose");
     return true;
 }
 

@@ -70,8 +70,10 @@ bool ZRegisteredAccount::init()
     auto* caption = sprites->spriteFromPlistFile("luLandingText.png");
     confirm_ = ZButton::create(ui::point(kConfirm), ui::size(kConfirm), background, caption,
                                {this, &ZRegisteredAccount::confirmButtonCallBack}, ui::kScreenPriority);
+    confirm_->setName("registerConfirm");
     addChild(confirm_);
-    ui::addButton(*this, kClose, ButtonType::CloseDialog, {this, &ZRegisteredAccount::closeButtonCallBack});
+    ui::addButton(*this, kClose, ButtonType::CloseDialog, {this, &ZRegisteredAccount::closeButtonCallBack})
+        ->setName("registerClose");
     return true;
 }
 

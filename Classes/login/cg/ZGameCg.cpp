@@ -64,9 +64,10 @@ bool ZGameCg::init()
     }
     ZSpriteManager::instance()->addPlistFile("pic/pushButton.plist", false);
     auto* face = ZSpriteManager::instance()->spriteFromPlistFile("pbButtonBg37.png");
-    addChild(ZButton::create(ui::point(kSkipButton), ui::size(kSkipButton), nullptr, face,
-                             ZSenderCallback(this, &ZGameCg::skipsBtn), ui::kScreenPriority),
-             100);
+    auto* skip = ZButton::create(ui::point(kSkipButton), ui::size(kSkipButton), nullptr, face,
+                                 ZSenderCallback(this, &ZGameCg::skipsBtn), ui::kScreenPriority);
+    skip->setName("cgSkip");
+    addChild(skip, 100);
     ZUtility::instance()->addScreenSideSprite(this, 94, 94);
     return true;
 }

@@ -155,11 +155,13 @@ bool ZLoginSelectHero::init()
     placeHero(2, rightPlace_, sideScale_, kSideGrey, 0, 3);
     ui::addSprite(*this, kNamePanel, "lshHeroBg2.png", ui::Fit::Stretch);
     ui::addSprite(*this, kNameCaption, "lshHerName.png", ui::Fit::Stretch);
-    ui::addButton(*this, kStart, ButtonType::Start, {this, &ZLoginSelectHero::startGameCallBack});
+    ui::addButton(*this, kStart, ButtonType::Start, {this, &ZLoginSelectHero::startGameCallBack})->setName("roleStart");
     addNameBox();
     auto* dice = sprites->spriteFromPlistFile("lshIcon1.png");
-    addChild(ZButton::create(ui::point(kDice), ui::size(kDice), nullptr, dice,
-                             {this, &ZLoginSelectHero::shaiZiCallBack}, ui::kScreenPriority));
+    auto* roll = ZButton::create(ui::point(kDice), ui::size(kDice), nullptr, dice,
+                                 {this, &ZLoginSelectHero::shaiZiCallBack}, ui::kScreenPriority);
+    roll->setName("roleDice");
+    addChild(roll);
     if (auto* hint = sprites->parseAndAddRoleArmatureRes(kSwipeHint, 1.0f, engine::kWhite)) {
         addChild(hint);
         hint->animation().play("zuoyouhua");

@@ -108,6 +108,7 @@ bool ZLoginUI::init()
     addAccountButton();
     addServerButton();
     startButton_ = ui::addButton(*this, kStartButton, ButtonType::StartGame, {this, &ZLoginUI::startGameCallBack});
+    startButton_->setName("loginStart");
     utility->addScreenSideSprite(this, 94, 94);
     return true;
 }
@@ -119,6 +120,7 @@ void ZLoginUI::addAccountButton()
     auto* background = ZSpriteManager::instance()->spriteFromPlistFile("luInputBg.png");
     auto* button = ZButton::create(ui::point(kAccountButton), ui::size(kAccountButton), background, face,
                                    {this, &ZLoginUI::accountCallBack}, ui::kScreenPriority);
+    button->setName("loginAccount");
     addChild(button);
     // Hidden buttons take no touches, so the channels without own accounts cannot open the dialog.
     const bool visible = usesOwnAccounts(ZLoginLinks::channelId(), ZLoginLinks::subChannel());
@@ -131,8 +133,10 @@ void ZLoginUI::addServerButton()
     serverLine_ = engine::Sprite::create();
     refreshUserLoginServerRecentUI();
     auto* background = ZSpriteManager::instance()->spriteFromPlistFile("luInputBg.png");
-    addChild(ZButton::create(ui::point(kServerButton), ui::size(kServerButton), background, serverLine_,
-                             {this, &ZLoginUI::serverCallBack}, ui::kScreenPriority));
+    auto* button = ZButton::create(ui::point(kServerButton), ui::size(kServerButton), background, serverLine_,
+                                   {this, &ZLoginUI::serverCallBack}, ui::kScreenPriority);
+    button->setName("loginServer");
+    addChild(button);
 }
 
 void ZLoginUI::onEnter()

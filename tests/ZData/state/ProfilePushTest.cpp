@@ -1,5 +1,14 @@
 #include "StateFixture.h"
 
+#include "ZData/state/ZPlayerManager.h"
+#include "login/account/ZAccountManager.h"
+#include "login/sdk/ZAnalytics.h"
+#include "login/sdk/ZAnySdkManager.h"
+#include "login/sdk/ZPluginChannel.h"
+#include "tests/login/sdk/FakeChannels.h"
+
+#include <algorithm>
+
 using namespace statetest;
 
 namespace {
@@ -102,6 +111,35 @@ TEST_F(ProfilePush, CurrenciesPushStoresBadgesOnlyWithAnExplorationState)
     player.explore = std::make_unique<ZExplore>();
     apply(player, &ZPlayer::playerUpdateBusinessMsgFunc, w);
     EXPECT_EQ(player.explore->badges, 15);
+}
+
+// The channel's analytics hears the player's level when a profile changes it, and only then.
+TEST_F(ProfilePush, ALevelChangeIsReportedToTheAnalytics)
+{
+    auto framework = std::make_unique<logintest::RecordingFramework>();
+    const auto& analytics = framework->analytics;
+    platform::setPluginFramework(std::move(framework));
+    ZAnySdkManager::Settings settings;
+    settings.frameworkOn = true;
+    settings.analyticsOn = true;
+    ZAnySdkManager::instance()->setSettings(settings);
+    ZAnySdkManager::instance()->initAnySDK();
+    ZPlayer& self = *ZPlayerManager::instance()->player;
+    const auto reports = [&] { return std::count(analytics.calls.begin(), analytics.calls.end(), "setAccount"); };
+
+    apply(self, &ZPlayer::refreshInfo, profile(1, 0));
+    apply(self, &ZPlayer::refreshInfo, profile(1, 3));
+    EXPECT_EQ(reports(), 1) << "the first profile brings level 1; the same level again is not reported";
+    apply(self, &ZPlayer::refreshInfo, profile(2, 3));
+    ASSERT_EQ(reports(), 2);
+    EXPECT_EQ(analytics.records.back().at("Account_Level"), "2");
+
+    ZPluginChannel::purge();
+    ZAnalytics::purge();
+    ZSingleton<ZAnySdkManager>::destroy();
+    ZAccountManager::destroy();
+    ZPlayerManager::destroy();
+    platform::setPluginFramework(nullptr);
 }
 
 }

@@ -50,7 +50,7 @@ TEST_F(ExitPrompt, StandsAboveTheNetworkPrompt)
     ZExitGamePrompt::create(nullptr);
     ASSERT_NE(ZNetPrompt::current(), nullptr);
     const engine::Node& retry = *ZNetPrompt::current()->retryButton();
-    player.tapAt(retry.convertToWorldSpace(retry.contentSize().center()));
+    tapCentreOf(retry);
     EXPECT_TRUE(ZNetPrompt::isShown()) << "the retry did not get the tap";
 }
 

@@ -115,6 +115,7 @@ protected:
         support::Player::Options options;
         options.area = "data";
         options.app.draw = drawn;
+        options.opening = support::Player::Opening::EmptyScene;
         return options;
     }
 

@@ -3,6 +3,7 @@
 #include "tests/journeys/data/DataJourney.h"
 
 #include "ZData/net/ZNetPrompt.h"
+#include "ZUtility/widgets/button/ZButton.h"
 
 namespace datajourney {
 namespace {
@@ -30,7 +31,10 @@ TEST_F(NetPromptJourney, ACutLinkBringsThePromptAndItsRetrySignsInAgain)
     EXPECT_TRUE(player.sees("Could not connect to the game server.\nPlease try again."));
     player.shoot("network-prompt");
 
-    player.tap(*ZNetPrompt::current()->retryButton());
+    // In the game the retry is the standard button, which stands on its centre.
+    const auto* retry = dynamic_cast<const ZButton*>(ZNetPrompt::current()->retryButton());
+    ASSERT_NE(retry, nullptr);
+    player.tapAt(retry->convertToWorldSpace({0, 0}));
     EXPECT_FALSE(ZNetPrompt::isShown());
     ASSERT_TRUE(pump.untilLoginSent(*server, 2));
     ASSERT_TRUE(pump.until([&] { return login->replies.size() == 2; }));

@@ -29,7 +29,10 @@ localserver::ServerOptions serverOptions(bool withContent)
 
 SignedIn::SignedIn() : SignedIn("hub", false) {}
 
-SignedIn::SignedIn(std::string area, bool withContent) : server(serverOptions(withContent)), player(std::move(area)) {}
+SignedIn::SignedIn(std::string area, bool withContent)
+    : server(serverOptions(withContent)),
+      player({.area = std::move(area), .opening = support::Player::Opening::EmptyScene})
+{}
 
 SignedIn::~SignedIn()
 {

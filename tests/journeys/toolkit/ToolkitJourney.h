@@ -66,7 +66,7 @@ protected:
     int64_t accountId() const { return account_; }
 
     localserver::Server server;
-    support::Player player{"toolkit"};
+    support::Player player{{.area = "toolkit", .opening = support::Player::Opening::EmptyScene}};
     TicketAccount account;
     engine::Ref<LoginReplies> loginReplies = engine::make<LoginReplies>();
 

@@ -1,3 +1,4 @@
+#include "ZData/format/ZResourceList.h"
 #include "localserver/core/Core.h"
 #include "login/ZLoginText.h"
 #include "tests/login/server/SignInServerFixture.h"
@@ -131,6 +132,29 @@ TEST_F(SignInTest, ServesFilesFromThePackRootOnly)
         if (reply)
             EXPECT_EQ(reply->body.find("secret"), std::string::npos) << name;
     }
+}
+
+TEST_F(SignInTest, ListsEveryServedFileWithTheChecksThatThePackerWrites)
+{
+    // 64-bit FNV-1a, worked out by hand for the empty text and "a".
+    EXPECT_EQ(ZResourceList::check(""), "cbf29ce484222325");
+    EXPECT_EQ(ZResourceList::check("a"), "af63dc4c8601ec8c");
+    writeServerFile("data/8.dat", "table");
+    writeServerFile("pic/a.png", "a");
+    // Hidden files, links and old lists are no resources.
+    writeServerFile(".packer-manifest", "manifest");
+    writeServerFile("crc.txt", "stale");
+    std::filesystem::create_symlink(serverPack / "pic/a.png", serverPack / "link.png");
+    auto client = http();
+    const std::string base = "/res/orv/iosas_android_1.0.0/";
+    const std::string full = client.Get(base + "crc.txt")->body;
+    EXPECT_EQ(full, "data/8.dat:" + ZResourceList::check("table") + ":5,pic/a.png:af63dc4c8601ec8c:1,");
+    EXPECT_EQ(client.Get(base + "crc2.txt")->body,
+              "crc.txt:" + ZResourceList::check(full) + ":" + std::to_string(full.size()) + ",");
+    for (const std::string_view name : {"data/8.dat", "pic/a.png"})
+        EXPECT_TRUE(ZResourceList::isListed(name)) << name;
+    for (const std::string_view name : {"crc.txt", "crc2.txt", ".packer-manifest", "pic/.hidden", ""})
+        EXPECT_FALSE(ZResourceList::isListed(name)) << name;
 }
 
 }

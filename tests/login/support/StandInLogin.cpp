@@ -1,5 +1,7 @@
 #include "tests/login/support/StandInLogin.h"
 
+#include "tests/support/game/Player.h"
+
 namespace login_test {
 
 StandInLogin::StandInLogin()
@@ -69,11 +71,14 @@ StandInLogin::StandInLogin()
     hooks.channelId = [this] { return channelId; };
     hooks.subChannel = [this] { return subChannel; };
     hooks.openMainScene = [this] { ++mainScenes; };
-    ZLoginLinks::setHooks(std::move(hooks));
+    ZLoginLinks::setHooks(hooks);
+    // The game plugs its own services in when it launches; a player launched after this stand-in gets it back.
+    support::Player::afterLaunch([hooks] { ZLoginLinks::setHooks(hooks); });
 }
 
 StandInLogin::~StandInLogin()
 {
+    support::Player::afterLaunch({});
     ZLoginLinks::setHooks({});
 }
 

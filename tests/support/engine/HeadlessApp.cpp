@@ -45,10 +45,11 @@ HeadlessApp::HeadlessApp(Options options)
 
     engine::setWallClock([this] { return wallClockMs(); });
     engine::seedRandom(options_.randomSeed);
-    std::filesystem::create_directories(data_.path() / "update");
+    dataDir_ = options_.dataDir.empty() ? data_.path() : options_.dataDir;
+    std::filesystem::create_directories(dataDir_ / "update");
     engine::files::setPackagePath(options_.content);
-    engine::files::setWritablePath(withSlash(data_.path()));
-    engine::files::setUpdateResPath(withSlash(data_.path() / "update"));
+    engine::files::setWritablePath(withSlash(dataDir_));
+    engine::files::setUpdateResPath(withSlash(dataDir_ / "update"));
     engine::files::setSearchPaths({});
 
     auto& director = engine::Director::instance();

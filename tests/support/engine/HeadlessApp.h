@@ -41,6 +41,9 @@ public:
         bool draw = true;
         int64_t wallClock = kStartOfTime;
         int64_t randomSeed = 1;
+        /// The player's data folder, which outlives the application when given, as a phone keeps it between
+        /// launches; a fresh one that goes with the application otherwise.
+        std::filesystem::path dataDir;
     };
 
     HeadlessApp();
@@ -91,7 +94,7 @@ public:
     engine::Renderer& renderer() const { return *renderer_; }
     MissingContentLog& contentLog() { return contentLog_; }
     /// Writable for the test: the data folder, with its update folder.
-    const std::filesystem::path& dataDir() const { return data_.path(); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
 
 private:
     void afterInput();
@@ -100,6 +103,7 @@ private:
     Options options_;
     MissingContentLog contentLog_;
     TempDir data_;
+    std::filesystem::path dataDir_;
     std::unique_ptr<engine::GLSurface> surface_;
     std::unique_ptr<engine::Renderer> renderer_;
     double elapsedMs_ = 0;

@@ -20,11 +20,12 @@ std::string line(std::string_view what, std::string_view name)
 MissingContentLog::MissingContentLog()
 {
     engine::setLogSink([this](engine::LogKind kind, std::string_view text) {
+        const std::lock_guard lock(mutex_);
         if (kind != engine::LogKind::MissingContent) {
             std::fputs(fmt::format("{}\n", text).c_str(), stderr);
+            lines_.emplace_back(text);
             return;
         }
-        const std::lock_guard lock(mutex_);
         misses_.emplace_back(text);
     });
 }
@@ -33,6 +34,12 @@ MissingContentLog::~MissingContentLog()
 {
     engine::setLogSink({});
     check();
+}
+
+std::vector<std::string> MissingContentLog::lines() const
+{
+    const std::lock_guard lock(mutex_);
+    return lines_;
 }
 
 void MissingContentLog::expect(std::string_view what, std::string_view name)

@@ -8,9 +8,9 @@
 
 namespace support {
 
-/// Takes over the engine's log while it lives. Lines of missing content are kept; the others still go to standard
-/// error. When it goes, it fails the running test for every miss that was not declared expected, and puts the
-/// default log back. One at a time.
+/// Takes over the engine's log while it lives. Lines of missing content are kept apart; the others are kept too and
+/// still go to standard error. When it goes, it fails the running test for every miss that was not declared expected,
+/// and puts the default log back. One at a time.
 class MissingContentLog {
 public:
     MissingContentLog();
@@ -25,6 +25,8 @@ public:
     std::vector<std::string> misses() const;
     std::vector<std::string> unexpected() const;
     bool saw(std::string_view what, std::string_view name) const;
+    /// Every line that was not a miss, in order.
+    std::vector<std::string> lines() const;
 
     /// Fails the running test for each unexpected miss so far, and forgets them.
     void check();
@@ -33,6 +35,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> misses_;
     std::vector<std::string> expected_;
+    std::vector<std::string> lines_;
 };
 
 }

@@ -16,9 +16,10 @@ engine::Director& director()
     return engine::Director::instance();
 }
 
-engine::Rect screenBox(const engine::Node& node)
+LocalBox& localBox()
 {
-    return node.nodeToWorldTransform().apply(engine::Rect{{0, 0}, node.contentSize()});
+    static LocalBox box;
+    return box;
 }
 
 bool overlaps(const engine::Rect& a, const engine::Rect& b)
@@ -110,6 +111,19 @@ engine::Node* findByText(std::string_view text)
         const auto* label = asLabel(node);
         return label && label->string() == text;
     });
+}
+
+void setLocalBox(LocalBox box)
+{
+    localBox() = std::move(box);
+}
+
+engine::Rect screenBox(const engine::Node& node)
+{
+    std::optional<engine::Rect> box;
+    if (localBox())
+        box = localBox()(node);
+    return node.nodeToWorldTransform().apply(box.value_or(engine::Rect{{0, 0}, node.contentSize()}));
 }
 
 engine::Point screenCentre(const engine::Node& node)

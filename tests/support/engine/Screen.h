@@ -3,6 +3,8 @@
 
 #include "engine/core/Geometry.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,15 @@ bool isShown(const engine::Node& node);
 engine::Node* findByName(std::string_view name);
 engine::Node* findByTag(int tag);
 engine::Node* findByText(std::string_view text);
+
+/// A kind of node whose box, in its own points, is not its content rectangle from its origin, such as a control
+/// centred on its position; null for every other node.
+using LocalBox = std::function<std::optional<engine::Rect>(const engine::Node&)>;
+/// The game's controls register theirs, as the engine does not know them.
+void setLocalBox(LocalBox box);
+
+/// The node's box on screen, in design points: its own box carried through its world transform.
+engine::Rect screenBox(const engine::Node& node);
 
 /// Where a tap on the node lands: the centre of its box on screen, in design points.
 engine::Point screenCentre(const engine::Node& node);

@@ -1,7 +1,9 @@
 #include "tests/support/game/Player.h"
 
+#include "ZUtility/widgets/button/ZButton.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "tests/support/engine/Screen.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +19,44 @@ std::string listed(const std::vector<std::string>& texts)
     return list.empty() ? "no text" : list;
 }
 
+std::function<void()>& replacement()
+{
+    static std::function<void()> replace;
+    return replace;
+}
+
+/// A button takes its touches in a rectangle of its size centred on its position.
+std::optional<engine::Rect> buttonBox(const engine::Node& node)
+{
+    if (dynamic_cast<const ZButton*>(&node))
+        return engine::Rect::around({}, node.contentSize());
+    return std::nullopt;
+}
+
 }
 
 Player::Player(std::string area) : Player(Options{std::move(area), {}, {}}) {}
 
 Player::Player(Options options) : options_(std::move(options)), app_(options_.app)
 {
+    setLocalBox(&buttonBox);
     auto device = std::make_unique<TestDevice>();
+    device->channel = options_.subChannel;
     device_ = device.get();
     platform::setDevice(std::move(device));
     application_ = platform::createApplication({options_.loginBase});
     if (!application_->launched())
         ADD_FAILURE() << "the game did not launch";
+    if (replacement())
+        replacement()();
+    if (options_.opening == Opening::EmptyScene)
+        engine::Director::instance().replaceScene(engine::Scene::create());
     app_.step();
+}
+
+void Player::afterLaunch(std::function<void()> replace)
+{
+    replacement() = std::move(replace);
 }
 
 Player::~Player()

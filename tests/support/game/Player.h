@@ -7,6 +7,7 @@
 #include "tests/support/engine/HeadlessApp.h"
 #include "tests/support/game/TestDevice.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,12 +21,24 @@ namespace support {
 
 class Player {
 public:
+    /// Where the game stands when the player takes it up.
+    enum class Opening {
+        /// On the start-up screens, as on a phone: the logo asks the login server for the version and the resources.
+        StartUp,
+        /// On an empty scene, the start-up left at once: for a test that signs in over the link by itself and runs
+        /// no login server, which the logo would otherwise wait for and then report as a lost network.
+        EmptyScene,
+    };
+
     struct Options {
         /// The folder below build/shots for the screenshots: the test's area.
         std::string area = "misc";
         /// The login server's base address; empty until a journey starts a server.
         std::string loginBase;
         HeadlessApp::Options app;
+        /// The build's sub channel, as the desktop host's flag sets it.
+        std::string subChannel = platform::kDefaultSubChannel;
+        Opening opening = Opening::StartUp;
     };
 
     explicit Player(Options options);
@@ -57,6 +70,10 @@ public:
     std::vector<std::string> textOnScreen() const;
     /// Saves the screen as build/shots/AREA/NAME.png.
     Player& shoot(std::string_view name);
+
+    /// Runs once each player's game has launched, before its first frame: a test's stand-ins for the services take
+    /// the place of those that the game plugged in. Empty for none.
+    static void afterLaunch(std::function<void()> replace);
 
     HeadlessApp& app() { return app_; }
     platform::Application& application() { return *application_; }

@@ -1,5 +1,7 @@
 #include "tools/packer/core/Pack.h"
 
+#include "ZData/format/ZResourceList.h"
+
 #include "tools/packer/core/Files.h"
 #include "tools/packer/core/Hash.h"
 #include "tools/packer/core/Manifest.h"
@@ -78,6 +80,21 @@ void removeStale(const Manifest& last, const Manifest& next, const fs::path& out
     }
 }
 
+// The package's resource lists, from the files as written, so that a first start finds every file current.
+void writeResourceLists(const Manifest& next, const fs::path& out)
+{
+    std::set<std::string> names;
+    for (const auto& [key, entry] : next.entries())
+        for (const std::string& path : entry.outputs)
+            if (ZResourceList::isListed(path))
+                names.insert(path);
+    std::string full;
+    for (const std::string& name : names)
+        full += ZResourceList::entry(name, readFile(out / name));
+    writeAtomically(out / ZResourceList::kFullList, full);
+    writeAtomically(out / ZResourceList::kBriefList, ZResourceList::briefList(full));
+}
+
 }
 
 std::vector<Job> collectJobs(const fs::path& source, Problems& problems)
@@ -116,6 +133,7 @@ PackReport runJobs(const std::vector<Job>& jobs, const fs::path& out, const Pack
         for (const Output& output : made)
             writeAtomically(out / output.path, output.bytes);
         removeStale(Manifest::load(out / Manifest::kFileName), next, out, report);
+        writeResourceLists(next, out);
         writeAtomically(out / Manifest::kFileName, next.serialise());
     } catch (const std::exception& error) {
         report.problems.push_back({out.string(), 0, error.what()});
