@@ -2,10 +2,17 @@
 
 #include "ZData/net/ZLinkScreens.h"
 #include "ZData/net/ZNetManager.h"
+#include "ZFB/ZFBPointUI.h"
 #include "ZUtility/dialogs/exit/ZExitGamePrompt.h"
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "explore/ZExploreContainer.h"
+#include "friend/ZFriendView.h"
+#include "hero/ZHeroScreens.h"
+#include "hero/bag/ZItemShowUI.h"
+#include "hero/center/ZHeroCenterContainer.h"
+#include "hero/team/ZHeroTeamUI.h"
 #include "mainscene/guide/ZNewGuideManager.h"
 #include "shop/rewards/ZRewardUI.h"
 #include "shop/signin/ZSignInReward.h"
@@ -17,21 +24,21 @@
 
 namespace mainhooks {
 
-engine::Node* heroCenter(int /*tab*/)
+engine::Node* heroCenter(int tab)
 {
-    return nullptr;
+    return ZHeroCenterContainer::create(tab);
 }
-engine::Node* bag(int /*tab*/)
+engine::Node* bag(int tab)
 {
-    return nullptr;
+    return heroscreens::bag(tab);
 }
 engine::Node* shop()
 {
     return ZShopView::create();
 }
-engine::Node* friends(int /*tab*/)
+engine::Node* friends(int tab)
 {
-    return nullptr;
+    return ZFriendView::create(tab);
 }
 engine::Node* settingsMenu()
 {
@@ -41,17 +48,19 @@ engine::Node* mailScreen(int /*tab*/)
 {
     return nullptr;
 }
-engine::Node* chapterMap(int /*tab*/, float /*scroll*/)
+engine::Node* chapterMap(int tab, float scroll)
 {
-    return nullptr;
+    auto* map = ZFBPointUI::create(tab, scroll);
+    map->createInitAll();
+    return map;
 }
 engine::Node* arena(int /*tab*/)
 {
     return nullptr;
 }
-engine::Node* exploration(int /*tab*/)
+engine::Node* exploration(int tab)
 {
-    return nullptr;
+    return ZExploreContainer::create(tab);
 }
 engine::Node* activities()
 {
@@ -63,19 +72,25 @@ engine::Node* rewards(int tab, float scroll)
     screen->createInitAll();
     return screen;
 }
-engine::Node* teamFormation(int /*team*/, int /*mode*/, int /*editState*/)
+engine::Node* teamFormation(int team, int mode, int editState)
 {
-    return nullptr;
+    return ZHeroTeamUI::create(team, mode, editState);
 }
-engine::Node* heroDetail(int64_t /*heroId*/)
+engine::Node* heroDetail(int64_t heroId)
 {
-    return nullptr;
+    return heroscreens::heroDetail(heroId);
 }
 
 ScreenKind kindOf(const engine::Node* screen)
 {
     if (dynamic_cast<const ZShopView*>(screen))
         return ScreenKind::Shop;
+    if (dynamic_cast<const ZFriendView*>(screen))
+        return ScreenKind::Friends;
+    if (dynamic_cast<const ZHeroCenterContainer*>(screen))
+        return ScreenKind::HeroCenter;
+    if (dynamic_cast<const ZItemShowUI*>(screen))
+        return ScreenKind::Bag;
     return screen ? ScreenKind::Other : ScreenKind::None;
 }
 
@@ -83,6 +98,10 @@ void playExitEffect(engine::Node* screen, engine::Callback<> done)
 {
     if (auto* shop = dynamic_cast<ZShopView*>(screen)) {
         shop->playShopViewExitEffect({shop, [done](engine::Node*) { done(); }});
+        return;
+    }
+    if (auto* friends = dynamic_cast<ZFriendView*>(screen)) {
+        friends->playFriendViewExitEffect(std::move(done));
         return;
     }
     done();

@@ -32,6 +32,13 @@ public:
         return found == rows.end() ? nullptr : &found->second;
     }
 
+    /// Every row of a table, by key.
+    template <class Row>
+    const std::map<int32_t, Row>& rows() const
+    {
+        return table<Row>();
+    }
+
 private:
     struct Base {
         virtual ~Base() = default;

@@ -33,6 +33,24 @@ void ZBattleScreens::setGuideLastStep(int step)
         hooks().setGuideLastStep(step);
 }
 
+void ZBattleScreens::showGuideStep(int step, bool enterAgain)
+{
+    if (hooks().showGuideStep)
+        hooks().showGuideStep(step, enterAgain);
+}
+
+void ZBattleScreens::closeGuideStep()
+{
+    if (hooks().closeGuideStep)
+        hooks().closeGuideStep();
+}
+
+void ZBattleScreens::showAngerTip(int place)
+{
+    if (hooks().showAngerTip)
+        hooks().showAngerTip(place);
+}
+
 void ZBattleScreens::playBattleEffect(std::string_view file)
 {
     if (hooks().playBattleEffect) {

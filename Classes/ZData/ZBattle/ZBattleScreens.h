@@ -15,6 +15,11 @@ public:
         std::function<void(int)> setGuideLastStep;
         /// In place of playing a sound effect once, when both the effect and the battle-effect settings are on.
         std::function<void(std::string_view)> playBattleEffect;
+        /// Opens a guide step over the running scene, and finishes the open one.
+        std::function<void(int step, bool enterAgain)> showGuideStep;
+        std::function<void()> closeGuideStep;
+        /// The guide's tip that a fighter at place 0..2 has full anger.
+        std::function<void(int place)> showAngerTip;
     };
 
     static void setHooks(Hooks hooks);
@@ -22,6 +27,9 @@ public:
     static int guideOpenStep();
     static int guideLastStep();
     static void setGuideLastStep(int step);
+    static void showGuideStep(int step, bool enterAgain);
+    static void closeGuideStep();
+    static void showAngerTip(int place);
     static void playBattleEffect(std::string_view file);
 
 private:

@@ -1,5 +1,8 @@
 #include "ZUtility/app/ZAppServices.h"
 
+#include "ZBattle/ZBattleBgManager.h"
+#include "ZBattle/ZBattleScreensLink.h"
+#include "ZBattle/overlays/ZBattleEffects.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/net/ZLinkScreens.h"
 #include "ZUtility/bars/ZScrollBarManager.h"
@@ -47,7 +50,9 @@ void createBattle()
 
 void createBattleLooks()
 {
-    // ZBattleEffectManager::instance(); ZBattleBgManager::instance();
+    ZBattleEffectManager::instance();
+    ZBattleBgManager::instance();
+    battle::installScreens();
 }
 
 void createNumbers()
@@ -134,7 +139,8 @@ void destroyNumbers()
 
 void destroyBattleLooks()
 {
-    // ZBattleEffectManager::destroy(); ZBattleBgManager::destroy();
+    ZBattleEffectManager::destroy();
+    ZBattleBgManager::destroy();
 }
 
 void destroyChannelSdks()

@@ -1,8 +1,21 @@
 #include "ZUtility/back/ZScreenHooks.h"
 
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZFB/ZFBChooseUI.h"
+#include "ZFB/ZFBInviteFriend.h"
+#include "ZFB/ZFBPointUI.h"
+#include "ZFB/ZStartBattleUI.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "engine/scene/Scene.h"
+#include "explore/ZExploreContainer.h"
+#include "friend/ZFriendView.h"
+#include "hero/ZHeroScreens.h"
+#include "hero/bag/ZPropsPrompt.h"
+#include "hero/center/ZHeroCenterContainer.h"
+#include "hero/detail/ZHDITagList.h"
+#include "hero/detail/ZHeroDetailInfo.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
 #include "shop/rewards/ZRewardUI.h"
@@ -16,6 +29,50 @@ ZScreenHooks::Hooks& installed()
 {
     static ZScreenHooks::Hooks hooks;
     return hooks;
+}
+
+/// The chapter map, the stage list, the battle-friend choice and the battle start screen.
+void addDungeonScreens(ZScreenHooks::BackScreens& screens)
+{
+    screens.chapterMap = [](int tab, float scroll) -> ZScreenHooks::Screen { return ZFBPointUI::create(tab, scroll); };
+    screens.chapterMapStage = [](engine::Node& screen, int step) {
+        auto& map = static_cast<ZFBPointUI&>(screen);
+        void (ZFBPointUI::*steps[])() = {&ZFBPointUI::createInitAll, &ZFBPointUI::createInit1,
+                                         &ZFBPointUI::createInit2,   &ZFBPointUI::createInit3,
+                                         &ZFBPointUI::createInit4,   &ZFBPointUI::createInit5};
+        if (step >= 0 && step <= 5)
+            (map.*steps[step])();
+    };
+    screens.stageList = [](const std::string& stages, const std::string& chapter, int kind) -> ZScreenHooks::Screen {
+        return ZFBChooseUI::create(stages, chapter, kind);
+    };
+    screens.stageListStage = [](engine::Node& screen, int step) {
+        auto& list = static_cast<ZFBChooseUI&>(screen);
+        void (ZFBChooseUI::*steps[])() = {&ZFBChooseUI::createInitAll, &ZFBChooseUI::createInit1,
+                                          &ZFBChooseUI::createInit2,   &ZFBChooseUI::createInit3,
+                                          &ZFBChooseUI::createInit4,   &ZFBChooseUI::createInit5};
+        if (step >= 0 && step <= 5)
+            (list.*steps[step])();
+    };
+    screens.inviteFriend = [](int stage, int battleType) -> ZScreenHooks::Screen {
+        return ZFBInviteFriend::create(stage, battleType);
+    };
+    screens.inviteFriendStage = [](engine::Node& screen, int step) {
+        auto& invite = static_cast<ZFBInviteFriend&>(screen);
+        void (ZFBInviteFriend::*steps[])() = {&ZFBInviteFriend::createInitAll, &ZFBInviteFriend::createInit1,
+                                              &ZFBInviteFriend::createInit2, &ZFBInviteFriend::createInit3};
+        if (step >= 0 && step <= 3)
+            (invite.*steps[step])();
+    };
+    screens.exploration = [](int tab) -> ZScreenHooks::Screen { return ZExploreContainer::create(tab); };
+    screens.friends = [](int tab) -> ZScreenHooks::Screen { return ZFriendView::create(tab); };
+    screens.selectFriend = [](engine::Node& friends, int64_t id) {
+        if (auto* view = dynamic_cast<ZFriendView*>(&friends))
+            view->onClickFriendList(id);
+    };
+    screens.battlePreparation = [](int stage, int battleType) -> ZScreenHooks::Screen {
+        return ZStartBattleUI::create(stage, battleType);
+    };
 }
 
 }
@@ -66,6 +123,7 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
             menu->refreshRedInfo();
         }
     };
+    addDungeonScreens(hooks.screens);
     hooks.closeWait = [] { ZWaitUI::closeWait(); };
     auto& screens = hooks.screens;
     screens.shop = []() -> Screen { return ZShopView::create(); };
@@ -95,6 +153,31 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
             page->leftButtonCallBack(nullptr);
         else
             page->rightButtonCallBack(nullptr);
+    };
+    screens.heroCenter = [](int tab) { return Screen(ZHeroCenterContainer::create(tab)); };
+    screens.bag = [](int tab) { return Screen(heroscreens::bag(tab)); };
+    screens.itemPrompt = [](int item, int kind) {
+        return Screen(ZPropsPrompt::create(item, static_cast<ZPropsPrompt::ENCenterType>(kind), nullptr, {}));
+    };
+    // A record of a hero the player no longer has builds nothing, and the table shows the home view.
+    screens.heroDetail = [](int64_t heroId) {
+        const auto& player = ZPlayerManager::instance()->player;
+        return Screen(player && player->getHeroByHeroId(heroId) ? ZHeroDetailInfo::create(heroId) : nullptr);
+    };
+    screens.heroDetailStage = [](engine::Node& screen, int step) {
+        auto* detail = dynamic_cast<ZHeroDetailInfo*>(&screen);
+        if (!detail)
+            return;
+        switch (step) {
+        case 0: detail->createInitAll(); break;
+        case 1: detail->createInit1(); break;
+        case 2: detail->createInit2(); break;
+        default: detail->createInit3(); break;
+        }
+    };
+    screens.heroDetailTag = [](engine::Node& screen, int tag) {
+        if (auto* detail = dynamic_cast<ZHeroDetailInfo*>(&screen))
+            detail->tagList()->onClickTag(tag);
     };
     return hooks;
 }

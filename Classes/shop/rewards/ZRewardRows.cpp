@@ -104,7 +104,7 @@ void ZRewardRow::build(const Look& look, const std::string& name, const std::str
                        const std::vector<SRewardLine>& rewards, const std::string& progress, bool taskRow)
 {
     ui::addSprite(*this, look.background,
-                  state_ != 0 ? "pic/rewardUI.plist,piItemBg2.png" : "pic/rewardUI.plist,piItemBg.png",
+                  state_ != 0 ? "pic/rewardUI.plist,piItemBg2.png" : "pic/publicImage.plist,piItemBg.png",
                   ui::Fit::Stretch);
     // Three slots: further rewards of a row are not shown.
     for (size_t k = 0; k < rewards.size() && k < look.slots.size(); ++k) {

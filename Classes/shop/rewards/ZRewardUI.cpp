@@ -79,7 +79,7 @@ void ZRewardUI::createInit()
     ui::place(*tags_, kTagBar);
     addChild(tags_, 2);
     auto* back =
-        ZButton::create(ui::point(kBack), ui::size(kBack), shoplook::sprite("pic/rewardUI.plist,piBackBtn.png"),
+        ZButton::create(ui::point(kBack), ui::size(kBack), shoplook::sprite("pic/publicImage.plist,piBackBtn.png"),
                         nullptr, {this, &ZRewardUI::UpLeftButtonCallBack}, ui::kScreenPriority);
     back->setName("rewardsBack");
     back->clickSoundKind = 1;
@@ -180,7 +180,7 @@ void ZRewardUI::clickTagButton(int tab)
         sprite->removeFromParent(true);
     empty_.clear();
     if (tab == DailyTasks && rows_[1].empty()) {
-        for (const char* picture : {"pic/emptyUI.plist,piPromptBg.png", "pic/emptyUI.plist,enNoTask.png"})
+        for (const char* picture : {"pic/publicImage.plist,piPromptBg.png", "pic/emptyUI.plist,enNoTask.png"})
             if (auto* sprite = ui::addSprite(*this, kEmpty, picture, ui::Fit::Natural, 4))
                 empty_.emplace_back(sprite);
     }

@@ -15,7 +15,7 @@ constexpr ZNetMsg kLoginReply{2, 2};
 /// A fast first quiet wait, so that the link comes up within a few frames.
 constexpr ZNetManager::Settings kSettings{std::chrono::milliseconds(20), std::chrono::milliseconds(30000), 1 << 20};
 
-localserver::ServerOptions serverOptions(bool withContent)
+localserver::ServerOptions serverOptions(bool withContent = false)
 {
     localserver::ServerOptions options;
     // The server's clock stands where the client's stepped clock starts, so that countdowns agree.
@@ -33,6 +33,8 @@ SignedIn::SignedIn(std::string area, bool withContent)
     : server(serverOptions(withContent)),
       player({.area = std::move(area), .opening = support::Player::Opening::EmptyScene})
 {}
+
+SignedIn::SignedIn(std::string area) : server(serverOptions(true)), player(std::move(area)) {}
 
 SignedIn::~SignedIn()
 {

@@ -41,6 +41,8 @@ protected:
     SignedIn();
     /// Screenshots under the area's folder; with content, the server checks requests against the packed tables.
     SignedIn(std::string area, bool withContent);
+    /// Screenshots go to build/shots/AREA, and the server checks requests against the packed tables.
+    explicit SignedIn(std::string area);
     ~SignedIn() override;
 
     using Change = std::function<void(localserver::Role&)>;

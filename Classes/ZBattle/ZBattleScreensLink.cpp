@@ -1,0 +1,34 @@
+#include "ZBattle/ZBattleScreensLink.h"
+
+#include "ZData/ZBattle/ZBattleScreens.h"
+#include "mainscene/guide/ZNewGuideManager.h"
+
+namespace battle {
+
+void installScreens()
+{
+    ZBattleScreens::Hooks hooks;
+    hooks.guideOpenStep = [] {
+        const ZNewGuideManager* guide = ZNewGuideManager::existing();
+        return guide ? guide->openStep : 0;
+    };
+    hooks.guideLastStep = [] {
+        const ZNewGuideManager* guide = ZNewGuideManager::existing();
+        return guide ? guide->lastStep : 0;
+    };
+    hooks.setGuideLastStep = [](int step) {
+        if (ZNewGuideManager* guide = ZNewGuideManager::existing())
+            guide->lastStep = step;
+    };
+    hooks.showGuideStep = [](int step, bool enterAgain) {
+        if (ZNewGuideManager* guide = ZNewGuideManager::existing())
+            guide->showStep(step, enterAgain);
+    };
+    hooks.closeGuideStep = [] {
+        if (ZNewGuideManager* guide = ZNewGuideManager::existing())
+            guide->closeCurStep();
+    };
+    ZBattleScreens::setHooks(std::move(hooks));
+}
+
+}

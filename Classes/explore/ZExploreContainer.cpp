@@ -1,0 +1,206 @@
+#include "explore/ZExploreContainer.h"
+
+#include "ZFB/ZFBCommon.h"
+#include "ZUtility/ZUtility.h"
+#include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
+#include "ZUtility/ui/ZPlace.h"
+#include "ZUtility/widgets/tabs/ZTagList.h"
+#include "engine/animation/Armature.h"
+#include "explore/ZExploreResourceMap.h"
+
+namespace {
+
+constexpr ElementId kTabBar{167013};
+constexpr ElementId kBack{210001};
+constexpr ElementId kMap{211001};
+constexpr const char* kSearchAnimation = "ea/tansuo.ExportJson,100";
+
+}
+
+// --- The search animation.
+
+ZExploreAnimate* ZExploreAnimate::create(ZSenderCallback onSecondLoop)
+{
+    auto* node = engine::make<ZExploreAnimate>();
+    node->init(std::move(onSecondLoop));
+    return node;
+}
+
+void ZExploreAnimate::init(ZSenderCallback onSecondLoop)
+{
+    onSecondLoop_ = std::move(onSecondLoop);
+    setContentSize(ui::size(kMap));
+    auto* sprites = ZSpriteManager::instance();
+    for (auto* step : {&first_, &second_, &third_}) {
+        *step = sprites->parseAndAddRoleArmatureRes(kSearchAnimation, 1, engine::kWhite);
+        if (*step)
+            addChild(*step);
+    }
+    if (second_) {
+        second_->setVisible(false);
+        second_->animation().setMovementHandler({this, &ZExploreAnimate::secondLoopEvent});
+    }
+    if (third_) {
+        third_->setVisible(false);
+        third_->animation().setMovementHandler({this, &ZExploreAnimate::thirdLoopEvent});
+    }
+}
+
+ZExploreAnimate::~ZExploreAnimate()
+{
+    for (auto* step : {&first_, &second_, &third_})
+        release(*step);
+}
+
+// A spare instance goes back to the cache: it must not keep calling this node.
+void ZExploreAnimate::release(engine::Ref<engine::Armature>& step)
+{
+    if (!step)
+        return;
+    step->animation().setMovementHandler({});
+    step->animation().stop();
+    step->removeFromParent();
+    step = nullptr;
+    if (auto* sprites = ZSpriteManager::existing())
+        sprites->removeRoleArmatureRes(kSearchAnimation, true);
+}
+
+void ZExploreAnimate::playFirstStep()
+{
+    if (first_)
+        first_->animation().play("tansuo_1");
+}
+
+void ZExploreAnimate::playScecondStep()
+{
+    if (!second_)
+        return;
+    second_->setVisible(true);
+    second_->animation().play("tansuo_2", true);
+}
+
+void ZExploreAnimate::playThirdStep()
+{
+    if (!third_)
+        return;
+    third_->setVisible(true);
+    third_->animation().play("tansuo_3", false);
+}
+
+void ZExploreAnimate::stopSecondAndPlayThird()
+{
+    release(first_);
+    release(second_);
+    playThirdStep();
+}
+
+void ZExploreAnimate::rebackSecond()
+{
+    if (second_) {
+        second_->animation().stop();
+        second_->setVisible(false);
+        second_->animation().setMovementHandler({this, &ZExploreAnimate::secondLoopEvent});
+    }
+    armed_ = true;
+}
+
+void ZExploreAnimate::secondLoopEvent(engine::Armature*, engine::MovementEvent event, const std::string&)
+{
+    if (event != engine::MovementEvent::LoopComplete || !armed_ || !onSecondLoop_)
+        return;
+    armed_ = false;
+    onSecondLoop_(this);
+}
+
+void ZExploreAnimate::thirdLoopEvent(engine::Armature*, engine::MovementEvent event, const std::string&)
+{
+    if (event == engine::MovementEvent::Complete)
+        release(third_);
+}
+
+// --- The screen.
+
+ZExploreContainer* ZExploreContainer::create(int tab)
+{
+    auto* screen = engine::make<ZExploreContainer>();
+    screen->init(tab);
+    return screen;
+}
+
+void ZExploreContainer::init(int tab)
+{
+    startTab_ = tab;
+    setName("exploration");
+    auto* sprites = ZSpriteManager::instance();
+    sprites->addPlistFile("pic/exploreUI.plist", false);
+    tags_ = ZTagList::create(ZTagList::ETLType::Standard);
+    const char* captions[] = {"expFindText.png", "eplVisitFriText.png", "eplExchangeText.png"};
+    void (ZExploreContainer::*callbacks[])(engine::Node*) = {&ZExploreContainer::topButtonCallFunc1,
+                                                             &ZExploreContainer::topButtonCallFunc2,
+                                                             &ZExploreContainer::topButtonCallFunc3};
+    for (size_t k = 0; k < 3; ++k)
+        tags_->addTagItem(sprites->spriteFromPlistFile("piGreyBg3.png"), sprites->spriteFromPlistFile("piLightBg3.png"),
+                          sprites->spriteFromPlistFile(captions[k]), {this, callbacks[k]});
+    tags_->setName("exploreTabs");
+    ui::place(*tags_, kTabBar);
+    addChild(tags_, 2);
+    fb::addBackButton(*this, kBack, {this, &ZExploreContainer::backButtonCallFunc}, 2);
+}
+
+void ZExploreContainer::onEnter()
+{
+    engine::Node::onEnter();
+    tags_->onClickTagIndex(startTab_);
+}
+
+void ZExploreContainer::topButtonCallFunc1(engine::Node*)
+{
+    addExploreResourceInfo();
+}
+
+void ZExploreContainer::topButtonCallFunc2(engine::Node*)
+{
+    addVisitFriendInfo();
+}
+
+void ZExploreContainer::topButtonCallFunc3(engine::Node*)
+{
+    addExploreExchangeInfo();
+}
+
+void ZExploreContainer::addExploreResourceInfo()
+{
+    if (resources_) {
+        resources_->setVisible(true);
+        return;
+    }
+    resources_ = ZExploreResourceMap::create();
+    ui::place(*resources_, kMap);
+    addChild(resources_, 1);
+}
+
+// The friend-visit map and the badge exchange join the screen with their own pages; until then their tabs only
+// put the resource map away.
+void ZExploreContainer::addVisitFriendInfo()
+{
+    if (resources_)
+        resources_->setVisible(false);
+}
+
+void ZExploreContainer::addExploreExchangeInfo()
+{
+    if (resources_)
+        resources_->setVisible(false);
+}
+
+void ZExploreContainer::backButtonCallFunc(engine::Node*)
+{
+    ZScreenDarkened::show({this, &ZExploreContainer::backButtonEffect});
+}
+
+void ZExploreContainer::backButtonEffect(engine::Node*)
+{
+    const engine::Ref<engine::Node> keep(this);
+    ZUtility::instance()->jumpToBeforeUI();
+}

@@ -1,0 +1,65 @@
+// The exploration screen: the resource exploration map, the friend-visit map and the badge exchange under one tab
+// bar, and the three-step search animation that a map shows while it has no points yet.
+#pragma once
+
+#include "ZUtility/widgets/ZWidgetStyle.h"
+#include "engine/animation/ArmatureAnimation.h"
+#include "engine/scene/Node.h"
+
+#include <string>
+
+class ZExploreResourceMap;
+class ZTagList;
+namespace engine {
+class Armature;
+}
+
+class ZExploreAnimate : public engine::Node {
+public:
+    static ZExploreAnimate* create(ZSenderCallback onSecondLoop);
+    ~ZExploreAnimate() override;
+
+    void playFirstStep();
+    void playScecondStep();
+    void playThirdStep();
+    void stopSecondAndPlayThird();
+    void rebackSecond();
+    void secondLoopEvent(engine::Armature* armature, engine::MovementEvent event, const std::string& movement);
+    void thirdLoopEvent(engine::Armature* armature, engine::MovementEvent event, const std::string& movement);
+
+private:
+    void init(ZSenderCallback onSecondLoop);
+    void release(engine::Ref<engine::Armature>& step);
+
+    engine::Ref<engine::Armature> first_;
+    engine::Ref<engine::Armature> second_;
+    engine::Ref<engine::Armature> third_;
+    ZSenderCallback onSecondLoop_;
+    bool armed_ = true;
+};
+
+class ZExploreContainer : public engine::Node {
+public:
+    static ZExploreContainer* create(int tab);
+
+    void topButtonCallFunc1(engine::Node* sender);
+    void topButtonCallFunc2(engine::Node* sender);
+    void topButtonCallFunc3(engine::Node* sender);
+    void addExploreResourceInfo();
+    void addVisitFriendInfo();
+    void addExploreExchangeInfo();
+    void backButtonCallFunc(engine::Node* sender);
+    void backButtonEffect(engine::Node* sender);
+
+    ZExploreResourceMap* resourceMap() const { return resources_; }
+
+protected:
+    void onEnter() override;
+
+private:
+    void init(int tab);
+
+    int startTab_ = 0;
+    engine::Ref<ZTagList> tags_;
+    engine::Ref<ZExploreResourceMap> resources_;
+};

@@ -1,0 +1,152 @@
+#include "hero/ZHeroScreens.h"
+
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/back/ZScreenHooks.h"
+#include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
+#include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "hero/bag/ZItemShowUI.h"
+#include "hero/center/ZHeroCenterContainer.h"
+#include "hero/detail/ZHeroDetailInfo.h"
+#include "hero/iteminfo/ZItemInfo.h"
+#include "mainscene/ZMainScene.h"
+
+namespace {
+
+constexpr int kDetailZ = 2;
+constexpr int kPopupZ = 98;
+
+}
+
+namespace heroscreens {
+
+void darken(engine::Callback<engine::Node*> done)
+{
+    ZScreenDarkened::show(std::move(done));
+}
+
+void showHome()
+{
+    if (auto* main = ZMainScene::getMainScene()) {
+        main->removeCurShowNode();
+        main->setViewVisiableState(HomeWidgets::all());
+    }
+}
+
+void replaceScreen(engine::Node* screen, bool infoBarOnly, int z)
+{
+    auto* main = ZMainScene::getMainScene();
+    if (!main || !screen)
+        return;
+    engine::Ref<engine::Node> hold(screen);
+    main->setViewVisiableState(infoBarOnly ? HomeWidgets::info() : HomeWidgets::bars());
+    main->removeCurShowNode();
+    main->showScreen(screen, z);
+}
+
+engine::Node* heroDetail(int64_t heroId)
+{
+    const auto& player = ZPlayerManager::instance()->player;
+    if (!player || !player->getHeroByHeroId(heroId))
+        return nullptr;
+    auto* detail = ZHeroDetailInfo::create(heroId);
+    detail->createInitAll();
+    return detail;
+}
+
+void openHeroDetail(int64_t heroId)
+{
+    auto* main = ZMainScene::getMainScene();
+    engine::Ref<engine::Node> detail(heroDetail(heroId));
+    if (!main || !detail)
+        return;
+    main->setViewVisiableState(HomeWidgets::info());
+    main->removeCurShowNode();
+    main->showScreen(detail, kDetailZ);
+}
+
+void openHeroCentre()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (!main)
+        return;
+    main->removeCurShowNode();
+    main->setViewVisiableState(HomeWidgets::bars());
+    main->showScreen(ZHeroCenterContainer::create(0), 0);
+}
+
+void forgetOtherHeroScreen(engine::Node* screen)
+{
+    auto* main = ZMainScene::getMainScene();
+    if (main && main->otherShowNode.get() == screen)
+        main->otherShowNode.reset();
+}
+
+void openItemInfo(int recruitKey)
+{
+    auto* panel = ZItemInfo::create(recruitKey);
+    panel->createInitAll();
+    auto& director = engine::Director::instance();
+    panel->setPosition(director.winSize().center());
+    if (auto* scene = director.runningScene())
+        scene->addChild(panel, 0);
+}
+
+// The reveal overlay belongs to the hero draws of the shop; until it is part of the game the rebuilt list shows the
+// new hero.
+void showRecruitReveal(int /*heroCode*/, int /*grade*/, int /*star*/) {}
+
+// The growth screens are not part of the game yet; their buttons leave the detail screen as it is.
+void openGrowthScreen(Growth /*screen*/, int64_t /*heroId*/) {}
+
+void toast(const std::string& text, bool red)
+{
+    if (auto* main = ZMainScene::getMainScene())
+        main->addPromtInfo(ZPromtInfo::create(text, red ? 1 : 0, "", "", 0));
+}
+
+void showPopup(engine::Node* popup)
+{
+    auto& director = engine::Director::instance();
+    popup->setPosition(director.winSize().center());
+    if (auto* scene = director.runningScene())
+        scene->addChild(popup, kPopupZ);
+}
+
+engine::Node* bag(int tab)
+{
+    auto* shown = ZItemShowUI::create(tab);
+    shown->createInitAll();
+    return shown;
+}
+
+void rebuildBagIfShown()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (!main || !dynamic_cast<ZItemShowUI*>(main->curShowNode()))
+        return;
+    auto* fresh = ZItemShowUI::create(main->itemTagIndex);
+    fresh->enterEffect = false;
+    fresh->createInitAll();
+    engine::Ref<engine::Node> hold(fresh);
+    main->removeCurShowNode();
+    main->setViewVisiableState(HomeWidgets::bars());
+    main->showScreen(fresh, 0);
+}
+
+void refreshInfoBar()
+{
+    if (auto* main = ZMainScene::getMainScene())
+        main->refreshMainHeroInfo();
+}
+
+engine::Node* createSoulStoneShop()
+{
+    return nullptr;
+}
+
+void rebuildSoulStoneShop(engine::Node& /*page*/) {}
+
+}

@@ -1,0 +1,293 @@
+// Battles of the dungeon stages: the start with its random list, friend and drops, the result with stars and
+// rewards, and the boss dialogue once shown. A started battle waits in memory for its result; a result sent again
+// after a re-login gets the same answer and grants nothing twice.
+#include "ZData/rows/ZDungeonRows.h"
+#include "ZData/rows/ZHeroRows.h"
+#include "localserver/handlers/BattleFriends.h"
+#include "localserver/handlers/Handler.h"
+#include "localserver/pushes/Push.h"
+#include "localserver/state/RoleStore.h"
+#include "localserver/tables/Tables.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace localserver {
+
+namespace {
+
+constexpr MessageId kBattleStart{4, 1};
+constexpr MessageId kBattleOver{4, 3};
+constexpr MessageId kBossTalkShown{7, 16};
+constexpr int32_t kRefused = 1;
+constexpr int kRandomValues = 200;
+constexpr int32_t kItemKind = 2;
+constexpr int32_t kGoldKind = 4;
+constexpr int32_t kEnergyKind = 7;
+constexpr int64_t kGoldPerStamina = 30;
+constexpr int64_t kExpPerStamina = 10;
+constexpr int32_t kWaveMoney = 20;
+constexpr int32_t kWaveEnergy = 5;
+
+struct Pending {
+    int32_t stage = 0;
+    int64_t friendId = 0;
+    /// The answer already given, for a result that comes again.
+    std::optional<std::string> answer;
+};
+
+std::map<int64_t, Pending>& pending()
+{
+    static std::map<int64_t, Pending> battles;
+    return battles;
+}
+
+std::mutex& pendingMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+StageValue* findValue(std::vector<StageValue>& values, int32_t id)
+{
+    const auto it = std::ranges::find(values, id, &StageValue::id);
+    return it == values.end() ? nullptr : &*it;
+}
+
+int32_t& valueOf(std::vector<StageValue>& values, int32_t id)
+{
+    if (StageValue* found = findValue(values, id))
+        return found->value;
+    values.push_back({id, 0});
+    return values.back().value;
+}
+
+/// The stage is open once the role has a record of it; the first stage of all is always open.
+bool isOpen(Role& role, const ZFbPointTable& stage)
+{
+    return findValue(role.dungeons.stars, stage.id) != nullptr || stage.id == 10101;
+}
+
+const BattleFriend* offered(const Role& role, int64_t playerId)
+{
+    for (const auto* list : {&role.social.battleFriends, &role.social.fixedBattleFriends})
+        if (const auto it = std::ranges::find(*list, playerId, &BattleFriend::playerId); it != list->end())
+            return &*it;
+    return nullptr;
+}
+
+/// The friend's leader: id, code, an unused value and its eight attributes; zeros for no friend.
+void writeFriend(ZByteBuffer& out, const Request& request, const Role* other)
+{
+    const Hero* hero = other ? push::leaderOf(*other) : nullptr;
+    const ZHeroTable* row = hero ? request.tables().row<ZHeroTable>(hero->code) : nullptr;
+    if (!hero || !row || hero->id == 0) {
+        out.writeLong(0);
+        out.writeInt(0);
+        out.writeInt(0);
+        for (int i = 0; i < 8; ++i)
+            out.writeInt(0);
+        return;
+    }
+    const int32_t grown = hero->level - 1;
+    out.writeLong(hero->id);
+    out.writeInt(hero->code);
+    out.writeInt(0);
+    for (const int32_t value : {row->hpBase + row->hpGrowth * grown, row->attackBase + row->attackGrowth * grown,
+                                row->defenseBase + row->defenseGrowth * grown, row->rateBase + row->rateGrowth * grown,
+                                row->hitRate, row->dodge, row->crit, row->toughness})
+        out.writeInt(value);
+}
+
+/// Three drop lists for every wave that the client keeps (a wave of three empty places is left out there too):
+/// gold from every enemy, and the stage's first item from the middle of the last wave.
+void writeDrops(ZByteBuffer& out, const ZFbPointTable& stage)
+{
+    const size_t waves = stage.place1MonsterIds.size();
+    auto idAt = [](const std::vector<int32_t>& ids, size_t k) { return k < ids.size() ? ids[k] : 0; };
+    std::vector<size_t> kept;
+    for (size_t w = 0; w < waves; ++w)
+        if (idAt(stage.place1MonsterIds, w) || idAt(stage.place2MonsterIds, w) || idAt(stage.place3MonsterIds, w))
+            kept.push_back(w);
+    out.writeInt(static_cast<int32_t>(kept.size()));
+    for (size_t k = 0; k < kept.size(); ++k) {
+        const size_t w = kept[k];
+        out.writeInt(3);
+        const std::array<int32_t, 3> ids{idAt(stage.place1MonsterIds, w), idAt(stage.place2MonsterIds, w),
+                                         idAt(stage.place3MonsterIds, w)};
+        for (size_t place = 0; place < 3; ++place) {
+            const bool item = k + 1 == kept.size() && place == 1 && !stage.dropItemCodes.empty();
+            const int32_t count = (ids[place] ? 1 : 0) + (item ? 1 : 0);
+            out.writeInt(count);
+            if (ids[place]) {
+                // id, kind, count: the order of the wire.
+                out.writeInt(0);
+                out.writeInt(place == 0 ? kEnergyKind : kGoldKind);
+                out.writeInt(place == 0 ? 2 : 10);
+            }
+            if (item) {
+                out.writeInt(stage.dropItemCodes.front());
+                out.writeInt(kItemKind);
+                out.writeInt(1);
+            }
+        }
+    }
+    out.writeInt(0);
+}
+
+void battleStart(Request& request)
+{
+    const int32_t stageId = request.body.readInt();
+    const int64_t friendId = request.body.readLong();
+    Role& role = request.role();
+    const auto* stage = request.tables().row<ZFbPointTable>(stageId);
+    if (!stage || !isOpen(role, *stage)) {
+        request.refuse(kRefused, "This stage is not open yet.");
+        return;
+    }
+    const StageValue* attacks = findValue(role.dungeons.attacksToday, stageId);
+    if (stage->dailyAttempts > 0 && attacks && attacks->value >= stage->dailyAttempts) {
+        request.refuse(kRefused, "No tries left today for this stage.");
+        return;
+    }
+    if (role.profile.stamina < stage->staminaCost) {
+        request.refuse(kRefused, "Not enough stamina.");
+        return;
+    }
+    const BattleFriend* helper = friendId != 0 ? offered(role, friendId) : nullptr;
+    if (friendId != 0 && !helper) {
+        request.refuse(kRefused, "That ally is no longer on offer.");
+        return;
+    }
+    if (helper && role.profile.gold < helper->price) {
+        request.refuse(kRefused, "Not enough gold for that ally.");
+        return;
+    }
+    const std::optional<Role> other = helper ? request.roles().load(helper->playerId) : std::nullopt;
+    role.profile.stamina -= stage->staminaCost;
+    if (helper)
+        role.profile.gold -= helper->price;
+    {
+        const std::scoped_lock lock(pendingMutex());
+        pending()[role.playerId] = {stageId, helper ? helper->playerId : 0, std::nullopt};
+    }
+    ZByteBuffer out;
+    out.writeInt(stageId);
+    for (const int32_t reward : {0, kWaveMoney, kWaveEnergy, 0, 0, 0})
+        out.writeInt(reward);
+    out.writeShort(kRandomValues);
+    for (int i = 0; i < kRandomValues; ++i)
+        out.writeShort(static_cast<int16_t>(randombytes_uniform(10000)));
+    writeFriend(out, request, other ? &*other : nullptr);
+    writeDrops(out, *stage);
+    request.push(push::kProfile);
+    request.push(push::kCurrencies);
+    request.push(push::kStamina);
+    request.reply(out.toData());
+}
+
+/// The record's dead count; a record that cannot be read counts none.
+int32_t deadCount(ZByteBuffer& body)
+{
+    if (body.readShort() != 1)
+        return 0;
+    const std::string dead = body.readString();
+    int32_t n = 0;
+    std::from_chars(dead.data(), dead.data() + dead.size(), n);
+    return std::max(0, n);
+}
+
+std::string overAnswer(bool won, const Profile& before, const Profile& after)
+{
+    ZByteBuffer out;
+    out.writeInt(won ? 0 : 1);
+    out.writeInt(before.level);
+    out.writeInt(after.level);
+    for (const auto& [b, a] : {std::pair{before.exp, after.exp},
+                               {before.gold, after.gold},
+                               {before.energy, after.energy},
+                               {before.spaceRiftCurrency, after.spaceRiftCurrency}}) {
+        out.writeLong(b);
+        out.writeLong(a);
+    }
+    return out.toData();
+}
+
+void grantWin(Request& request, Role& role, const ZFbPointTable& stage, int32_t dead, int64_t friendId, bool addFriend)
+{
+    int32_t& best = valueOf(role.dungeons.stars, stage.id);
+    best = std::max(best, std::clamp(3 - dead, 1, 3));
+    if (stage.nextStageId != 0)
+        valueOf(role.dungeons.stars, stage.nextStageId);
+    ++valueOf(role.dungeons.attacksToday, stage.id);
+    role.profile.gold += kGoldPerStamina * stage.staminaCost;
+    role.profile.exp += kExpPerStamina * stage.staminaCost;
+    // The flag may be left over from an earlier choice; without a friend in this battle it means nothing.
+    if (addFriend && friendId != 0 &&
+        std::ranges::find(role.social.friends, friendId, &Friend::playerId) == role.social.friends.end() &&
+        std::ssize(role.social.friends) < role.profile.maxFriends)
+        role.social.friends.push_back({.playerId = friendId, .giftWaiting = 0, .mayGive = 1});
+    offerBattleFriends(request);
+    request.push(push::kStageUpdate);
+    request.push(push::kAttacksToday);
+    request.push(push::kProfile);
+    request.push(push::kCurrencies);
+    request.push(push::kStamina);
+    request.push(push::kItems);
+    request.push(push::kFriends);
+    request.push(push::kBattleFriends);
+    request.push(push::kFixedBattleFriends);
+}
+
+void battleOver(Request& request)
+{
+    const bool addFriend = request.body.readInt() != 0;
+    const bool won = request.body.readInt() == 0;
+    Role& role = request.role();
+    Pending battle;
+    {
+        const std::scoped_lock lock(pendingMutex());
+        const auto it = pending().find(role.playerId);
+        if (it == pending().end()) {
+            request.refuse(kRefused, "There is no battle to report.");
+            return;
+        }
+        battle = it->second;
+    }
+    if (battle.answer) {
+        request.reply(*battle.answer);
+        return;
+    }
+    const auto* stage = request.tables().row<ZFbPointTable>(battle.stage);
+    const Profile before = role.profile;
+    const bool counted = won && stage != nullptr;
+    if (counted)
+        grantWin(request, role, *stage, deadCount(request.body), battle.friendId, addFriend);
+    const std::string answer = overAnswer(counted, before, role.profile);
+    {
+        const std::scoped_lock lock(pendingMutex());
+        pending()[role.playerId].answer = answer;
+    }
+    request.reply(answer);
+}
+
+void bossTalkShown(Request& request)
+{
+    const int32_t stageId = request.body.readInt();
+    Role& role = request.role();
+    if (request.tables().row<ZFbPointTable>(stageId) && !findValue(role.dungeons.bossTalks, stageId))
+        role.dungeons.bossTalks.push_back({stageId, 1});
+}
+
+const Handler::Register kRegisterStart{kBattleStart, Access::Role, StatusWidth::Int, battleStart};
+const Handler::Register kRegisterOver{kBattleOver, Access::Role, StatusWidth::Int, battleOver};
+const Handler::Register kRegisterTalk{kBossTalkShown, Access::Role, StatusWidth::None, bossTalkShown};
+
+}
+
+}

@@ -1,0 +1,136 @@
+// The resource exploration map: searching it for the day's points, paying for new ones, and starting a point
+// (a diamond point pays out at once).
+#include "localserver/handlers/Handler.h"
+#include "localserver/pushes/Push.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <array>
+
+namespace localserver {
+
+namespace {
+
+constexpr MessageId kSearch{13, 3};
+constexpr MessageId kRefresh{13, 5};
+constexpr MessageId kStart{13, 7};
+constexpr int32_t kRefused = 1;
+constexpr int32_t kResourceMap = 1;
+constexpr int32_t kRefreshPrice = 20;
+constexpr int32_t kDiamondPoint = 6;
+constexpr int32_t kDiamondReward = 30;
+constexpr int64_t kExploreMs = 30 * 60 * 1000;
+/// The kinds a search finds, one per place of the map: gold, energy, souls, battle, diamonds, gold.
+constexpr std::array<int32_t, 6> kKinds = {1, 2, 3, 5, kDiamondPoint, 1};
+constexpr auto kOpen = static_cast<int32_t>(ExploreState::Open);
+constexpr auto kUnderway = static_cast<int32_t>(ExploreState::Underway);
+constexpr auto kFinished = static_cast<int32_t>(ExploreState::Finished);
+constexpr int32_t kSuccess = 2;
+
+/// New points for the map; ids go on from the last, so that the client's records by id never mix old and new.
+void lay(Exploration& exploration)
+{
+    int32_t next = 1;
+    for (const ResourcePoint& p : exploration.resources)
+        next = std::max(next, p.id + 1);
+    exploration.resources.clear();
+    exploration.resourceMapId = kResourceMap;
+    exploration.resourceRefreshPrice = kRefreshPrice;
+    for (const int32_t kind : kKinds) {
+        ResourcePoint point;
+        point.id = next++;
+        point.kind = kind;
+        point.state = kOpen;
+        point.recommendedPower = 1000 + 500 * static_cast<int64_t>(randombytes_uniform(6));
+        point.values = {0, kind == kDiamondPoint ? kDiamondReward : 100, 0, 1800, 0};
+        exploration.resources.push_back(point);
+    }
+}
+
+void search(Request& request)
+{
+    Exploration& exploration = request.role().exploration;
+    if (!exploration.resources.empty()) {
+        request.refuse(kRefused, "The map has been searched today.");
+        return;
+    }
+    lay(exploration);
+    request.push(push::kExploration);
+    request.reply();
+}
+
+void refresh(Request& request)
+{
+    Role& role = request.role();
+    Exploration& exploration = role.exploration;
+    if (std::ranges::any_of(exploration.resources, [](const ResourcePoint& p) { return p.state == kUnderway; })) {
+        request.refuse(kRefused, "Heroes are still out exploring.");
+        return;
+    }
+    if (exploration.resourceRefreshes >= role.profile.vipLevel) {
+        request.refuse(kRefused, "No more refreshes today.");
+        return;
+    }
+    if (role.profile.diamonds < exploration.resourceRefreshPrice) {
+        request.refuse(kRefused, "Not enough diamonds.");
+        return;
+    }
+    role.profile.diamonds -= exploration.resourceRefreshPrice;
+    ++exploration.resourceRefreshes;
+    lay(exploration);
+    request.push(push::kExploration);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
+void start(Request& request)
+{
+    const int32_t id = request.body.readInt();
+    std::array<int64_t, 3> heroes{};
+    for (int64_t& hero : heroes)
+        hero = request.body.readLong();
+    request.body.readInt(); // the reward the client works out; the server keeps its own
+    Role& role = request.role();
+    auto& resources = role.exploration.resources;
+    const auto point = std::ranges::find(resources, id, &ResourcePoint::id);
+    if (point == resources.end() || point->state != kOpen) {
+        request.refuse(kRefused, "This point cannot be explored.");
+        return;
+    }
+    if (point->kind == kDiamondPoint) {
+        point->state = kFinished;
+        point->values[2] = kSuccess;
+        role.profile.diamonds += point->values[1];
+        request.push(push::kExploration);
+        request.push(push::kCurrencies);
+        request.reply();
+        return;
+    }
+    for (const int64_t hero : heroes)
+        if (hero != 0 && !role.hero(hero)) {
+            request.refuse(kRefused, "That hero is not yours.");
+            return;
+        }
+    if (std::ranges::all_of(heroes, [](int64_t h) { return h == 0; })) {
+        request.refuse(kRefused, "Send at least one hero.");
+        return;
+    }
+    point->state = kUnderway;
+    point->heroes = heroes;
+    point->startedMs = request.nowMs();
+    point->totalMs = kExploreMs;
+    point->values[2] = kSuccess;
+    request.push(push::kExploration);
+    request.reply();
+}
+
+const Handler::Register kRegister[] = {
+    {kSearch, Access::Role, StatusWidth::Int, search},
+    {kRefresh, Access::Role, StatusWidth::Int, refresh},
+    {kStart, Access::Role, StatusWidth::Int, start},
+};
+
+}
+
+}

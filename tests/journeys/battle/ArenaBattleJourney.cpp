@@ -1,0 +1,76 @@
+// An arena battle in the real scene: no play buttons and no battle friend, both sides by themselves, the first
+// strike banner, and the skip that an adjust battle may use at once. Until the arena screens are part of the game,
+// the battle is opened as the arena screen opens it, with an opponent already in the player's state.
+#include "tests/journeys/battle/BattleJourney.h"
+
+#include "ZBattle/ZBattleLayer.h"
+#include "ZData/ZBattle/ZBattleManager.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/widgets/button/ZButton.h"
+#include "mainscene/ZMainScene.h"
+#include "tests/support/engine/Screen.h"
+
+namespace battle_journey {
+namespace {
+
+SPHeroInfo opponentHero(int64_t id, int32_t code, int16_t level)
+{
+    SPHeroInfo hero;
+    hero.heroId = id;
+    hero.heroCode = code;
+    hero.level = level;
+    return hero;
+}
+
+}
+
+class ArenaBattle : public BattleJourney {
+protected:
+    void signInWithArenaTeam()
+    {
+        signIn(
+            [](localserver::Role& role) {
+                role.profile.level = 20;
+                role.heroes.push_back({.id = 0, .code = 109, .level = 20});
+                role.heroes.push_back({.id = 0, .code = 105, .level = 20});
+                role.heroes.front().level = 20;
+            },
+            [](localserver::Role& role) {
+                const std::array<int64_t, 3> team{role.heroes.at(1).id, role.heroes.at(0).id, role.heroes.at(2).id};
+                role.formations.at(0).heroes = team;
+                role.arena.teams.at(0).heroes = team;
+            });
+        auto& opponent = ZPlayerManager::instance()->player->arenaEnemy;
+        opponent.name = "Brisk";
+        opponent.teams = {{opponentHero(9001, 101, 5), opponentHero(9002, 109, 5), opponentHero(9003, 105, 5)}};
+        auto* manager = ZBattleManager::instance();
+        manager->randomValues = {17, 4242, 9000, 123, 7777, 5000, 64, 3210};
+        manager->randomCursor = 0;
+        manager->setFriendBattleUnit(std::unique_ptr<ZBattleUnit>{});
+    }
+};
+
+TEST_F(ArenaBattle, AnAdjustBattlePlaysByItselfAndTheSkipFinishesIt)
+{
+    signInWithArenaTeam();
+    ZBattleLayer::startBattle(ZBattleManager::Arena, 0, "", true);
+    ASSERT_NE(battle(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return battle()->roundCounter() >= 1; })) << "the first round never started";
+    EXPECT_EQ(battle()->autoButton(), nullptr) << "an arena battle has no play buttons";
+    EXPECT_EQ(battle()->friendButton(), nullptr);
+    EXPECT_FALSE(battle()->isManualPlay());
+    EXPECT_TRUE(ZPlayerManager::instance()->player->arenaEnemy.teams.empty()) << "the opponent is used up";
+    ASSERT_NE(battle()->skipButton(), nullptr);
+    EXPECT_TRUE(battle()->skipButton()->isCanClick()) << "an adjust battle may skip at once";
+    player.app().step(40);
+    shoot("arena");
+
+    tapButton("battleSkipButton");
+    player.app().step(5);
+    EXPECT_TRUE(battle() == nullptr || battle()->ended()) << "the skip finished the battle";
+    // An adjust battle sends no result; without the arena's popup the player goes home.
+    ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() == nullptr; }, std::chrono::seconds(10)));
+    EXPECT_TRUE(main().isHomeView());
+}
+
+}

@@ -1,0 +1,267 @@
+// Stage battles fought through the real battle scene by touches: marking a target, tapping, charging, the one-key
+// swipe, automatic play through three waves, victory with its rewards, and a battle left through the menu.
+#include "tests/journeys/battle/BattleJourney.h"
+
+#include "ZBattle/ZBattleLayer.h"
+#include "ZBattle/result/ZBattleFailed.h"
+#include "ZBattle/result/ZBattleVictory.h"
+#include "ZBattle/views/ZBattleRoleInfo.h"
+#include "ZData/ZBattle/ZBattleManager.h"
+#include "ZData/ZBattle/ZBattleUnit.h"
+#include "ZUtility/widgets/button/ZButtonFromSprite.h"
+#include "mainscene/ZMainScene.h"
+#include "tests/support/engine/Screen.h"
+
+#include <algorithm>
+
+namespace battle_journey {
+namespace {
+
+constexpr int kFirstStage = 10101;
+constexpr int kBossStage = 10104;
+
+int starsOf(const localserver::Role& role, int stage)
+{
+    const auto it = std::ranges::find(role.dungeons.stars, stage, &localserver::StageValue::id);
+    return it == role.dungeons.stars.end() ? -1 : it->value;
+}
+
+}
+
+class StageBattle : public BattleJourney {};
+
+TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
+{
+    signInWithTeam();
+    const int staminaBefore = server.role(accountId)->profile.stamina;
+    startStage(kFirstStage);
+    player.app().step(8);
+    shoot("loading");
+    ASSERT_TRUE(waitForPlayerTurn()) << "the player's turn never came";
+    EXPECT_EQ(server.role(accountId)->profile.stamina, staminaBefore - 6) << "the start charges the stage's stamina";
+    EXPECT_TRUE(battle()->isManualPlay()) << "every battle starts in manual play";
+    shoot("field");
+
+    // Marking an enemy shows the marker and covers its card.
+    player.tapAt(cardPoint(4));
+    player.app().step(2);
+    EXPECT_TRUE(card(4).isSelected);
+    EXPECT_TRUE(card(4).isGreyCoverVisible());
+
+    // A tap on a hero's card: the hero runs, strikes, a number rises.
+    ZBattleUnit* target = card(4).battleUnit();
+    const int hpBefore = target->curHp;
+    player.tapAt(cardPoint(0));
+    EXPECT_TRUE(card(0).hasActed);
+    player.app().step(24);
+    shoot("attack");
+    player.app().step(60);
+    EXPECT_LT(target->curHp + (target->isLiving() ? 0 : 1), hpBefore + 1) << "the marked enemy took the blow";
+
+    // Holding a card shows the hint; a swipe to the left charges anger.
+    ZBattleUnit* charger = card(1).battleUnit();
+    const int angerBefore = charger->curAnger;
+    const engine::Point held = cardPoint(1);
+    player.app().press(held);
+    player.app().step(20);
+    shoot("hold-hint");
+    player.app().moveTo({held.x - 40, held.y});
+    player.app().step();
+    player.app().release();
+    EXPECT_TRUE(card(1).hasActed) << "the swipe to the left charged";
+    player.app().step(90);
+    EXPECT_GT(charger->curAnger, angerBefore) << "a charge gains anger";
+
+    // The rest of the turn by a downward swipe over the field: the one-key attack.
+    if (!card(2).hasActed && battle()->leftTurn()) {
+        const engine::Point top = battle()->convertToWorldSpace({0, 120});
+        player.app().press(top);
+        player.app().moveTo({top.x, top.y - 50});
+        player.app().moveTo({top.x, top.y - 110});
+        player.app().release();
+        EXPECT_TRUE(card(2).hasActed) << "the one-key attack sent the last hero";
+    }
+
+    // Automatic play finishes the battle; the banner shows between the waves.
+    ASSERT_TRUE(waitForPlayerTurn());
+    tapButton("battleAutoButton");
+    EXPECT_FALSE(battle()->isManualPlay());
+    bool bannerSeen = false;
+    for (int frame = 0; frame < 120 * 60 && !battle()->resultNode(); ++frame) {
+        player.app().step();
+        const engine::Node* banner = support::findByName("battleWaveBanner");
+        if (!bannerSeen && banner && !banner->children().empty()) {
+            bannerSeen = true;
+            player.app().step(70);
+            shoot("wave-banner");
+        }
+    }
+    ASSERT_TRUE(battle()->resultNode()) << "the battle never ended";
+    EXPECT_TRUE(bannerSeen) << "a three-wave stage shows the banner between waves";
+    auto* victory = dynamic_cast<ZBattleVictory*>(battle()->resultNode());
+    ASSERT_NE(victory, nullptr) << "the battle was lost";
+    player.app().step(90);
+    shoot("victory");
+    EXPECT_GE(starsOf(*server.role(accountId), kFirstStage), 1) << "the server stored the stars";
+    EXPECT_EQ(starsOf(*server.role(accountId), kFirstStage + 1), 0) << "the next stage is open";
+    EXPECT_GT(victory->experienceShown(), 0);
+
+    tapButton("victoryOk");
+    player.app().step(5);
+    EXPECT_EQ(ZBattleLayer::current(), nullptr);
+    EXPECT_TRUE(main().isHomeView()) << "with nothing to go back to, OK shows the home view";
+}
+
+TEST_F(StageBattle, ABossStageTalksOnceThenTheBossEnters)
+{
+    signIn(
+        [](localserver::Role& role) {
+            role.profile.level = 12;
+            role.profile.stamina = 60;
+            role.heroes.push_back({.id = 0, .code = 109, .level = 30});
+            role.heroes.push_back({.id = 0, .code = 105, .level = 30});
+            role.heroes.front().level = 30;
+            role.dungeons.stars.push_back({kBossStage, 0});
+        },
+        [](localserver::Role& role) {
+            role.formations.at(0).heroes = {role.heroes.at(1).id, role.heroes.at(0).id, role.heroes.at(2).id};
+        });
+    startStage(kBossStage);
+    ASSERT_TRUE(stepUntil([] { return support::findByName("battleBossTalk") != nullptr; }))
+        << "the boss stage opened without its dialogue";
+    player.app().step(60);
+    shoot("boss-talk");
+    ASSERT_TRUE(stepUntil([this] {
+        const auto role = server.role(accountId);
+        return std::ranges::find(role->dungeons.bossTalks, kBossStage, &localserver::StageValue::id) !=
+               role->dungeons.bossTalks.end();
+    })) << "the server was not told that the dialogue was shown";
+    for (int line = 0; line < 3 && support::findByName("battleBossTalk"); ++line) {
+        player.tapAt(battle()->convertToWorldSpace({0, 0}));
+        player.app().step(30);
+    }
+    player.app().step(30);
+    EXPECT_EQ(support::findByName("battleBossTalk"), nullptr) << "the last tap closes the dialogue";
+    ASSERT_TRUE(waitForPlayerTurn());
+    tapButton("battleAutoButton");
+    bool bossSeen = false;
+    for (int frame = 0; frame < 180 * 60 && !battle()->resultNode(); ++frame) {
+        player.app().step();
+        const engine::Node* boss = support::findByName("battleBossEntrance");
+        if (!bossSeen && boss && support::isShown(*boss)) {
+            bossSeen = true;
+            player.app().step(20);
+            shoot("boss-entrance");
+        }
+    }
+    EXPECT_TRUE(bossSeen) << "the boss wave starts with the boss's entrance";
+    ASSERT_NE(dynamic_cast<ZBattleVictory*>(battle()->resultNode()), nullptr);
+
+    // Fought again, the stage goes straight to the fight.
+    tapButton("victoryRetry");
+    ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() && ZBattleLayer::current()->waveNum() == 1; }));
+    player.app().step(120);
+    EXPECT_EQ(support::findByName("battleBossTalk"), nullptr) << "a stage's dialogue shows once";
+}
+
+TEST_F(StageBattle, LeavingThroughTheMenuLosesAndOkGoesBack)
+{
+    signInWithTeam();
+    startStage(kFirstStage);
+    ASSERT_TRUE(waitForPlayerTurn());
+    tapButton("battleMenuButton");
+    player.app().step(5);
+    shoot("menu");
+    tapButton("battleMenuLeave");
+    player.app().step(5);
+    shoot("leave-prompt");
+    tapButton("promptOk");
+    ASSERT_TRUE(waitForResult(10)) << "leaving never showed the result";
+    ASSERT_NE(dynamic_cast<ZBattleFailed*>(battle()->resultNode()), nullptr) << "leaving counts as lost";
+    EXPECT_FALSE(battle()->isTouchEnabled()) << "a finished battle takes no gestures";
+    player.app().step(60);
+    shoot("defeat");
+    EXPECT_EQ(starsOf(*server.role(accountId), kFirstStage), 0) << "a lost battle earns no stars";
+    tapButton("failedOk");
+    player.app().step(5);
+    EXPECT_EQ(ZBattleLayer::current(), nullptr);
+    EXPECT_TRUE(main().isHomeView());
+}
+
+TEST_F(StageBattle, TheBattleFriendComesInTheThirdRoundAndAFullHeroSwipesItsSpecial)
+{
+    const int64_t allyAccount = server.createAccount("ally", "friendly-bear-7");
+    const int64_t ally = server.createRole(allyAccount, "Brisk", 109);
+    signIn(
+        [ally](localserver::Role& role) {
+            role.profile.level = 12;
+            role.profile.stamina = 60;
+            role.profile.gold = 5000;
+            role.heroes.push_back({.id = 0, .code = 109, .level = 10});
+            role.heroes.push_back({.id = 0, .code = 105, .level = 9});
+            role.social.battleFriends.push_back({.playerId = ally, .kind = 0, .price = 100});
+            role.dungeons.stars.push_back({kBossStage, 0});
+            role.dungeons.bossTalks.push_back({kBossStage, 1});
+        },
+        [](localserver::Role& role) {
+            role.formations.at(0).heroes = {role.heroes.at(1).id, role.heroes.at(0).id, role.heroes.at(2).id};
+        });
+    startStage(kBossStage, ally);
+    EXPECT_EQ(server.role(accountId)->profile.gold, 4900) << "the friend's price is paid at the start";
+    ASSERT_NE(ZBattleManager::instance()->friendUnit, nullptr) << "the start brought no battle friend";
+
+    // Two rounds by hand: every hero taps in turn; the friend's gauge fills and it is ready in the third round.
+    for (int round = 0; round < 8; ++round) {
+        ASSERT_TRUE(waitForPlayerTurn());
+        if (battle()->friendButton()->isCanClick())
+            break;
+        for (int pos = 0; pos < 3; ++pos)
+            if (card(pos).battleUnit() && card(pos).battleUnit()->isLiving() && !card(pos).hasActed &&
+                battle()->leftTurn()) {
+                player.tapAt(cardPoint(pos));
+                player.app().step(45);
+            }
+        player.app().step(30);
+    }
+    ASSERT_TRUE(battle()->friendButton()->isCanClick()) << "the friend never became ready";
+    shoot("friend-ready");
+    tapButton("battleFriendButton");
+    EXPECT_FALSE(battle()->friendButton()->isCanClick()) << "the friend acts once";
+    player.app().step(20);
+    shoot("friend-attack");
+    player.app().step(60);
+
+    // A hero at full anger: hold its card, then swipe to the right.
+    int full = -1;
+    for (int round = 0; round < 6 && full < 0 && !battle()->ended(); ++round) {
+        ASSERT_TRUE(waitForPlayerTurn());
+        for (int pos = 0; pos < 3 && full < 0; ++pos) {
+            const ZBattleUnit* unit = card(pos).battleUnit();
+            if (unit && unit->isLiving() && !card(pos).hasActed && unit->curAnger >= ZBattleUnit::kMaxAnger)
+                full = pos;
+        }
+        if (full >= 0)
+            break;
+        for (int pos = 0; pos < 3; ++pos)
+            if (card(pos).battleUnit() && card(pos).battleUnit()->isLiving() && !card(pos).hasActed &&
+                battle()->leftTurn()) {
+                player.tapAt(cardPoint(pos));
+                player.app().step(45);
+            }
+        player.app().step(30);
+    }
+    ASSERT_GE(full, 0) << "no hero came to full anger";
+    const engine::Point held = cardPoint(full);
+    player.app().press(held);
+    player.app().step(20);
+    shoot("special-hint");
+    player.app().moveTo({held.x + 40, held.y});
+    player.app().step();
+    player.app().release();
+    EXPECT_TRUE(card(full).hasActed) << "the swipe to the right made the special attack";
+    EXPECT_EQ(card(full).battleUnit()->battleStep.skillType, 2);
+    player.app().step(16);
+    shoot("special");
+}
+
+}

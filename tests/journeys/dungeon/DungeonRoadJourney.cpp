@@ -1,0 +1,510 @@
+// A player takes the dungeon road from the home view: the chapter map, a chapter's stages, a battle friend, the
+// battle start screen and its monsters, the battle request, and back to the stage list with the stars won. The
+// battle scene joins the game in a change of its own: until then the journeys report the battle's end with the
+// client's own result message and go back as its victory screen does.
+#include "tests/journeys/hub/SignedIn.h"
+
+#include "ZData/ZBattle/ZBattleManager.h"
+#include "ZData/ZBattle/ZBattleOver.h"
+#include "ZData/format/ZByteBuffer.h"
+#include "ZData/net/ZNetManager.h"
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZFB/ZFBChooseUI.h"
+#include "ZFB/ZFBInviteFriend.h"
+#include "ZFB/ZFBPointUI.h"
+#include "ZFB/ZFBQuickProcess.h"
+#include "ZFB/ZFBStory.h"
+#include "ZFB/ZFBSweepingUI.h"
+#include "ZFB/ZStartBattleUI.h"
+#include "ZUtility/ZUtility.h"
+#include "ZUtility/dialogs/prompt/ZPromptUI.h"
+#include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
+#include "ZUtility/lists/ZScrollPage.h"
+#include "ZUtility/ui/ZFullScreen.h"
+#include "ZUtility/widgets/tabs/ZTagList.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "localserver/pushes/Push.h"
+#include "mainscene/ZMainScene.h"
+#include "tests/support/engine/Screen.h"
+
+namespace dungeon {
+namespace {
+
+using localserver::Role;
+using Type = ZUtility::EZU_BackType;
+
+constexpr int kFirstStage = 10101;
+constexpr int kSecondStage = 10102;
+constexpr int64_t kFriendPrice = 500;
+constexpr int64_t kAdventurerPrice = 1200;
+
+class DungeonRoad : public hub::SignedIn {
+protected:
+    DungeonRoad() : hub::SignedIn("dungeon") {}
+
+    /// Two other players the server offers as battle friends: a friend and a dearer adventurer.
+    void makeHelpers()
+    {
+        for (const auto& [name, hero] : {std::pair{"Mira", 102}, {"Bram", 105}}) {
+            const int64_t account = server.createAccount(std::string("helper-") + name, "helper-password");
+            helpers.push_back(server.createRole(account, name, hero));
+            ASSERT_TRUE(server.changeRole(account, [](Role& r) { r.profile.level = 15; }));
+        }
+    }
+
+    void signInForDungeons(int stamina = 60)
+    {
+        makeHelpers();
+        signIn([&](Role& role) {
+            role.profile.level = 12;
+            role.profile.gold = 100000;
+            role.profile.stamina = stamina;
+            role.profile.staminaCap = 100;
+            const std::vector<localserver::BattleFriend> offers = {{helpers[1], 1, kAdventurerPrice},
+                                                                   {helpers[0], 0, kFriendPrice}};
+            role.social.fixedBattleFriends = offers;
+            role.social.battleFriends = offers;
+        });
+    }
+
+    template <class Screen>
+    Screen* current()
+    {
+        return dynamic_cast<Screen*>(main().curShowNode());
+    }
+
+    template <class Screen>
+    Screen* waitFor()
+    {
+        EXPECT_TRUE(stepUntil([&] { return current<Screen>() != nullptr; })) << "the screen never came";
+        player.app().stepSeconds(1.5); // the slides and the darkening end
+        return current<Screen>();
+    }
+
+    void shoot(std::string_view name) { player.shoot(name); }
+
+    /// Taps a tab of a tab bar at the middle of its picture.
+    void tapTab(const ZTagList& bar, int index)
+    {
+        const engine::Point at = bar.firstTabPlace() + engine::Point{bar.step() * static_cast<float>(index), 0};
+        player.tapAt(bar.convertToWorldSpace(at));
+    }
+
+    ZFBChooseUI* openFirstChapter()
+    {
+        tapButton("adventure");
+        auto* map = waitFor<ZFBPointUI>();
+        if (!map)
+            return nullptr;
+        tapButton("chapter101");
+        auto* list = waitFor<ZFBChooseUI>();
+        closeStory();
+        return list;
+    }
+
+    /// The chapter's story types itself out; once it shows the chapter open, a tap closes it.
+    void closeStory(std::string_view shot = {})
+    {
+        // Found only while shown: the popup hides behind its white flash on the way in and out.
+        auto story = [] { return dynamic_cast<ZFBStoryDescribe*>(support::findByName("story")); };
+        ASSERT_TRUE(stepUntil([&] { return story() && story()->mayClose(); }, std::chrono::seconds(30)))
+            << "no story to close";
+        if (!shot.empty())
+            shoot(shot);
+        player.tapAt({320, 480});
+        player.app().stepSeconds(ZFBStoryDescribe::kFadeSeconds + 0.2);
+        EXPECT_EQ(story(), nullptr);
+    }
+
+    /// What the battle scene does at the end of a won battle: it reports the result, and its victory screen's OK
+    /// drops the records above the stage list and goes back.
+    void winTheBattle()
+    {
+        bool answered = false;
+        auto* net = ZNetManager::instance();
+        net->addNetMsgFunc(zbattle::kBattleOverReplyMsg.id(),
+                           {net, [&](ZByteBuffer* reply) { answered = zbattle::SBattleOverReply::read(reply).won; }});
+        net->sendMsg(zbattle::battleOverRequest(true, 1, ZPlayerManager::instance()->addBattleFriendAsFriend, 0));
+        ASSERT_TRUE(stepUntil([&] { return answered; })) << "the server did not take the win";
+        net->removeNetMsgFunc(zbattle::kBattleOverReplyMsg.id());
+        auto* utility = ZUtility::instance();
+        for (Type top = utility->getUiBackInfo().backType;
+             top != Type::None && top != Type::StageList && top != Type::SubDungeons;
+             top = utility->getUiBackInfo().backType)
+            utility->removeLastUiBackInfo();
+        utility->jumpToBeforeUI();
+    }
+
+    std::vector<int64_t> helpers;
+};
+
+TEST_F(DungeonRoad, FromTheHomeViewThroughABattleFriendToTheBattleAndBackWithStars)
+{
+    signInForDungeons();
+    ZFBChooseUI* list = openFirstChapter();
+    ASSERT_NE(list, nullptr);
+    // Only the first stage has a record: one row, marked as the one to play.
+    ASSERT_EQ(list->rows().size(), 1u);
+    EXPECT_EQ(list->rows()[0]->stageId(), kFirstStage);
+    EXPECT_TRUE(list->rows()[0]->marked());
+    shoot("stage-list");
+
+    tapButton("stage10101");
+    auto* invite = waitFor<ZFBInviteFriend>();
+    ASSERT_NE(invite, nullptr);
+    // The friend comes before the dearer adventurer.
+    ASSERT_EQ(invite->rows().size(), 2u);
+    EXPECT_EQ(invite->rows()[0]->brief().playerId, helpers[0]);
+    EXPECT_EQ(invite->rows()[1]->brief().playerId, helpers[1]);
+    EXPECT_TRUE(invite->getBtnState());
+    shoot("battle-friend");
+
+    tapButton("friend" + std::to_string(helpers[0]));
+    auto* start = waitFor<ZStartBattleUI>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(ZPlayerManager::instance()->battleFriendId, helpers[0]);
+    EXPECT_TRUE(ZPlayerManager::instance()->battleFriendChosen);
+    EXPECT_EQ(start->battleType(), 1);
+    ASSERT_GT(start->iconCount(), 0u);
+    shoot("start-battle");
+
+    // Holding a monster shows its description; letting go takes it away.
+    const engine::Node* monster = start->cell(0);
+    player.app().press(monster->parent()->convertToWorldSpace(monster->position()));
+    player.app().step(2);
+    ASSERT_NE(start->bubble(), nullptr);
+    shoot("monster-description");
+    player.app().release();
+    player.app().step(2);
+    EXPECT_EQ(start->bubble(), nullptr);
+
+    const int64_t gold = ZPlayerManager::instance()->player->gold;
+    const int stamina = ZPlayerManager::instance()->player->stamina;
+    ZBattleManager::instance()->randomValues.clear();
+    tapButton("start");
+    ASSERT_TRUE(stepUntil([] { return !ZBattleManager::instance()->randomValues.empty(); }))
+        << "the battle data never came";
+    // The server charged the stage's stamina and the friend's price, and pushed both before its reply.
+    EXPECT_EQ(ZPlayerManager::instance()->player->gold, gold - kFriendPrice);
+    EXPECT_EQ(ZPlayerManager::instance()->player->stamina, stamina - 6);
+
+    winTheBattle();
+    list = waitFor<ZFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rows().size(), 2u);
+    EXPECT_EQ(list->rows()[0]->stageId(), kSecondStage);
+    EXPECT_TRUE(list->rows()[0]->marked());
+    EXPECT_EQ(list->rows()[1]->state(), 3);
+    shoot("stage-list-after-win");
+    // The add-as-friend toggle was on: the friend is in the friends list now.
+    const auto role = server.role(accountId);
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->social.friends.size(), 1u);
+    // The next battle offers the new friend and the server's adventurers.
+    ASSERT_GE(role->social.battleFriends.size(), 4u);
+    EXPECT_EQ(role->social.battleFriends[0].playerId, helpers[0]);
+    EXPECT_EQ(ZPlayerManager::instance()->player->battleFriends.size(), role->social.battleFriends.size());
+}
+
+TEST_F(DungeonRoad, ALockedTabKeepsTheMapAndTellsWhyAndBackGoesHome)
+{
+    signInForDungeons();
+    tapButton("adventure");
+    auto* map = waitFor<ZFBPointUI>();
+    ASSERT_NE(map, nullptr);
+    shoot("chapter-map");
+    const auto* bar = dynamic_cast<const ZTagList*>(support::findByName("chapterTabs"));
+    ASSERT_NE(bar, nullptr);
+    tapTab(*bar, 1);
+    player.app().step(3);
+    EXPECT_EQ(map->currentTab(), 0);
+    EXPECT_EQ(bar->selectedIndex(), 0);
+    player.app().stepSeconds(0.6);
+    // The toast wraps by character; its first words are enough.
+    EXPECT_TRUE(player.sees("Elite dungeons: opens after Green Meado"));
+    shoot("chapter-map-locked-tab");
+    tapButton("back");
+    EXPECT_TRUE(stepUntil([&] { return main().isHomeView(); }));
+}
+
+TEST_F(DungeonRoad, TooLittleStaminaOffersStaminaBeforeAnyScreenChange)
+{
+    signInForDungeons(4);
+    ZFBChooseUI* list = openFirstChapter();
+    ASSERT_NE(list, nullptr);
+    tapButton("stage10101");
+    player.app().step(5);
+    // The stamina quick-buy opens over the list instead of the battle preparation.
+    EXPECT_NE(current<ZFBChooseUI>(), nullptr);
+    auto* scene = engine::Director::instance().runningScene();
+    const bool offered = std::ranges::any_of(scene->children(), [](const auto& child) {
+        auto* buy = dynamic_cast<ZPublicBuyPrompt*>(child.get());
+        return buy && buy->backType == static_cast<int32_t>(Type::StageList);
+    });
+    EXPECT_TRUE(offered);
+    shoot("stamina-quick-buy");
+}
+
+TEST_F(DungeonRoad, TheServerRefusesAStartWithoutStaminaAndTheScreenStays)
+{
+    signInForDungeons();
+    ZFBChooseUI* list = openFirstChapter();
+    ASSERT_NE(list, nullptr);
+    tapButton("stage10101");
+    ASSERT_NE(waitFor<ZFBInviteFriend>(), nullptr);
+    tapButton("skip");
+    auto* start = waitFor<ZStartBattleUI>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(ZPlayerManager::instance()->battleFriendId, 0);
+    // The stamina goes elsewhere meanwhile; the client still thinks it has enough.
+    ASSERT_TRUE(server.changeRole(accountId, [](Role& role) { role.profile.stamina = 1; }));
+    tapButton("start");
+    player.app().stepSeconds(1.5);
+    EXPECT_TRUE(stepUntil([&] { return player.sees("Not enough stamina."); }));
+    EXPECT_EQ(current<ZStartBattleUI>(), start);
+    shoot("start-refused");
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+class ChapterRewards : public DungeonRoad {};
+
+TEST_F(ChapterRewards, TheStoryTypesOutOnceAndTheFirstStarBoxOpensAndClearsItsRedPoint)
+{
+    makeHelpers();
+    signIn([](Role& role) {
+        role.profile.gold = 1000;
+        role.dungeons.stars = {{kFirstStage, 3}, {kSecondStage, 1}, {10103, 0}};
+    });
+    tapButton("adventure");
+    ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
+    tapButton("chapter101");
+    auto* list = waitFor<ZFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    closeStory("chapter-story");
+    // The story counts as seen on the server, so that the next dungeon push keeps it.
+    EXPECT_TRUE(stepUntil([&] {
+        const auto role = server.role(accountId);
+        return role && !role->dungeons.stories.empty() && role->dungeons.stories[0].value == 1;
+    }));
+    EXPECT_EQ(ZPlayerManager::instance()->player->getFBStoryState(101), 1);
+
+    // 4 of 12 stars: the first box is claimable, the others locked.
+    ZFBQuickProcess* bar = list->starBoxes();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->boxState(0), ZFBQuickProcess::Claimable);
+    EXPECT_EQ(bar->boxState(1), ZFBQuickProcess::Locked);
+    EXPECT_EQ(bar->boxState(2), ZFBQuickProcess::Locked);
+    EXPECT_TRUE(list->redPointShown());
+    shoot("stage-list-star-boxes");
+
+    player.tapAt(bar->convertToWorldSpace(bar->boxPlace(0)));
+    player.app().step(3);
+    auto* board = dynamic_cast<ZFBQuickRewardBoardUI*>(support::findByName("starBoxBoard"));
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->claimEnabled());
+    shoot("star-box-board");
+    tapButton("claim");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("starBoxBoard") == nullptr; }));
+    EXPECT_EQ(bar->boxState(0), ZFBQuickProcess::Taken);
+    EXPECT_FALSE(list->redPointShown());
+    EXPECT_EQ(ZPlayerManager::instance()->player->gold, 1000 + 2000);
+    EXPECT_EQ(ZPlayerManager::instance()->player->getBigFBStarRewardState(101), 1);
+    player.app().step(2);
+    shoot("star-box-taken");
+
+    // Opening it again shows it taken: nothing to claim.
+    player.tapAt(bar->convertToWorldSpace(bar->boxPlace(0)));
+    player.app().step(3);
+    board = dynamic_cast<ZFBQuickRewardBoardUI*>(support::findByName("starBoxBoard"));
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->claimEnabled());
+}
+
+TEST(StarBoxRules, DigitsMarkTakenBoxesAndThresholdsAreNotTruncated)
+{
+    using P = ZFBQuickProcess;
+    const struct {
+        int state;
+        std::array<bool, 3> taken;
+    } states[] = {{0, {false, false, false}}, {1, {true, false, false}}, {11, {true, true, false}},
+                  {101, {true, false, true}}, {111, {true, true, true}}, {2, {false, false, false}}};
+    for (const auto& c : states)
+        EXPECT_EQ(P::takenBoxes(c.state), c.taken) << c.state;
+    // Maximum 9 with 3 stars: the first box only. Maximum 10 with 3 stars: none (3 < 3.33).
+    EXPECT_TRUE(P::reached(3, 9, 0));
+    EXPECT_FALSE(P::reached(3, 9, 1));
+    EXPECT_FALSE(P::reached(3, 10, 0));
+    EXPECT_TRUE(P::reached(10, 10, 2));
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+class Sweeping : public DungeonRoad {};
+
+TEST_F(Sweeping, SeveralSweepsPastTheFreeOnesCostDiamondsAndListEachSweep)
+{
+    makeHelpers();
+    signIn([](Role& role) {
+        role.profile.level = 12;
+        role.profile.vipLevel = 3;
+        role.profile.diamonds = 100;
+        role.profile.stamina = 60;
+        role.profile.freeSweeps = 2;
+        role.profile.sweepsUsed = 0;
+        role.dungeons.stars = {{kFirstStage, 3}, {kSecondStage, 0}};
+        role.dungeons.stories = {{101, 1}};
+    });
+    tapButton("adventure");
+    ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
+    tapButton("chapter101");
+    ASSERT_NE(waitFor<ZFBChooseUI>(), nullptr);
+    tapButton("sweep10101");
+    player.app().step(3);
+    auto* window = dynamic_cast<ZFBSweepingUI*>(support::findByName("sweeping"));
+    ASSERT_NE(window, nullptr);
+    // The stage offers five sweeps at a time; the cap of five holds.
+    EXPECT_EQ(window->severalCount(), 5);
+    shoot("sweeping");
+
+    // Two are free; the other three cost 5 diamonds each, asked first.
+    tapButton("sweepSeveral");
+    player.app().step(3);
+    EXPECT_TRUE(player.sees("15"));
+    shoot("sweeping-diamonds");
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([&] { return window->sweeps() == 5u; })) << "no sweeps came";
+    player.app().stepSeconds(1.4);
+    shoot("sweeping-rows");
+    ASSERT_TRUE(stepUntil([&] { return window->ready(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(window->sweepsShown(), 6u); // five rows and the closing step
+    EXPECT_EQ(ZPlayerManager::instance()->player->diamonds, 85);
+    EXPECT_EQ(ZPlayerManager::instance()->player->stamina, 60 - 5 * 6);
+    shoot("sweeping-results");
+
+    tapButton("closeSweeping");
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("sweeping"), nullptr);
+    ASSERT_NE(current<ZFBChooseUI>(), nullptr);
+}
+
+TEST(SweepReply, DropsFoldIntoTheirSweepAndCountsStopAtTheEndOfTheBytes)
+{
+    ZByteBuffer reply;
+    reply.writeShort(2);
+    // Sweep 1: 10 exp, 20 gold, 0 energy; one wave of one fighter dropping an item twice and 5 gold; one extra drop.
+    for (int32_t v : {10, 20, 0, 1, 1, 3, 1101, 2, 7, 1101, 2, 1, 0, 4, 5, 1, 0, 12, 3})
+        reply.writeInt(v);
+    // Sweep 2 claims 1000 waves but the bytes end.
+    for (int32_t v : {1, 2, 3, 1000})
+        reply.writeInt(v);
+    ZByteBuffer in(reply.toData());
+    const auto sweeps = ZFBSweepingUI::readSweeps(in);
+    ASSERT_EQ(sweeps.size(), 2u);
+    EXPECT_EQ(sweeps[0].exp, 13);
+    EXPECT_EQ(sweeps[0].gold, 25);
+    EXPECT_EQ(sweeps[0].codes, std::vector<int>{1101});
+    EXPECT_EQ(sweeps[0].counts, std::vector<int>{2}); // counted by drop, whatever the amount
+    EXPECT_EQ(sweeps[1].gold, 2);
+    EXPECT_TRUE(sweeps[1].codes.empty());
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+class DungeonFaults : public DungeonRoad {};
+
+// A tab pressed while the chapter rows leave for good used to take over the exit, and the map stayed dead.
+TEST_F(DungeonFaults, ATabPressedWhileAChapterOpensIsIgnored)
+{
+    makeHelpers();
+    signIn([](Role& role) { role.dungeons.stars = {{kFirstStage, 0}, {20101, 0}}; });
+    tapButton("adventure");
+    auto* map = waitFor<ZFBPointUI>();
+    ASSERT_NE(map, nullptr);
+    const auto* bar = dynamic_cast<const ZTagList*>(support::findByName("chapterTabs"));
+    ASSERT_NE(bar, nullptr);
+    tapButton("chapter101");
+    tapTab(*bar, 1);
+    auto* list = waitFor<ZFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(main().fbTypeIndex, 0);
+    closeStory();
+    // The way back still works: the map comes back on the story tab.
+    tapButton("back");
+    auto* again = waitFor<ZFBPointUI>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->currentTab(), 0);
+}
+
+// The sweep button sits above the list's touches; on a row scrolled out of view it used to open the window.
+TEST_F(DungeonFaults, TheSweepButtonOfARowOutOfViewDoesNothing)
+{
+    makeHelpers();
+    signIn([](Role& role) {
+        role.profile.level = 12;
+        role.profile.vipLevel = 3;
+        role.dungeons.stars = {{kFirstStage, 3}, {kSecondStage, 3}, {10103, 3}, {10104, 3}};
+        role.dungeons.stories = {{101, 1}};
+    });
+    tapButton("adventure");
+    ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
+    tapButton("chapter101");
+    auto* list = waitFor<ZFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    closeStory();
+    ASSERT_EQ(list->rows().size(), 4u);
+    // The lowest row (the first stage) hangs below the list's window, under the star-box bar.
+    const ZFBChooseItem* hidden = list->rows().back();
+    ASSERT_EQ(hidden->stageId(), kFirstStage);
+    const engine::Node* sweep = support::findByName("sweep10101");
+    ASSERT_NE(sweep, nullptr);
+    const engine::Point at = sweep->parent()->convertToWorldSpace(sweep->position());
+    const engine::Point pageTop = list->page()->convertToWorldSpace({0, list->page()->contentSize().height});
+    ASSERT_LT(at.y, pageTop.y - list->page()->contentSize().height) << "the row is in view";
+    player.tapAt(at);
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("sweeping"), nullptr);
+    // A row in view still sweeps.
+    tapButton("sweep10104");
+    player.app().step(3);
+    EXPECT_NE(support::findByName("sweeping"), nullptr);
+}
+
+// The battle-friend choice is left with its battle type, so that going back keeps a special dungeon's rules.
+TEST_F(DungeonFaults, TheWayBackToTheBattleFriendChoiceKeepsTheBattleType)
+{
+    signInForDungeons();
+    auto* invite = ZFBInviteFriend::create(kFirstStage, 4);
+    invite->createInitAll();
+    ASSERT_TRUE(ui::openFullScreen(invite));
+    player.app().stepSeconds(1.5);
+    tapButton("skip");
+    auto* start = waitFor<ZStartBattleUI>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->battleType(), 4);
+    const auto record = ZUtility::instance()->getUiBackInfo();
+    EXPECT_EQ(record.backType, Type::InviteFriend);
+    ASSERT_EQ(record.params.size(), 2u);
+    EXPECT_EQ(record.params[1], "4");
+    tapButton("back");
+    auto* back = waitFor<ZFBInviteFriend>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->battleType(), 4);
+}
+
+}
+}

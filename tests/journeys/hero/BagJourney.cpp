@@ -1,0 +1,145 @@
+// A player opens the bag from the home view, looks through its tabs, sells a soul stone, opens a gold pouch and
+// resolves three materials into soul stones; the server keeps every change, and the bag shows it when the prompt
+// closes.
+#include "tests/journeys/hub/SignedIn.h"
+#include "tests/support/engine/Screen.h"
+
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/lists/ZScrollPage.h"
+#include "ZUtility/ui/ZText.h"
+#include "hero/bag/ZItemShowUI.h"
+#include "hero/bag/ZPropsItemShow.h"
+#include "hero/bag/ZPropsPrompt.h"
+#include "mainscene/ZMainScene.h"
+
+#include <algorithm>
+
+namespace hero {
+namespace {
+
+using localserver::Role;
+
+constexpr int32_t kLionStone = 2101;
+constexpr int32_t kGoldPouch = 1001;
+constexpr int32_t kSpiritShard = 1101;
+
+void packed(Role& role)
+{
+    role.profile.gold = 1'000;
+    role.items.push_back({.id = 0, .code = kLionStone, .count = 5});
+    role.items.push_back({.id = 0, .code = kGoldPouch, .count = 2});
+    role.items.push_back({.id = 0, .code = kSpiritShard, .count = 7});
+}
+
+class Bag : public hub::SignedIn {
+protected:
+    Bag() : SignedIn("hero") {}
+
+    ZItemShowUI* bag() { return dynamic_cast<ZItemShowUI*>(main().curShowNode()); }
+
+    void openBag()
+    {
+        tapButton("menuBag");
+        player.wait(1.2);
+        ASSERT_NE(bag(), nullptr) << "the bag did not open";
+    }
+
+    void tapCell(int32_t code)
+    {
+        for (const auto& cell : bag()->cells(bag()->shownTab()))
+            if (cell->itemCode() == code) {
+                player.tapAt(cell->parent()->convertToWorldSpace(cell->position()));
+                player.app().step(6);
+                return;
+            }
+        FAIL() << code << " is not in the bag";
+    }
+
+    int32_t storedCount(int32_t code)
+    {
+        const auto role = server.role(accountId);
+        const auto found = std::ranges::find(role->items, code, &localserver::Item::code);
+        return found == role->items.end() ? 0 : found->count;
+    }
+};
+
+TEST_F(Bag, TabsSortTheItemsByKind)
+{
+    signIn(packed);
+    openBag();
+    EXPECT_EQ(bag()->cells(0).size(), 3u);
+    EXPECT_EQ(bag()->cells(1).size(), 1u) << "materials";
+    EXPECT_EQ(bag()->cells(2).size(), 1u) << "soul stones";
+    EXPECT_EQ(bag()->cells(3).size(), 1u) << "usable";
+    for (int tab = 0; tab < 4; ++tab) {
+        const auto& cells = bag()->cells(tab);
+        EXPECT_TRUE(
+            std::ranges::is_sorted(cells, [](const auto& a, const auto& b) { return a->itemId() > b->itemId(); }));
+    }
+    player.shoot("bag");
+}
+
+TEST_F(Bag, SellingOneStoneKeepsThePromptOpenWithOneLess)
+{
+    signIn(packed);
+    openBag();
+    tapCell(kLionStone);
+    EXPECT_TRUE(player.sees("Aurel soul stone"));
+    player.shoot("bag-item-prompt");
+    tapButton("propsSell");
+    ASSERT_TRUE(stepUntil([&] { return storedCount(kLionStone) == 4; }));
+    player.app().step(4);
+    EXPECT_TRUE(player.sees("4"));
+    EXPECT_EQ(server.role(accountId)->profile.gold, 1'500);
+    tapButton("propsClose");
+    player.app().step(4);
+    ASSERT_NE(bag(), nullptr) << "the bag was built again";
+    EXPECT_TRUE(player.sees("4"));
+}
+
+TEST_F(Bag, UsingAPouchGivesItsGoldAndTheLastOneClosesThePrompt)
+{
+    signIn([](Role& role) {
+        packed(role);
+        role.items[1].count = 1;
+    });
+    openBag();
+    tapCell(kGoldPouch);
+    tapButton("propsUse");
+    ASSERT_TRUE(stepUntil([&] { return storedCount(kGoldPouch) == 0; }));
+    player.app().step(6);
+    EXPECT_EQ(server.role(accountId)->profile.gold, 6'000);
+    EXPECT_EQ(support::findByName("propsUse"), nullptr) << "the last one used, the prompt closed";
+    ASSERT_NE(bag(), nullptr);
+    EXPECT_EQ(bag()->cells(0).size(), 2u) << "the rebuilt bag has no pouch";
+}
+
+TEST_F(Bag, ResolvingThreeOfSevenLeavesFourAndGivesThreeStones)
+{
+    signIn(packed);
+    openBag();
+    tapCell(kSpiritShard);
+    tapButton("propsResolve");
+    player.app().step(2);
+    tapButton("resolveMinus"); // stays at one
+    tapButton("resolvePlus");
+    tapButton("resolvePlus");
+    player.app().step(2);
+    EXPECT_TRUE(player.sees(ui::textf("fenjieshuliang", 3)));
+    player.shoot("bag-resolve");
+    tapButton("resolveOk");
+    ASSERT_TRUE(stepUntil([&] { return storedCount(kSpiritShard) == 4; }));
+    EXPECT_EQ(server.role(accountId)->profile.soulStones, 3);
+}
+
+TEST_F(Bag, AnEmptyBagSaysSo)
+{
+    signIn();
+    openBag();
+    EXPECT_TRUE(bag()->showsEmptyBag());
+    player.shoot("bag-empty");
+}
+
+}
+}

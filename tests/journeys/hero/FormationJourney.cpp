@@ -1,0 +1,196 @@
+// A player opens the first team from the home view's strip, drops heroes from the card list onto the places, lifts
+// one off with a long press and puts it back, exchanges two places while rearranging, and saves on leaving; a save
+// the server refuses keeps the screen open with the reason.
+#include "tests/journeys/hub/SignedIn.h"
+#include "tests/support/engine/Screen.h"
+
+#include "ZData/objects/ZHero.h"
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/lists/ZDragList.h"
+#include "ZUtility/ui/ZText.h"
+#include "engine/text/Label.h"
+#include "hero/team/ZHTUDragObject.h"
+#include "hero/team/ZHeroTeamNode.h"
+#include "hero/team/ZHeroTeamUI.h"
+#include "mainscene/ZMainScene.h"
+
+namespace hero {
+namespace {
+
+using localserver::Role;
+
+constexpr engine::Point kTeamStrip{320, 536}; // y up: the middle of the home view's team page
+constexpr engine::Point kCardsBelow{320, 80};
+
+void squad(Role& role)
+{
+    for (const int32_t code : {109, 105, 102, 103})
+        role.heroes.push_back({.id = 0, .code = code, .level = 3});
+}
+
+class Formation : public hub::SignedIn {
+protected:
+    Formation() : SignedIn("hero") {}
+
+    ZHeroTeamUI* screen() { return dynamic_cast<ZHeroTeamUI*>(main().curShowNode()); }
+    ZHeroTeamNode& firstPage() { return *screen()->page(0); }
+    int64_t idOf(int32_t code) { return ZPlayerManager::instance()->player->getHeroFromHeroCode(code)->id; }
+
+    void openFormation()
+    {
+        player.tapAt(kTeamStrip);
+        player.wait(1);
+        ASSERT_NE(screen(), nullptr) << "the formation screen did not open";
+    }
+
+    /// Toasts wrap by character into several labels: the text shows when the labels on screen spell it.
+    bool seesSpelled(const std::string& text)
+    {
+        std::string all;
+        for (const auto& shown : player.textOnScreen())
+            all += shown;
+        return all.find(text) != std::string::npos;
+    }
+
+    engine::Point worldOf(const engine::Node& node) { return node.parent()->convertToWorldSpace(node.position()); }
+    engine::Point placeCentre(int place)
+    {
+        const engine::Rect r = screen()->placeRect(place);
+        return screen()->convertToWorldSpace(r.origin + engine::Point(r.size.width / 2, r.size.height / 2));
+    }
+
+    /// Picks a card up from the list and lets it go over a place.
+    void dropCard(int32_t code, int place)
+    {
+        const ZHTUDragObject* card = nullptr;
+        for (ZDragItem* item : screen()->dragList()->getDragItemList())
+            if (auto* each = dynamic_cast<ZHTUDragObject*>(item); each && each->heroId() == idOf(code))
+                card = each;
+        ASSERT_NE(card, nullptr) << code << " is not in the card list";
+        auto& app = player.app();
+        const engine::Point from = worldOf(*card);
+        app.press(from);
+        app.step(12); // held: the card comes up
+        const engine::Point to = placeCentre(place);
+        for (int i = 1; i <= 10; ++i) {
+            app.moveTo(from + (to - from) * (static_cast<float>(i) / 10));
+            app.step();
+        }
+        app.release();
+        app.step(2);
+    }
+
+    /// Holds a placed hero until it lifts, and lets it go at `to`.
+    void liftAndRelease(int place, engine::Point to)
+    {
+        auto& app = player.app();
+        const engine::Point from = worldOf(*firstPage().figureAt(place)) + engine::Point(0, 60);
+        app.press(from);
+        app.step(40); // more than half a second
+        for (int i = 1; i <= 10; ++i) {
+            app.moveTo(from + (to - from) * (static_cast<float>(i) / 10));
+            app.step();
+        }
+        app.release();
+        app.step(2);
+    }
+};
+
+TEST_F(Formation, DroppedHeroesTakeTheirPlacesAndASaveStoresThem)
+{
+    signIn(squad);
+    openFormation();
+    EXPECT_EQ(firstPage().heroAt(1), idOf(101)) << "the starting hero leads";
+    player.shoot("formation");
+    dropCard(109, 0);
+    dropCard(105, 2);
+    EXPECT_EQ(firstPage().heroAt(0), idOf(109));
+    EXPECT_EQ(firstPage().heroAt(2), idOf(105));
+    EXPECT_FALSE(screen()->isShowInDragList(idOf(109))) << "a placed hero leaves the list";
+    EXPECT_EQ(screen()->dragList()->getDragItemList().size(), 2u);
+    player.shoot("formation-filled");
+
+    tapButton("teamBack");
+    ASSERT_TRUE(stepUntil([&] { return main().curShowNode() == nullptr; })) << "the screen never closed";
+    const auto stored = server.role(accountId);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->formations.at(0).heroes, (std::array<int64_t, 3>{idOf(109), idOf(101), idOf(105)}));
+    EXPECT_TRUE(main().isHomeView());
+}
+
+TEST_F(Formation, ALongPressLiftsAHeroOffAndItCanGoBack)
+{
+    signIn(squad);
+    openFormation();
+    dropCard(109, 0);
+    liftAndRelease(0, kCardsBelow);
+    EXPECT_EQ(firstPage().heroAt(0), 0) << "released away from its place, the hero left";
+    EXPECT_TRUE(screen()->isShowInDragList(idOf(109)));
+    EXPECT_EQ(ZPlayerManager::instance()->player->getFormationHero(0).at(0), nullptr);
+    dropCard(109, 0);
+    EXPECT_EQ(firstPage().heroAt(0), idOf(109));
+
+    // Released on its own platform, it stays at its normal size.
+    const float scale = firstPage().figureAt(0)->scaleX();
+    liftAndRelease(0, placeCentre(0));
+    EXPECT_EQ(firstPage().heroAt(0), idOf(109));
+    EXPECT_FLOAT_EQ(firstPage().figureAt(0)->scaleX(), scale);
+
+    // The first team's leader cannot leave.
+    liftAndRelease(1, kCardsBelow);
+    EXPECT_EQ(firstPage().heroAt(1), idOf(101));
+    player.app().step(40);
+    EXPECT_TRUE(seesSpelled(ui::text("nbxytxymdz")));
+}
+
+TEST_F(Formation, RearrangingExchangesTwoPlacesButKeepsTheLeader)
+{
+    signIn(squad);
+    openFormation();
+    dropCard(109, 0);
+    tapButton("teamRearrange");
+    EXPECT_TRUE(screen()->isRearranging());
+    player.drag(placeCentre(0), placeCentre(2));
+    EXPECT_EQ(firstPage().heroAt(2), idOf(109));
+    EXPECT_EQ(firstPage().heroAt(0), 0);
+    // The leader onto the empty right place would leave the first team leaderless.
+    player.drag(placeCentre(1), placeCentre(0));
+    EXPECT_EQ(firstPage().heroAt(1), idOf(101));
+    player.drag(placeCentre(1), placeCentre(2));
+    EXPECT_EQ(firstPage().heroAt(1), idOf(109));
+    EXPECT_EQ(firstPage().heroAt(2), idOf(101));
+    player.shoot("formation-rearranged");
+    tapButton("teamBack"); // leaves rearranging only
+    EXPECT_FALSE(screen()->isRearranging());
+    ASSERT_NE(screen(), nullptr);
+}
+
+TEST_F(Formation, ThreeOfAGroupLightTheGroupSkill)
+{
+    signIn(squad);
+    openFormation();
+    dropCard(102, 0);
+    EXPECT_EQ(screen()->groupSkillName()->string(), "");
+    dropCard(103, 2);
+    EXPECT_NE(screen()->groupSkillName()->string(), "");
+    player.app().step(40);
+    EXPECT_TRUE(seesSpelled(ui::text("gxnyylyzwmdzd")));
+}
+
+TEST_F(Formation, ARefusedSaveShowsTheReasonAndStays)
+{
+    signIn(squad);
+    openFormation();
+    dropCard(109, 0);
+    server.refuse({5, 3}, 9, "The formations are locked.", 1);
+    tapButton("teamBack");
+    player.wait(1.5);
+    EXPECT_TRUE(player.sees("The formations are locked."));
+    ASSERT_NE(screen(), nullptr) << "a refused save must not leave as if saved";
+    EXPECT_EQ(server.role(accountId)->formations.at(0).heroes[0], 0);
+    player.shoot("formation-refused");
+}
+
+}
+}

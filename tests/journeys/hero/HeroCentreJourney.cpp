@@ -1,0 +1,194 @@
+// A player opens the hero centre from the home view, looks through the list, recruits a hero whose soul stones are
+// complete, meets a refusal when the server no longer agrees, and goes home again.
+#include "tests/journeys/hub/SignedIn.h"
+#include "tests/support/engine/Screen.h"
+
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/dialogs/prompt/ZPromptUI.h"
+#include "ZUtility/ui/ZText.h"
+#include "hero/center/ZHeroCenterContainer.h"
+#include "hero/center/ZHeroListContainer.h"
+#include "hero/center/ZHeroListShowUI.h"
+#include "hero/center/ZHeroScrollItem.h"
+#include "hero/iteminfo/ZItemInfo.h"
+#include "mainscene/ZMainScene.h"
+
+#include <algorithm>
+
+namespace hero {
+namespace {
+
+using localserver::Role;
+
+constexpr int32_t kCompleteStones = 2103;
+constexpr int32_t kSomeStones = 2110;
+
+void collector(Role& role)
+{
+    role.profile.gold = 50'000;
+    role.heroes.push_back({.id = 0, .code = 109, .level = 10});
+    role.items.push_back({.id = 0, .code = kCompleteStones, .count = 30});
+    role.items.push_back({.id = 0, .code = kSomeStones, .count = 12});
+}
+
+class HeroCentre : public hub::SignedIn {
+protected:
+    HeroCentre() : SignedIn("hero") {}
+
+    ZHeroCenterContainer* centre() { return dynamic_cast<ZHeroCenterContainer*>(main().curShowNode()); }
+    ZHeroListShowUI& page() { return *centre()->listPage(); }
+
+    void openCentre()
+    {
+        tapButton("menuHeroes");
+        player.wait(1.2); // the darkening, then the rows slide in
+        ASSERT_NE(centre(), nullptr) << "the hero centre did not open";
+    }
+
+    void tapCard(const ZHeroScrollItem& card) { player.tapAt(card.parent()->convertToWorldSpace(card.position())); }
+
+    const ZHeroScrollItem* recruitCard(int32_t heroCode)
+    {
+        for (const auto& card : page().recruitCards())
+            if (card->heroCode == heroCode)
+                return card;
+        return nullptr;
+    }
+};
+
+TEST_F(HeroCentre, ListsOwnedHeroesBestFirstThenRecruitsByStonesOwned)
+{
+    signIn(collector);
+    openCentre();
+    const auto& owned = page().ownedCards();
+    ASSERT_EQ(owned.size(), 2u);
+    EXPECT_GE(owned[0]->combatPower, owned[1]->combatPower);
+    EXPECT_EQ(owned[0]->heroCode, 109) << "the levelled hero is the stronger";
+    const auto& recruits = page().recruitCards();
+    ASSERT_EQ(recruits.size(), 16u) << "18 recruitable heroes, two owned";
+    EXPECT_EQ(recruits[0]->heroCode, 103);
+    EXPECT_TRUE(recruits[0]->stonesComplete);
+    EXPECT_EQ(recruits[1]->heroCode, 110);
+    EXPECT_EQ(recruits[1]->stonesOwned, 12);
+    EXPECT_FALSE(recruits[1]->stonesComplete);
+    // Then by hero code among equals.
+    EXPECT_TRUE(std::is_sorted(recruits.begin() + 2, recruits.end(),
+                               [](const auto& a, const auto& b) { return a->heroCode < b->heroCode; }));
+    EXPECT_TRUE(player.sees("12/30"));
+    EXPECT_TRUE(player.sees("30/30"));
+    player.shoot("hero-centre");
+}
+
+TEST_F(HeroCentre, AFlingScrollsTheListAndItSnapsBackInsideItsEnds)
+{
+    signIn(collector);
+    openCentre();
+    ZHeroListContainer& list = *page().list();
+    ASSERT_NE(list.scrollBar(), nullptr) << "sixteen recruit cards make the list taller than its view";
+    const engine::Point centre = list.parent()->convertToWorldSpace(list.position());
+    player.drag(centre + engine::Point(0, -200), centre + engine::Point(0, 200));
+    player.wait(2);
+    EXPECT_GT(list.offset(), 0) << "the list moved down its content";
+    EXPECT_LE(list.offset(), list.contentHeight() - 520 + 0.5f);
+    EXPECT_NEAR(main().heroListPosPercent, list.getPosPercent(), 0.01f);
+    player.shoot("hero-centre-scrolled");
+
+    // Far past the top: it returns to the top in 0.3 s.
+    player.drag(centre + engine::Point(0, 250), centre + engine::Point(0, -250));
+    player.drag(centre + engine::Point(0, 250), centre + engine::Point(0, -250));
+    player.drag(centre + engine::Point(0, 250), centre + engine::Point(0, -250));
+    player.wait(2);
+    EXPECT_FLOAT_EQ(list.offset(), 0);
+    EXPECT_FLOAT_EQ(main().heroListPosPercent, 0);
+}
+
+TEST_F(HeroCentre, RecruitingACompleteHeroCostsItsStonesAndGoldAndListsItAsOwned)
+{
+    signIn(collector);
+    openCentre();
+    const ZHeroScrollItem* card = recruitCard(103);
+    ASSERT_NE(card, nullptr);
+    tapCard(*card);
+    player.app().step(3);
+    EXPECT_TRUE(player.sees(ui::text("shifoujixu")));
+    EXPECT_TRUE(player.sees("It costs 10000 gold.\n"));
+    player.shoot("recruit-prompt");
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([&] { return page().ownedCards().size() == 3; })) << "the list never showed the recruit";
+    player.wait(1);
+    EXPECT_EQ(recruitCard(103), nullptr);
+    const auto stored = server.role(accountId);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->profile.gold, 40'000);
+    EXPECT_TRUE(std::ranges::any_of(stored->heroes, [](const auto& hero) { return hero.code == 103; }));
+    EXPECT_FALSE(std::ranges::any_of(stored->items, [](const auto& item) { return item.code == kCompleteStones; }));
+    EXPECT_EQ(ZPlayerManager::instance()->player->gold, 40'000);
+    player.shoot("recruited");
+}
+
+TEST_F(HeroCentre, ARecruitTheServerRefusesShowsItsReasonAndChangesNothing)
+{
+    signIn(collector);
+    // The stones went elsewhere since the client heard of them.
+    ASSERT_TRUE(server.changeRole(accountId, [](Role& role) {
+        std::erase_if(role.items, [](const auto& item) { return item.code == kCompleteStones; });
+    }));
+    openCentre();
+    tapCard(*recruitCard(103));
+    player.app().step(3);
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([&] { return player.sees("Not enough soul stones."); }));
+    EXPECT_EQ(page().ownedCards().size(), 2u);
+    EXPECT_EQ(server.role(accountId)->profile.gold, 50'000);
+    player.shoot("recruit-refused");
+}
+
+TEST_F(HeroCentre, TooLittleGoldOffersGoldInsteadOfSending)
+{
+    signIn([](Role& role) {
+        collector(role);
+        role.profile.gold = 9'999;
+    });
+    openCentre();
+    tapCard(*recruitCard(103));
+    player.app().step(3);
+    tapButton("promptOk");
+    player.wait(1);
+    EXPECT_EQ(page().ownedCards().size(), 2u);
+    EXPECT_EQ(server.role(accountId)->profile.gold, 9'999);
+    EXPECT_TRUE(std::ranges::any_of(server.role(accountId)->items,
+                                    [](const auto& item) { return item.code == kCompleteStones; }));
+}
+
+TEST_F(HeroCentre, AnIncompleteRecruitShowsWhereItsStonesComeFrom)
+{
+    signIn(collector);
+    openCentre();
+    tapCard(*recruitCard(110));
+    player.app().step(3);
+    auto* panel = dynamic_cast<ZItemInfo*>(support::findByName("itemInfoClose")->parent());
+    ASSERT_NE(panel, nullptr) << "the soul-stone panel did not open";
+    EXPECT_EQ(panel->stonesOwned(), 12);
+    EXPECT_TRUE(player.sees("(12/30)"));
+    player.shoot("recruit-stone-info");
+    tapButton("itemInfoClose");
+    player.app().step(2);
+    EXPECT_EQ(support::findByName("itemInfoClose"), nullptr);
+    EXPECT_EQ(page().ownedCards().size(), 2u) << "nothing was recruited";
+}
+
+TEST_F(HeroCentre, TheBackButtonGoesHomeAndForgetsTheScroll)
+{
+    signIn(collector);
+    openCentre();
+    main().heroListPosPercent = 0.5f;
+    tapButton("heroCentreBack");
+    player.wait(1.5);
+    EXPECT_EQ(main().curShowNode(), nullptr);
+    EXPECT_TRUE(main().isHomeView());
+    EXPECT_FLOAT_EQ(main().heroListPosPercent, 0);
+}
+
+}
+}
