@@ -2,6 +2,7 @@
 
 #include "localserver/db/Schema.h"
 #include "localserver/shop/ShopStock.h"
+#include "localserver/hub/HubStart.h"
 
 namespace localserver {
 
@@ -35,6 +36,7 @@ int64_t createRole(RoleStore& store, const NewRole& what)
     role.shops.freeDrawLimit = 5;
     if (what.veteran)
         shop::stockMysteriousShop(role, shop::secureRoll());
+    startHub(store.db(), role, what.nowMs, what.veteran);
     return store.create(std::move(role));
 }
 

@@ -3,9 +3,11 @@
 #include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
+#include "mainscene/mail/ZEmailViewContainer.h"
 #include "mainscene/menu/ZMenuBtn.h"
 #include "shop/rewards/ZRewardUI.h"
 #include "shop/view/ZShopView.h"
+#include "mainscene/task/ZEveryTaskUI.h"
 
 // The welfare centre, the activity list, the mail screen, the hero centre and the daily-task strip are not part of
 // the game yet, so there is nothing of theirs to refresh.
@@ -61,13 +63,20 @@ void refreshDailyTasks()
     auto* main = ZMainScene::getMainScene();
     if (auto* rewards = main ? dynamic_cast<ZRewardUI*>(main->curShowNode()) : nullptr)
         rewards->createInit2();
+    if (auto* strip = main ? dynamic_cast<ZEveryTaskUI*>(main->everyTaskUI()) : nullptr)
+        strip->initTaskInfo();
 }
 
 void refreshWelfareButtons() {}
 
 void refreshActivityList() {}
 
-void refreshMailList() {}
+void refreshMailList()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (auto* mail = main ? dynamic_cast<ZEmailViewContainer*>(main->curShowNode()) : nullptr)
+        mail->refreshEamilList();
+}
 
 void refreshMailRedPoints()
 {

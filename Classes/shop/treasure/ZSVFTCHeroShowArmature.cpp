@@ -16,6 +16,7 @@
 #include "mainscene/ZMainSceneHooks.h"
 #include "shop/ZShopLook.h"
 #include "shop/treasure/ZSVFTContainer.h"
+#include "shop/welfare/ZWelfarePosters.h"
 
 #include <charconv>
 
@@ -156,6 +157,8 @@ void ZSVFTCHeroShowArmature::closeButtonCallback(engine::Node* /*sender*/)
         if (ownerKind_ == DrawContainer) {
             if (auto* container = dynamic_cast<ZSVFTContainer*>(owner))
                 container->resumeDraw();
+        } else if (auto* page = dynamic_cast<ZWelfareTimeDrawContainer*>(owner)) {
+            page->resumeDraw();
         }
     }
     removeAllChildren(true);

@@ -74,7 +74,7 @@ void ZShopView::onEnter()
     ZNetManager::instance()->addNetMsgFunc(
         kRefreshReply.id(), {this, [this](ZByteBuffer* reply) { S_refreshMysteriousShopMsgFunc(this, reply); }});
     if (tags_)
-        tags_->onClickTagIndex(FindTreasure);
+        tags_->onClickTagIndex(startTab_);
     if (shown(findTreasure_) && mainhooks::guideLastStep() == 1)
         mainhooks::guideShowStep(2);
 }

@@ -29,6 +29,8 @@ public:
 
     /// Chooses a tab as if it had been tapped.
     void showTagIndex(EZSVTagType tab);
+    /// The tab that entering the stage opens; the find-treasure tab unless set before.
+    void setStartTab(EZSVTagType tab) { startTab_ = tab; }
     /// Plays the charge list's exit when it is shown, then calls back; otherwise calls back at once.
     void playShopViewExitEffect(engine::Callback<engine::Node*> done);
     /// Builds the charge page again; the player state calls it after the shop and profile pushes.
@@ -63,6 +65,7 @@ protected:
     void onExit() override;
 
 private:
+    EZSVTagType startTab_ = FindTreasure;
     void hidePages(bool treasure, bool shopList, bool mysterious, bool charge);
     static bool shown(const engine::Node* page) { return page && page->isVisible(); }
 
