@@ -15,11 +15,6 @@
 #include "hero/team/ZHeroTeamUI.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/guide/ZNewGuideManager.h"
-#include "shop/rewards/ZRewardUI.h"
-#include "shop/signin/ZSignInReward.h"
-#include "shop/view/ZShopView.h"
-#include "shop/vip/ZVipDescribe.h"
-#include "shop/welfare/ZWefareContainer.h"
 #include "mainscene/levelup/ZPlayerUpGrade.h"
 #include "mainscene/mail/ZEmailViewContainer.h"
 #include "mainscene/online/ZFirstFlushNode.h"
@@ -27,6 +22,11 @@
 #include "mainscene/settings/ZSystemSetUI.h"
 #include "mainscene/task/ZEveryTaskUI.h"
 #include "mainscene/tips/ZNGTaskTip.h"
+#include "shop/rewards/ZRewardUI.h"
+#include "shop/signin/ZSignInReward.h"
+#include "shop/view/ZShopView.h"
+#include "shop/vip/ZVipDescribe.h"
+#include "shop/welfare/ZWefareContainer.h"
 
 // The screens below that are not part of the game yet give null. A screen's change replaces the body of its function
 // with the call to its `create`.

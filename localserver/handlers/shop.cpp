@@ -15,6 +15,7 @@ namespace localserver {
 namespace {
 
 constexpr MessageId kDraw{11, 9};
+constexpr MessageId kHeroDraw{11, 34};
 constexpr MessageId kMysteriousRefresh{11, 13};
 constexpr MessageId kMysteriousBuy{11, 15};
 
@@ -131,6 +132,52 @@ void draw(Request& request)
     request.reply(payload.bytes());
 }
 
+void writeResults(Request& request, const std::vector<Result>& results)
+{
+    ZByteBuffer payload;
+    payload.writeInt(static_cast<int32_t>(results.size()));
+    for (const Result& r : results) {
+        for (const int32_t value : {r.kind, r.id, r.amount, r.grade, r.star})
+            payload.writeInt(value);
+        payload.writeString(r.text);
+    }
+    request.reply(payload.bytes());
+}
+
+/// The welfare centre's limited-time draw: diamonds only, one or ten, while its page is open and running. A draw
+/// of ten always brings a hero.
+void heroDraw(Request& request)
+{
+    const int32_t kind = request.body.readInt();
+    const int32_t count = request.body.readInt();
+    Role& role = request.role();
+    WelfareBlock& block = role.welfare.page(WelfarePage::HeroDraw);
+    if (kind != 2 || (count != kOnce && count != kTen) || !block.open) {
+        request.refuse(kBadRequest, "That draw is not offered.");
+        return;
+    }
+    if (block.endMs <= request.nowMs()) {
+        request.refuse(kNotForSale, "The draw is over.");
+        return;
+    }
+    const int64_t price = count == kOnce ? block.value1 : block.value2;
+    if (role.profile.diamonds < price) {
+        request.refuse(kDiamondsShort, "You need more diamonds.");
+        return;
+    }
+    role.profile.diamonds -= price;
+    if (!block.entries.empty())
+        block.entries.front().value3 += count == kTen ? 10 : 1;
+    const auto& pinned = request.core().drawRoll;
+    const shop::Roll roll = pinned ? shop::Roll(pinned) : shop::secureRoll();
+    const std::vector<Result> results = drawPrizes(request, role, kDiamondDraw, count, roll);
+    request.push(push::kCurrencies);
+    request.push(push::kHeroes);
+    request.push(push::kItems);
+    request.push(push::kTreasureDraw);
+    writeResults(request, results);
+}
+
 void refreshMysterious(Request& request)
 {
     Role& role = request.role();
@@ -185,6 +232,7 @@ void buyMysterious(Request& request)
 }
 
 const Handler::Register kRegisterDraw{kDraw, Access::Role, StatusWidth::Int, draw};
+const Handler::Register kRegisterHeroDraw{kHeroDraw, Access::Role, StatusWidth::Int, heroDraw};
 const Handler::Register kRegisterRefresh{kMysteriousRefresh, Access::Role, StatusWidth::Short, refreshMysterious};
 const Handler::Register kRegisterBuy{kMysteriousBuy, Access::Role, StatusWidth::Short, buyMysterious};
 

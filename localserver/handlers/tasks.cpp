@@ -4,6 +4,7 @@
 #include "ZData/rows/ZPlayerRows.h"
 #include "localserver/core/Core.h"
 #include "localserver/handlers/Handler.h"
+#include "localserver/hub/HubRewards.h"
 #include "localserver/pushes/Push.h"
 #include "localserver/shop/ShopStock.h"
 
@@ -14,27 +15,22 @@ namespace localserver {
 namespace {
 
 constexpr MessageId kClaimAchievement{8, 12};
-constexpr MessageId kClaimTask{8, 15};
 constexpr MessageId kReceiveAll{8, 25};
 
 enum Status : int32_t { kNoSuchEntry = 1, kNotDone = 2, kNothingWaiting = 3 };
 constexpr int32_t kWaiting = 1;
 
-/// Grants parallel reward lists: 2 items, 4 gold, 5 diamonds, 7 energy, 12 experience.
-void grant(Role& role, const std::vector<int32_t>& kinds, const std::vector<int32_t>& ids,
+/// Grants parallel reward lists as every claim does, experience with its level-ups.
+void grant(Request& request, const std::vector<int32_t>& kinds, const std::vector<int32_t>& ids,
            const std::vector<int32_t>& amounts)
 {
+    Rewards rewards;
     const size_t n = std::min({kinds.size(), ids.size(), amounts.size()});
-    for (size_t k = 0; k < n; ++k) {
-        switch (kinds[k]) {
-        case 2: shop::giveItems(role, ids[k], amounts[k]); break;
-        case 4: role.profile.gold += amounts[k]; break;
-        case 5: role.profile.diamonds += amounts[k]; break;
-        case 7: role.profile.energy += amounts[k]; break;
-        case 12: role.profile.exp += amounts[k]; break;
-        default: break;
-        }
-    }
+    for (size_t k = 0; k < n; ++k)
+        rewards.push_back({kinds[k], ids[k], amounts[k]});
+    Granted granted;
+    grantRewards(request, rewards, granted);
+    pushGranted(request, granted);
 }
 
 /// Claims one achievement; false, with nothing changed, when it cannot be claimed.
@@ -46,7 +42,7 @@ bool claimAchievement(Request& request, int32_t id)
     const ZEffortTable* row = request.tables().row<ZEffortTable>(id);
     if (entry == list.end() || !row || entry->state != kWaiting)
         return false;
-    grant(role, row->rewardKinds, row->rewardIds, row->rewardCounts);
+    grant(request, row->rewardKinds, row->rewardIds, row->rewardCounts);
     list.erase(entry);
     role.rewards.achievementsWaiting = static_cast<int32_t>(std::ranges::count(list, kWaiting, &Achievement::state));
     return true;
@@ -60,7 +56,7 @@ bool claimTask(Request& request, int32_t id)
     const ZTaskTable* row = request.tables().row<ZTaskTable>(id);
     if (entry == list.end() || !row || entry->state != kWaiting)
         return false;
-    grant(role, row->rewardKinds, row->rewardIds, row->rewardCounts);
+    grant(request, row->rewardKinds, row->rewardIds, row->rewardCounts);
     list.erase(entry);
     return true;
 }
@@ -81,17 +77,6 @@ void claimOneAchievement(Request& request)
         return;
     }
     pushAfterClaim(request, push::kAchievements);
-    request.reply();
-}
-
-void claimOneTask(Request& request)
-{
-    const int32_t id = request.body.readInt();
-    if (!claimTask(request, id)) {
-        request.refuse(kNotDone, "That task is not done yet.");
-        return;
-    }
-    pushAfterClaim(request, push::kDailyTasks);
     request.reply();
 }
 
@@ -135,7 +120,6 @@ bool progressTask(Role& role, int32_t taskId, int32_t target)
 namespace {
 
 const Handler::Register kRegisterAchievement{kClaimAchievement, Access::Role, StatusWidth::Short, claimOneAchievement};
-const Handler::Register kRegisterTask{kClaimTask, Access::Role, StatusWidth::Short, claimOneTask};
 const Handler::Register kRegisterAll{kReceiveAll, Access::Role, StatusWidth::Short, receiveAll};
 
 }

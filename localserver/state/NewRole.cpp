@@ -1,8 +1,9 @@
 #include "localserver/state/NewRole.h"
 
 #include "localserver/db/Schema.h"
-#include "localserver/shop/ShopStock.h"
 #include "localserver/hub/HubStart.h"
+#include "localserver/shop/ShopStock.h"
+#include "localserver/shop/Welfare.h"
 
 namespace localserver {
 
@@ -37,6 +38,7 @@ int64_t createRole(RoleStore& store, const NewRole& what)
     if (what.veteran)
         shop::stockMysteriousShop(role, shop::secureRoll());
     startHub(store.db(), role, what.nowMs, what.veteran);
+    shop::startWelfare(role, what.nowMs);
     return store.create(std::move(role));
 }
 

@@ -5,9 +5,9 @@
 #include "mainscene/ZMainSceneHooks.h"
 #include "mainscene/mail/ZEmailViewContainer.h"
 #include "mainscene/menu/ZMenuBtn.h"
+#include "mainscene/task/ZEveryTaskUI.h"
 #include "shop/rewards/ZRewardUI.h"
 #include "shop/view/ZShopView.h"
-#include "mainscene/task/ZEveryTaskUI.h"
 
 // The welfare centre, the activity list, the mail screen, the hero centre and the daily-task strip are not part of
 // the game yet, so there is nothing of theirs to refresh.

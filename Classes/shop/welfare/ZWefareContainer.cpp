@@ -578,8 +578,8 @@ ZButtonItem* ZButtonItem::create(engine::Size size, int pageId)
 ZButtonItem::ZButtonItem(engine::Size size, int pageId) : pageId_(pageId)
 {
     setContentSize(size);
-    const engine::Point origin = ui::point(kButtonSize);
-    const auto at = [&](ElementId e) { return ui::point(e) - origin; };
+    // The parts' points are from the button's centre, where the button stands.
+    const auto at = [](ElementId e) { return ui::point(e); };
     const auto add = [&](std::string_view picture, ElementId e, int z) -> engine::Sprite* {
         auto* sprite = shoplook::sprite(picture);
         if (!sprite)

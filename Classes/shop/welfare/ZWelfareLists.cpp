@@ -310,8 +310,8 @@ ZWelfareEveryDayContainerItem::ZWelfareEveryDayContainerItem(const ZWeflare::SWS
     ui::place(*icon, kDayNumberIcon);
     addChild(icon, 3);
     if (entry.vipLevel > 0)
-        ui::addSprite(*this, kDayVip, ui::format("pic/attendance.plist,attdV%d.png", entry.vipLevel),
-                      ui::Fit::Stretch, 3);
+        ui::addSprite(*this, kDayVip, ui::format("pic/attendance.plist,attdV%d.png", entry.vipLevel), ui::Fit::Stretch,
+                      3);
 }
 
 bool ZWelfareEveryDayContainerItem::coverShown() const
@@ -357,7 +357,8 @@ ZWelfareEveryDayNumberIcon* ZWelfareEveryDayNumberIcon::create(int state, int da
 ZWelfareEveryDayNumberIcon::ZWelfareEveryDayNumberIcon(int state, int day)
 {
     setContentSize(ui::size(kDayNumberIcon));
-    welfarelook::addAt(*this, state == 1 ? "pic/attendance.plist,attdAngle1.png" : "pic/attendance.plist,attdAngle2.png",
+    welfarelook::addAt(*this,
+                       state == 1 ? "pic/attendance.plist,attdAngle1.png" : "pic/attendance.plist,attdAngle2.png",
                        {0, 0}, ui::size(kDayNumberIcon));
     if (auto* digits = ZNumberManager::createNumber(ZNMNumBase::ENMNBType::CalendarDay, day, 40,
                                                     ZNMNumBase::ENMNBDirection::Overlapping)) {
@@ -385,7 +386,8 @@ ZWelfareGiftPage::ZWelfareGiftPage(Kind kind) : kind_(kind)
 {
     setName(kind == LevelGifts ? "welfareLevelGifts" : "welfareSevenDays");
     ui::addSprite(*this, kGiftTitle,
-                  kind == LevelGifts ? "pic/attendance.plist,levPacksTitle.png" : "pic/attendance.plist,wattSDTitle.png",
+                  kind == LevelGifts ? "pic/attendance.plist,levPacksTitle.png"
+                                     : "pic/attendance.plist,wattSDTitle.png",
                   ui::Fit::Stretch, 1);
     sortGift();
     initUI();
@@ -419,8 +421,9 @@ void ZWelfareGiftPage::initUI()
     items_.clear();
     std::vector<ZScrollItem*> rows;
     for (const auto& row : rows_) {
-        ZWelfareGiftItem* item = kind_ == LevelGifts ? static_cast<ZWelfareGiftItem*>(ZWelfareLevPacksItem::create(row, *this))
-                                                     : ZWelfareSevenGiftItem::create(row, *this);
+        ZWelfareGiftItem* item = kind_ == LevelGifts
+                                     ? static_cast<ZWelfareGiftItem*>(ZWelfareLevPacksItem::create(row, *this))
+                                     : ZWelfareSevenGiftItem::create(row, *this);
         item->setName("giftRow" + std::to_string(row.id));
         items_.emplace_back(item);
         rows.push_back(item);
@@ -508,7 +511,8 @@ ZWelfareGiftItem::ZWelfareGiftItem(const SWGiftRow& row, ZWelfareGiftPage& page)
 {
     setContentSize(ui::size(kGiftItem));
     const bool level = page.kind() == ZWelfareGiftPage::LevelGifts;
-    ui::addSprite(*this, kGiftBg, level ? "pic/attendance.plist,levBg.png" : "pic/attendance.plist,wattSevenDayGiftBg.png",
+    ui::addSprite(*this, kGiftBg,
+                  level ? "pic/attendance.plist,levBg.png" : "pic/attendance.plist,wattSevenDayGiftBg.png",
                   ui::Fit::Stretch, 0);
     const std::string unlock = level ? ui::format("pic/attendance.plist,arrive%d.png", row.third)
                                      : ui::format("pic/attendance.plist,wattTotal%d.png", row.third);

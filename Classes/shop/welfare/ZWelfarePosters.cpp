@@ -52,7 +52,7 @@ constexpr ElementId kDrawRank{218002};
 constexpr ElementId kDrawHelp{218003};
 constexpr ElementId kDrawBg{218004};
 constexpr std::array<ElementId, ZWelfareTimeDrawContainer::kCards> kDrawCards{ElementId{218005}, ElementId{218006},
-                                                                             ElementId{218007}};
+                                                                              ElementId{218007}};
 constexpr ElementId kDrawOne{218008};
 constexpr ElementId kDrawTen{218009};
 constexpr ElementId kDrawStrip{218010};
@@ -289,7 +289,8 @@ ZWelfareTimeDrawHero::ZWelfareTimeDrawHero(const ZWeflare::SWLimitThatCardData& 
     const int n = std::max(0, row.stars);
     const float w = ui::size(kDrawStar).width;
     const engine::Point star = ui::point(kDrawStar);
-    const float first = star.x - static_cast<float>(static_cast<int>(w * static_cast<float>(n) - 8.0f * (n - 1)) / 2) + w / 2;
+    const float first =
+        star.x - static_cast<float>(static_cast<int>(w * static_cast<float>(n) - 8.0f * (n - 1)) / 2) + w / 2;
     for (int k = 0; k < n; ++k)
         welfarelook::addAt(*this, "piStar1.png", {first + static_cast<float>(k) * (w - 8), star.y}, ui::size(kDrawStar),
                            3);
@@ -312,8 +313,8 @@ ZWelfareTimeDrawContainer::ZWelfareTimeDrawContainer()
     rank->setName("drawRanking");
     addChild(rank, 2);
     ui::addLabel(*this, kDrawCaption, ui::text("timedrawhudongdajishi"), {.size = 22}, 2);
-    countdown_ = ui::addLabel(*this, kDrawCaption, ui::format("%02d:%02d:%02d", 0, 0, 0),
-                              {.size = 22, .color = kYellow}, 2);
+    countdown_ =
+        ui::addLabel(*this, kDrawCaption, ui::format("%02d:%02d:%02d", 0, 0, 0), {.size = 22, .color = kYellow}, 2);
     countdown_->setPositionX(ui::point(kDrawCaption).x + ui::size(kDrawCaption).width);
     auto* help = ZButton::create(ui::point(kDrawHelp), ui::size(kDrawHelp),
                                  shoplook::sprite("pic/welfareLimitTime.plist,welLTHelp.png"), nullptr,
@@ -323,9 +324,9 @@ ZWelfareTimeDrawContainer::ZWelfareTimeDrawContainer()
     const ZWeflare* w = welfare::data();
     const auto drawButton = [&](ElementId at, const char* text, void (ZWelfareTimeDrawContainer::*call)(engine::Node*),
                                 const char* name) {
-        auto* button = ZButton::create(ui::point(at), ui::size(at), shoplook::sprite("pic/pushButton.plist,pbButtonBg27.png"),
-                                       shoplook::sprite(std::string("pic/welfareLimitTime.plist,") + text),
-                                       {this, call}, ui::kScreenPriority);
+        auto* button = ZButton::create(
+            ui::point(at), ui::size(at), shoplook::sprite("pic/pushButton.plist,pbButtonBg27.png"),
+            shoplook::sprite(std::string("pic/welfareLimitTime.plist,") + text), {this, call}, ui::kScreenPriority);
         button->setName(name);
         addChild(button, 2);
     };
@@ -334,9 +335,9 @@ ZWelfareTimeDrawContainer::ZWelfareTimeDrawContainer()
         auto* label = ui::addLabel(*this, diamond, ui::format("%d", value), {.size = size, .anchor = {0, 0.5f}}, 2);
         label->setPositionX(ui::point(diamond).x + ui::size(diamond).width / 2 + 35);
     };
-    drawButton(kDrawOne, "welLTOne.png", &ZWelfareTimeDrawContainer::oneDrawCallBack, "drawOne");
+    drawButton(kDrawOne, "welLTOne.png", &ZWelfareTimeDrawContainer::oneDrawCallBack, "heroDrawOne");
     price(kDrawOneDiamond, w ? w->drawPrice : 0, 24);
-    drawButton(kDrawTen, "welLTTen.png", &ZWelfareTimeDrawContainer::tenDrawCallBack, "drawTen");
+    drawButton(kDrawTen, "welLTTen.png", &ZWelfareTimeDrawContainer::tenDrawCallBack, "heroDrawTen");
     price(kDrawTenDiamond, w ? w->drawTenPrice : 0, 22);
     sortHero();
     for (size_t k = 0; k < heroes_.size() && k < kCards; ++k) {
@@ -485,8 +486,8 @@ void ZWelfareTimeDrawContainer::playFindTreasureArmature(ZByteBuffer* reply)
         return;
     }
     if (!armature_) {
-        armature_ = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(ZSVFTContainer::kArmatureSpec, 1,
-                                                                           engine::kWhite);
+        armature_ =
+            ZSpriteManager::instance()->parseAndAddRoleArmatureRes(ZSVFTContainer::kArmatureSpec, 1, engine::kWhite);
         if (armature_) {
             armature_->animation().setFrameEventHandler({this, &ZWelfareTimeDrawContainer::onArmatureFrameEvent});
             armature_->animation().setMovementHandler({this, &ZWelfareTimeDrawContainer::onAnimationEvent});
@@ -532,7 +533,8 @@ void ZWelfareTimeDrawContainer::onArmatureFrameEvent(std::string_view /*bone*/, 
     shown_.emplace_back(object);
     if (r.kind != 1)
         return;
-    auto* reveal = ZSVFTCHeroShowArmature::create(r.id, r.grade, r.star, r.text, ZSVFTCHeroShowArmature::TimeDrawContainer);
+    auto* reveal =
+        ZSVFTCHeroShowArmature::create(r.id, r.grade, r.star, r.text, ZSVFTCHeroShowArmature::TimeDrawContainer);
     auto& director = engine::Director::instance();
     auto* scene = director.runningScene();
     if (!reveal || !scene)

@@ -88,7 +88,7 @@ TEST_F(Rewards, ClaimAnAchievementThenDoATaskThroughItsGoButtonAndClaimIt)
     player.shoot("rewards-task-done");
     tapButton("task8");
     ASSERT_TRUE(stepUntil([&] { return storedRole().rewards.tasks.empty(); }));
-    EXPECT_TRUE(stepUntil([&] { return player.sees("Reward received!"); }));
+    EXPECT_TRUE(stepUntil([&] { return player.sees("Reward collected!"); }));
 }
 
 TEST_F(Rewards, ATaskPushWhileTheAchievementsShowLeavesThemShown)
