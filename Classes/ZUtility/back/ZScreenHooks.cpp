@@ -23,6 +23,10 @@
 #include "hero/detail/ZHeroDetailInfo.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
+#include "shop/rewards/ZRewardUI.h"
+#include "shop/treasure/ZSVFindTreasure.h"
+#include "shop/view/ZShopView.h"
+#include "shop/vip/ZVipDescribe.h"
 
 namespace {
 
@@ -132,6 +136,34 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
     screens.activities = [] { return Screen(ZActivityContainer::create()); };
     screens.endlessChallenge = [] { return Screen(ZEndlessChallenge::create()); };
     screens.spaceRift = [] { return Screen(ZShiKongLieHen::createShiKongLieHen()); };
+    screens.shop = []() -> Screen { return ZShopView::create(); };
+    screens.shopTab = [](engine::Node& shop, int tab) {
+        if (auto* view = dynamic_cast<ZShopView*>(&shop))
+            view->showTagIndex(static_cast<ZShopView::EZSVTagType>(tab));
+    };
+    screens.showVip = [](int enterType) { ZVipDescribe::show(enterType); };
+    screens.rewards = [](int tab, float scroll) -> Screen { return ZRewardUI::create(tab, scroll); };
+    screens.rewardsStage = [](engine::Node& screen, int step) {
+        auto* rewards = dynamic_cast<ZRewardUI*>(&screen);
+        if (!rewards)
+            return;
+        if (step == 0)
+            rewards->createInitAll();
+        else if (step == 1)
+            rewards->createInit1();
+        else if (step == 2)
+            rewards->createInit2();
+    };
+    screens.shopTreasureButton = [](engine::Node& shop, int button) {
+        auto* view = dynamic_cast<ZShopView*>(&shop);
+        auto* page = view ? view->findTreasurePage() : nullptr;
+        if (!page)
+            return;
+        if (button == 0)
+            page->leftButtonCallBack(nullptr);
+        else
+            page->rightButtonCallBack(nullptr);
+    };
     screens.heroCenter = [](int tab) { return Screen(ZHeroCenterContainer::create(tab)); };
     screens.bag = [](int tab) { return Screen(heroscreens::bag(tab)); };
     screens.itemPrompt = [](int item, int kind) {
