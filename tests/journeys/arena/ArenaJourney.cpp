@@ -111,7 +111,10 @@ TEST_F(ArenaJourney, SeekingRefreshingAndFightingARival)
     player.shoot("result-challenge");
     const Role after = stored();
     const bool won = resultWon();
-    EXPECT_EQ(after.arena.score, won ? 9550 + 1000 : 9550 - 500) << "the rival stood 450 points higher";
+    const auto* battle = ZBattleManager::instance();
+    EXPECT_EQ(after.arena.score, won ? 9550 + battle->arenaWinScore : 9550 - battle->arenaLossScore)
+        << "the score moves by what the start announced";
+    EXPECT_EQ(battle->arenaLossScore, 500);
     EXPECT_EQ(after.profile.arenaHonour, won ? 20 : 10);
     EXPECT_EQ(ZPlayerManager::instance()->player->arenaScore, after.arena.score)
         << "the new score came before the result";
