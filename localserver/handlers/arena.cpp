@@ -75,6 +75,14 @@ const ComputerPlayers::Register kPlayers[] = {
     ComputerPlayers::Register{arenaPlayer("arena-vale", "Vale", 26, 52000, {113, 114, 116}, 900'000'031)},
 };
 
+/// Whether a player has put a hero into an arena team: the others, such as the dungeons' allies, are not in it.
+bool inArena(const Role& role)
+{
+    return std::ranges::any_of(role.arena.teams, [](const Team& team) {
+        return std::ranges::any_of(team.heroes, [](int64_t id) { return id != 0; });
+    });
+}
+
 /// Everyone in the arena but the player, loaded.
 std::vector<Role> rivalsOf(Request& request)
 {
@@ -82,7 +90,7 @@ std::vector<Role> rivalsOf(Request& request)
     for (const int64_t id : request.roles().allPlayers()) {
         if (id == request.role().playerId)
             continue;
-        if (auto other = request.roles().load(id); other && !other->heroes.empty())
+        if (auto other = request.roles().load(id); other && !other->heroes.empty() && inArena(*other))
             rivals.push_back(std::move(*other));
     }
     return rivals;

@@ -25,6 +25,8 @@ constexpr MessageId kRevenge{4, 9};
 constexpr MessageId kRevengeReply{4, 10};
 constexpr MessageId kActivityData{8, 50};
 constexpr MessageId kActivities{8, 51};
+constexpr MessageId kBattleOver{4, 3};
+constexpr MessageId kBattleOverReply{4, 4};
 constexpr MessageId kRift{4, 13};
 constexpr MessageId kRiftReply{4, 14};
 
@@ -113,9 +115,10 @@ TEST_F(ArenaHandlers, APracticeFightSpendsNoAttemptAndAChallengeDoes)
 
     frames = ask(kChallenge, kChallengeReply, Bytes().i32(1));
     EXPECT_EQ(idsOf(frames), (std::vector<MessageId>{kArena, kChallengeReply}));
-    // Status, stage id, six reward values, then 200 random values.
+    // Status, stage id, six reward values (the loss, the win against a rival 5.5 points lower and the honour),
+    // then 200 random values.
     EXPECT_EQ(toHex(body(frames).substr(0, 34)),
-              toHex(Bytes().i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).i16(200)));
+              toHex(Bytes().i32(0).i32(0).i32(0).i32(0).i32(0).i32(500).i32(973).i32(20).i16(200)));
     EXPECT_EQ(stored().arena.challengesLeft, 2);
 
     ask(kChallenge, kChallengeReply, Bytes().i32(0));
@@ -123,6 +126,40 @@ TEST_F(ArenaHandlers, APracticeFightSpendsNoAttemptAndAChallengeDoes)
     EXPECT_EQ(stored().arena.challengesLeft, 0);
     frames = ask(kChallenge, kChallengeReply, Bytes().i32(0));
     EXPECT_EQ(toHex(body(frames).substr(0, 4)), toHex(hex("03 00 00 00")));
+}
+
+TEST_F(ArenaHandlers, ACountedFightsResultMovesBothScoresOnceAndSendsTheNewScoreFirst)
+{
+    ask(kSeek, kSeekReply);
+    const int64_t rival = stored().arena.opponentId;
+    const int64_t rivalScore = server->roleOfPlayer(rival)->arena.score;
+    ask(kChallenge, kChallengeReply, Bytes().i32(0));
+    // No battle friend to add, won, and a record that the arena does not read.
+    const Bytes won = Bytes().i32(0).i32(0).i16(0);
+    auto frames = ask(kBattleOver, kBattleOverReply, won);
+    EXPECT_EQ(idsOf(frames), (std::vector<MessageId>{kCurrencies, kArena, kBattleOverReply}));
+    EXPECT_EQ(toHex(body(frames).substr(0, 8)), toHex(Bytes().i32(0).i32(0))) << "status, then won";
+    EXPECT_EQ(stored().arena.score, 9550 + 973);
+    EXPECT_EQ(stored().profile.arenaHonour, 20);
+    const auto defender = server->roleOfPlayer(rival);
+    ASSERT_EQ(defender->arena.defences.size(), 1u);
+    const localserver::DefenceRecord& record = defender->arena.defences.front();
+    EXPECT_EQ(record.attackerId, stored().playerId);
+    EXPECT_EQ(record.won, 0) << "the defence was lost";
+    EXPECT_EQ(record.scoreChange, 500) << "as a magnitude";
+    EXPECT_EQ(defender->arena.score, rivalScore - 500);
+
+    // The result sent again after a re-login gets the same answer and counts nothing twice.
+    frames = ask(kBattleOver, kBattleOverReply, won);
+    EXPECT_EQ(stored().arena.score, 9550 + 973);
+    EXPECT_EQ(server->roleOfPlayer(rival)->arena.defences.size(), 1u);
+
+    // A lost fight costs the loss score and brings half the honour.
+    ask(kChallenge, kChallengeReply, Bytes().i32(0));
+    ask(kBattleOver, kBattleOverReply, Bytes().i32(0).i32(1));
+    EXPECT_EQ(stored().arena.score, 9550 + 973 - 500);
+    EXPECT_EQ(stored().profile.arenaHonour, 30);
+    EXPECT_EQ(server->roleOfPlayer(rival)->arena.defences.back().won, 1);
 }
 
 TEST_F(ArenaHandlers, RevengeNeedsALostDefenceAgainstThatPlayer)
@@ -143,6 +180,12 @@ TEST_F(ArenaHandlers, RevengeNeedsALostDefenceAgainstThatPlayer)
     frames = ask(kRevenge, kRevengeReply, Bytes().i64(rival).i32(0));
     EXPECT_EQ(toHex(body(frames).substr(0, 4)), toHex(hex("00 00 00 00")));
     EXPECT_EQ(stored().arena.challengesLeft, 1);
+
+    // A won revenge marks its record avenged, and the same attacker can be avenged no more.
+    ask(kBattleOver, kBattleOverReply, Bytes().i32(0).i32(0).i16(0));
+    EXPECT_EQ(stored().arena.defences.front().revenged, 1);
+    frames = ask(kRevenge, kRevengeReply, Bytes().i64(rival).i32(0));
+    EXPECT_EQ(toHex(body(frames).substr(0, 4)), toHex(hex("05 00 00 00")));
 }
 
 TEST_F(ArenaHandlers, TheRankingListsEveryoneByScoreWithThePlayersOwnRank)

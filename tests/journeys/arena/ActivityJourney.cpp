@@ -2,6 +2,7 @@
 // fights in the space rift and closes the result, and visits the other three modes, going back from each.
 #include "tests/journeys/arena/ArenaPlayer.h"
 
+#include "ZBattle/ZBattleLayer.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "activity/ZActivityContainer.h"
@@ -112,17 +113,22 @@ TEST_F(ActivityJourney, ARiftBattleStartsAndItsResultLeadsBackToTheRift)
     player.shoot("rift");
 
     ZBattleManager::instance()->setAllHurtValue(777);
+    const int64_t currency = stored().profile.spaceRiftCurrency;
     tapButton("riftLeft");
-    ASSERT_TRUE(stepUntil([] { return ZBattleManager::instance()->randomValues.size() == 200; }));
-    EXPECT_EQ(ZBattleManager::instance()->allHurtValue, 0);
+    ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() != nullptr; })) << "the rift battle never started";
+    EXPECT_EQ(ZBattleManager::instance()->allHurtValue, 0) << "a rift battle counts its damage from nothing";
+    player.shoot("rift-battle");
 
-    // What the battle scene shows when the rift battle is over.
-    auto* result = ZSettlementUI::create(ZSettlementUI::SpaceRift, 12345, 60, 800, {});
-    result->setPosition(engine::Director::instance().winSize().center());
-    engine::Director::instance().runningScene()->addChild(result, 10002);
+    // The battle begins; the rest is computed at once, as a skip does, and the result goes to the server.
+    for (int k = 0; k < 240 && !support::findByName("activityResultClose"); ++k) {
+        if (auto* battle = ZBattleLayer::current(); battle && !battle->ended() && battle->roundCounter() >= 1)
+            battle->leapfrogBattle();
+        player.wait(0.25);
+    }
+    ASSERT_TRUE(waitFor("activityResultClose")) << "the rift result never showed";
     player.wait(1);
-    EXPECT_EQ(result->starsShown(), 3);
-    EXPECT_TRUE(player.sees("12345"));
+    const int64_t damage = ZBattleManager::instance()->allHurtValue;
+    EXPECT_EQ(stored().profile.spaceRiftCurrency, currency + damage / 100) << "a point of currency per 100 damage";
     player.shoot("rift-result");
     tapButton("activityResultClose");
     ASSERT_TRUE(waitFor("riftLeft"));

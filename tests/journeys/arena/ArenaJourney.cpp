@@ -11,9 +11,9 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "ZUtility/widgets/button/ZButton.h"
-#include "hero/team/ZHeroTeamUI.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "hero/team/ZHeroTeamUI.h"
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
 #include "tests/support/engine/Screen.h"
@@ -111,9 +111,13 @@ TEST_F(ArenaJourney, SeekingRefreshingAndFightingARival)
     player.shoot("result-challenge");
     const Role after = stored();
     const bool won = resultWon();
-    EXPECT_EQ(after.arena.score, won ? 9550 + 1000 : 9550 - 500) << "the rival stood 450 points higher";
+    const auto* battle = ZBattleManager::instance();
+    EXPECT_EQ(after.arena.score, won ? 9550 + battle->arenaWinScore : 9550 - battle->arenaLossScore)
+        << "the score moves by what the start announced";
+    EXPECT_EQ(battle->arenaLossScore, 500);
     EXPECT_EQ(after.profile.arenaHonour, won ? 20 : 10);
-    EXPECT_EQ(ZPlayerManager::instance()->player->arenaScore, after.arena.score) << "the new score came before the result";
+    EXPECT_EQ(ZPlayerManager::instance()->player->arenaScore, after.arena.score)
+        << "the new score came before the result";
     if (won) {
         // 95.5 + 10 points reach the second band, a new best: the promotion offers its reward.
         ASSERT_TRUE(waitFor("arenaPromotionClose"));
@@ -210,6 +214,7 @@ TEST_F(ArenaJourney, WithNoAttemptsLeftThePlayerBuysOneThenReadsTheRankingAndTak
     player.shoot("revenge-formation");
     tapButton("arenaFormationBack");
     ASSERT_TRUE(waitFor("arenaDefenceList")) << "the way back from a revenge is the defence tab";
+    player.wait(1);
 
     tapAndWaitFor("arenaRevenge", "arenaChallenge");
     tapButton("arenaChallenge");

@@ -11,6 +11,8 @@
 #include "localserver/state/RoleStore.h"
 #include "tests/support/engine/Screen.h"
 
+#include <thread>
+
 namespace arena_journeys {
 
 using localserver::Role;
@@ -89,17 +91,17 @@ ZArenaSettlement* ArenaPlayer::shownResult()
 
 bool ArenaPlayer::playToTheResult()
 {
-    // Half a second of play at a time: a fight of twenty rounds takes a few minutes of its own clock.
-    for (int k = 0; k < 1200; ++k) {
+    // Once a round has begun the rest of the fight is computed at once, as the skip does, before the skip's own
+    // round limit; the result goes to the server and its answer opens the popup. A skip during a wave change does
+    // nothing, so it is tried again.
+    for (int k = 0; k < 240; ++k) {
         if (shownResult())
             return true;
-        // The skip may be pressed once the first round has begun.
         if (auto* battle = ZBattleLayer::current(); battle && !battle->ended() && battle->roundCounter() >= 1)
-            if (auto* skip = battle->skipButton(); skip && skip->isCanClick() && support::isShown(*skip))
-                tapButton("battleSkipButton");
-        player.app().stepSeconds(0.5);
+            battle->leapfrogBattle();
+        player.wait(0.25);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    auto* b = ZBattleLayer::current(); fprintf(stderr, "DEBUG b=%p ended=%d round=%d\n", static_cast<void*>(b), b ? b->ended() : -1, b ? b->roundCounter() : -1); player.shoot("dbg-fail");
     return false;
 }
 

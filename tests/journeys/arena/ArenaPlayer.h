@@ -26,7 +26,7 @@ protected:
     /// Taps tab `index` of the shown tab bar named `bar`.
     void tapTab(std::string_view bar, int index);
     localserver::Role stored();
-    /// Lets the battle on screen play by itself, skipping once it may, until its arena result popup shows.
+    /// Lets the battle on screen begin, then finishes it as its skip does and waits for the arena result popup.
     bool playToTheResult();
     /// The arena result popup on the running scene, or null.
     static ZArenaSettlement* shownResult();
