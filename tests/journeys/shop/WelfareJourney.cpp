@@ -256,7 +256,7 @@ TEST_F(Welfare, TheHeroDrawPlaysItsTenResultsAndTheRankingOpens)
 
     tapButton("drawRanking");
     ASSERT_TRUE(stepUntil([&] { return !data().ranks.empty(); }));
-    EXPECT_EQ(data().ranks.front().value, 10);
+    EXPECT_EQ(data().ranks.front().value, 2500) << "the diamonds paid for draws";
     player.wait(0.5);
     player.shoot("welfare-draw-ranking");
     tapButton("rulesClose");
