@@ -1,5 +1,6 @@
 #include "ZData/state/ZStateScreens.h"
 
+#include "hero/center/ZHeroCenterContainer.h"
 #include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
@@ -9,8 +10,7 @@
 #include "shop/rewards/ZRewardUI.h"
 #include "shop/view/ZShopView.h"
 
-// The welfare centre, the activity list, the mail screen, the hero centre and the daily-task strip are not part of
-// the game yet, so there is nothing of theirs to refresh.
+// The welfare centre and the activity list are not refreshed from here yet.
 
 namespace zscreens {
 
@@ -94,6 +94,11 @@ void refreshMysteriousShop()
         shop->refreshMysteriousShop();
 }
 
-void refreshSoulStoneShop() {}
+void refreshSoulStoneShop()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (auto* centre = main ? dynamic_cast<ZHeroCenterContainer*>(main->curShowNode()) : nullptr)
+        centre->refreshSoulStoneShop();
+}
 
 }
