@@ -167,7 +167,7 @@ void heroDraw(Request& request)
     }
     role.profile.diamonds -= price;
     if (!block.entries.empty())
-        block.entries.front().value3 += count == kTen ? 10 : 1;
+        block.entries.front().value3 += static_cast<int32_t>(price);
     const auto& pinned = request.core().drawRoll;
     const shop::Roll roll = pinned ? shop::Roll(pinned) : shop::secureRoll();
     const std::vector<Result> results = drawPrizes(request, role, kDiamondDraw, count, roll);

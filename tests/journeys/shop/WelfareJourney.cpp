@@ -129,6 +129,27 @@ TEST_F(Welfare, LevelGiftsAreReceivedByIdAndARefusalMarksNothing)
     EXPECT_EQ(storedRole().profile.gold, 10000);
 }
 
+TEST_F(Welfare, AGiftWhoseIdIsNotItsPlaceIsMarkedByItsId)
+{
+    signInShopper([](Role& role) {
+        role.profile.level = 10;
+        auto& rows = role.welfare.page(WelfarePage::LevelGifts).entries;
+        rows.erase(rows.begin() + 2, rows.end());
+        rows.at(0).id = 3;
+        rows.at(1).id = 7;
+    });
+    openWelfare();
+    choosePage(welfare::kLevelGiftPage);
+    tapButton("giftReceive7");
+    ASSERT_TRUE(
+        stepUntil([&] { return storedRole().welfare.page(WelfarePage::LevelGifts).entries.at(1).value1 == 1; }));
+    player.wait(0.3);
+    EXPECT_EQ(data().levelGifts.find(7)->state, 1);
+    EXPECT_EQ(data().levelGifts.find(3)->state, 0);
+    EXPECT_EQ(support::findByName("giftReceive7"), nullptr);
+    EXPECT_NE(support::findByName("giftReceive3"), nullptr);
+}
+
 TEST_F(Welfare, TheGrowthFundPaysOnceBoughtAndReachedAndOnlyOnTheServersWord)
 {
     signInShopper([](Role& role) {
@@ -212,14 +233,7 @@ TEST_F(Welfare, GamblingPlaysTheStagesInOrderAndTheOthersShowTheirPosters)
     ASSERT_TRUE(stepUntil([&] { return storedRole().welfare.page(WelfarePage::Gambling).value1 == 1; }));
     player.wait(0.3);
     EXPECT_EQ(page->nextStage(), 2);
-    const int64_t diamonds = storedRole().profile.diamonds;
-    EXPECT_GE(diamonds, 15 - 10 + 10);
-    EXPECT_LE(diamonds, 15 - 10 + 30);
-    if (ZPlayerManager::instance()->player->diamonds < 20) {
-        tapButton("gamble");
-        player.wait(0.3);
-        EXPECT_EQ(storedRole().welfare.page(WelfarePage::Gambling).value1, 1) << "short of diamonds, nothing is sent";
-    }
+    EXPECT_EQ(storedRole().profile.diamonds, 15 - 10 + 30) << "the fixed dice bring the stake back three times";
     choosePage(welfare::kSevenDaysPage);
     ASSERT_NE(dynamic_cast<ZWelfareSevenGiftContainer*>(centre()->shownPage()), nullptr);
     EXPECT_NE(support::findByName("giftReceive1"), nullptr);
@@ -256,7 +270,7 @@ TEST_F(Welfare, TheHeroDrawPlaysItsTenResultsAndTheRankingOpens)
 
     tapButton("drawRanking");
     ASSERT_TRUE(stepUntil([&] { return !data().ranks.empty(); }));
-    EXPECT_EQ(data().ranks.front().value, 10);
+    EXPECT_EQ(data().ranks.front().value, 2500) << "the diamonds paid for draws";
     player.wait(0.5);
     player.shoot("welfare-draw-ranking");
     tapButton("rulesClose");
