@@ -15,9 +15,10 @@ constexpr ZNetMsg kLoginReply{2, 2};
 /// A fast first quiet wait, so that the link comes up within a few frames.
 constexpr ZNetManager::Settings kSettings{std::chrono::milliseconds(20), std::chrono::milliseconds(30000), 1 << 20};
 
-localserver::ServerOptions serverOptions(bool withTables = false)
+localserver::ServerOptions serverOptions(bool withTables = false, bool veteran = false)
 {
     localserver::ServerOptions options;
+    options.veteran = veteran;
     if (withTables)
         options.contentDir = CONTENT_DIR;
     // The server's clock stands where the client's stepped clock starts, so that countdowns agree.
@@ -32,6 +33,10 @@ localserver::ServerOptions serverOptions(bool withTables = false)
 SignedIn::SignedIn() : server(serverOptions()) {}
 
 SignedIn::SignedIn(std::string area) : server(serverOptions(true)), player(std::move(area)) {}
+
+SignedIn::SignedIn(support::Player::Options options, bool veteran)
+    : server(serverOptions(true, veteran)), player(std::move(options))
+{}
 
 SignedIn::~SignedIn()
 {
