@@ -14,7 +14,6 @@ using zstate::entryOr;
 using zstate::entryOrLast;
 using zstate::mul32;
 using zstate::truncate32;
-using zstate::truncate32;
 
 ZHero::ZHero(const SPHeroInfo& info)
     : id(info.heroId), heroCode(info.heroCode), level(info.level), grade(info.grade()), star(info.star()),
