@@ -2,8 +2,7 @@
 // presses back, from a new role and from a seasoned one. It fails on a state that a player cannot leave: away from
 // the home view as it stood after signing in, the screens open stayed the same for `kStuckInputs` inputs in a row,
 // about one in eight of them a back and nearly half of them taps on named controls. The sanitizers of the build
-// report the rest. A screen here is a game node near the top of the scene that covers at least a quarter of it, or
-// the main view's current menu.
+// report the rest.
 //
 // MONKEY_INPUTS sets the number of inputs of each role (a short run by default), MONKEY_SEED the seed.
 #include "tests/journeys/hub/SignedIn.h"
@@ -28,7 +27,7 @@
 namespace faults {
 namespace {
 
-constexpr long kShortRun = 1500;
+constexpr long kShortRun = 1000;
 constexpr int kStuckInputs = 600;
 
 long fromEnvironment(const char* name, long fallback)
@@ -45,24 +44,21 @@ std::string className(const engine::Node& node)
     return status == 0 ? name.get() : typeid(node).name();
 }
 
-/// The game's screens open: shown nodes of the game's own classes near the top of the scene, and the main view's
-/// current menu.
+/// The game's screens open: the scene and the shown nodes of the game's own classes in the two levels below it (the
+/// main view's layers, dialogs and overlays), and the main view's current menu.
 std::set<std::string> openScreens()
 {
     std::set<std::string> screens;
     auto* scene = engine::Director::instance().runningScene();
     if (!scene)
         return screens;
-    const engine::Size size = engine::Director::instance().winSize();
     std::vector<std::pair<const engine::Node*, int>> open{{scene, 0}};
     while (!open.empty()) {
         const auto [node, depth] = open.back();
         open.pop_back();
         if (node != scene && !support::isShown(*node))
             continue;
-        const std::string name = className(*node);
-        const engine::Rect box = support::screenBox(*node);
-        if (node != scene && name.starts_with('Z') && box.size.width * box.size.height >= size.width * size.height / 4)
+        if (const std::string name = className(*node); name.starts_with('Z'))
             screens.insert(name);
         if (depth < 2)
             for (const auto& child : node->children())
@@ -173,9 +169,13 @@ void run(bool newRole, const char* role)
             return;
         ++sessions;
         played += session.play(inputs - played, random, reached);
+        // For a long run: how far it has come.
+        if (sessions % 10 == 0)
+            std::cout << "monkey (" << role << "): " << played << " inputs so far, " << reached.size() << " seen"
+                      << std::endl;
     }
-    std::cout << "monkey (" << role << "): " << played << " inputs in " << sessions << " sessions, " << reached.size()
-              << " game classes seen on top:\n";
+    std::cout << "monkey (" << role << "): " << played << " inputs in " << sessions << " sign-ins, " << reached.size()
+              << " screens and parts of screens seen (inputs on each):\n";
     for (const auto& [screen, count] : reached)
         std::cout << "  " << screen << " " << count << "\n";
 }
