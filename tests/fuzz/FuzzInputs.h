@@ -12,6 +12,9 @@ void feedFile(const uint8_t* data, size_t size);
 /// The first call launches the game and signs in at a local server in this process.
 void feedMessage(const uint8_t* data, size_t size);
 
+/// Launches the game and signs in, as the first `feedMessage` would; the fuzz program does it before the first input.
+void startMessages();
+
 /// How many parsers `feedFile` picks among.
 size_t fileParserCount();
 

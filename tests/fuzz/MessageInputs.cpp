@@ -126,6 +126,11 @@ Game& game()
 
 }
 
+void startMessages()
+{
+    game();
+}
+
 void feedMessage(const uint8_t* data, size_t size)
 {
     if (size < 2)
