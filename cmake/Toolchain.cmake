@@ -15,6 +15,10 @@ if(GAME_SANITIZERS)
     add_compile_options(-fsanitize=${GAME_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${GAME_SANITIZERS})
 endif()
+# The fuzzer follows the coverage of all the code it drives; only its programs link its main.
+if(GAME_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

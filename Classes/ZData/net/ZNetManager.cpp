@@ -6,6 +6,8 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+
 namespace {
 constexpr size_t kHandlerBucketHint = 100;
 }
@@ -162,6 +164,16 @@ void ZNetManager::discardQueue()
     std::deque<std::unique_ptr<ZByteBuffer>> old;
     const ZThreadMutex lock(recvMutex);
     old.swap(recvQueue);
+}
+
+std::vector<int32_t> ZNetManager::netMsgIds() const
+{
+    std::vector<int32_t> ids;
+    ids.reserve(msgHandlers.size());
+    for (const auto& [id, handler] : msgHandlers)
+        ids.push_back(id);
+    std::ranges::sort(ids);
+    return ids;
 }
 
 void ZNetManager::parseMsg()

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -78,6 +79,8 @@ public:
         const auto found = msgHandlers.find(id);
         return found == msgHandlers.end() ? nullptr : found->second->receiver.target();
     }
+    /// The ids that have a handler now, in ascending order.
+    std::vector<int32_t> netMsgIds() const;
 
     /// Who is told once the link is up, on the main thread: the sender of the game login. It stays set until cleared.
     void setConnectOkCallBack(engine::Callback<> callback) { connectOk_ = std::move(callback); }

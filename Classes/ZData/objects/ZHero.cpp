@@ -13,6 +13,7 @@ using zstate::add32;
 using zstate::entryOr;
 using zstate::entryOrLast;
 using zstate::mul32;
+using zstate::truncate32;
 
 ZHero::ZHero(const SPHeroInfo& info)
     : id(info.heroId), heroCode(info.heroCode), level(info.level), grade(info.grade()), star(info.star()),
@@ -127,7 +128,7 @@ int64_t ZHero::scaled(int32_t base, int32_t growth) const
 {
     const double s = std::pow(static_cast<double>(static_cast<float>(starCoef) / 100.0f), static_cast<double>(star));
     const double g = std::pow(static_cast<double>(static_cast<float>(gradeCoef) / 100.0f), static_cast<double>(grade));
-    const auto m = static_cast<int32_t>(static_cast<float>(s * g) * 100.0f);
+    const int32_t m = truncate32(static_cast<float>(s * g) * 100.0f);
     const int32_t b = add32(base, mul32(growth, level - 1));
     return int64_t{m} * int64_t{b} / 1000;
 }
@@ -210,7 +211,7 @@ void ZHero::refreshHeroCombatPower()
         std::pow(static_cast<double>(static_cast<float>(powerGradeCoef) / 100.0f), static_cast<double>(grade));
     const float f = static_cast<float>(s * g) * 100.0f;
     const float base = static_cast<float>(add32(powerBase, mul32(powerGrowth, level - 1)));
-    int64_t total = static_cast<int64_t>(f * base / 100.0f);
+    int64_t total = truncate32(f * base / 100.0f);
     for (const auto& piece : equips)
         total += piece->getCombatPower();
     for (const auto* skill : {leaderSkill.get(), normalSkill.get(), angerSkill.get(), passiveSkill.get()})

@@ -1,7 +1,9 @@
 // 32-bit arithmetic that wraps, as the server computes the formulas of heroes, equipment and skills.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace zstate {
 
@@ -18,6 +20,19 @@ inline int32_t add32(int32_t a, int32_t b)
 inline int32_t sub32(int32_t a, int32_t b)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+/// The float truncated to an int; one beyond the 32-bit range (a star or grade far beyond the tables', as a damaged
+/// push can carry, makes the formulas infinite) stops at its end, and one that is no number reads as 0.
+inline int32_t truncate32(float v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 2147483648.0f)
+        return std::numeric_limits<int32_t>::max();
+    if (v <= -2147483648.0f)
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
 }
 
 /// The low 32 bits.

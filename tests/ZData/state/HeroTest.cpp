@@ -76,6 +76,25 @@ TEST_F(Heroes, CombatPowerAddsPiecesAndSkills)
     EXPECT_EQ(h.combatPower, 462 + 200 + 60);
 }
 
+// A star far beyond the tables' makes the formulas infinite; the power and the multiplier stop at the 32-bit range.
+TEST_F(Heroes, AStarBeyondRangeStopsTheFormulasAtTheLimit)
+{
+    HeroRow row;
+    row.levelCaps = {10, 20};
+    row.powerBase = 300;
+    row.powerGrowth = 20;
+    row.powerGradeCoefs = {100, 105};
+    row.powerStarCoefs = {100, 110};
+    row.stats = {1000, 0, 0, 0, 0, 0, 0, 0, 100, 120, 0, 0, 0, 0, 0, 100};
+    heroes({row});
+    const auto far = hero(1, 1, 1, 30000);
+    EXPECT_EQ(far.combatPower, INT32_MAX);
+    EXPECT_EQ(far.getSelfHp(), INT32_MAX) << "the multiplier stops at the limit, times 1000 / 1000";
+    row.powerBase = -300;
+    heroes({row});
+    EXPECT_EQ(hero(1, 1, 1, 30000).combatPower, INT32_MIN);
+}
+
 // Entry 0 (unlocked at 0): 100, + 10 x 5 = 150, + 10 % = 165, + 20 x 5 = 265, + 3 x 30 = 355. Entry 1 (unlocked at 1)
 // starts from that total: 355 + 50 = 405, + 7 x 5 = 440, + 3 x 9 = 467. The 20 % of level 1 is never applied.
 TEST_F(Heroes, EquipmentValueChainsEntriesAndSkipsTheCurrentLevelsPercent)

@@ -15,9 +15,10 @@ constexpr ZNetMsg kLoginReply{2, 2};
 /// A fast first quiet wait, so that the link comes up within a few frames.
 constexpr ZNetManager::Settings kSettings{std::chrono::milliseconds(20), std::chrono::milliseconds(30000), 1 << 20};
 
-localserver::ServerOptions serverOptions(bool /*withContent*/ = false)
+localserver::ServerOptions serverOptions(bool /*withContent*/ = false, bool veteran = false)
 {
     localserver::ServerOptions options;
+    options.veteran = veteran;
     // The server's clock stands where the client's stepped clock starts, so that countdowns agree.
     options.clockStartMs = support::kStartOfTime;
     // The claims of the hub follow the design tables of the pack.
@@ -35,6 +36,10 @@ SignedIn::SignedIn(std::string area, bool withContent)
 {}
 
 SignedIn::SignedIn(std::string area) : server(serverOptions(true)), player(std::move(area)) {}
+
+SignedIn::SignedIn(support::Player::Options options, bool veteran)
+    : server(serverOptions(true, veteran)), player(std::move(options))
+{}
 
 SignedIn::~SignedIn()
 {
