@@ -8,6 +8,7 @@
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/animation/Armature.h"
 #include "explore/ZExploreResourceMap.h"
+#include "explore/ZVisitFriendMap.h"
 
 namespace {
 
@@ -171,6 +172,8 @@ void ZExploreContainer::topButtonCallFunc3(engine::Node*)
 
 void ZExploreContainer::addExploreResourceInfo()
 {
+    if (visits_)
+        visits_->setVisible(false);
     if (resources_) {
         resources_->setVisible(true);
         return;
@@ -180,18 +183,25 @@ void ZExploreContainer::addExploreResourceInfo()
     addChild(resources_, 1);
 }
 
-// The friend-visit map and the badge exchange join the screen with their own pages; until then their tabs only
-// put the resource map away.
 void ZExploreContainer::addVisitFriendInfo()
 {
     if (resources_)
         resources_->setVisible(false);
+    if (visits_) {
+        visits_->setVisible(true);
+        return;
+    }
+    visits_ = ZVisitFriendMap::create();
+    addChild(visits_, 1);
 }
 
+// The badge exchange joins the screen with the shops' exchange page; until then its tab puts the maps away.
 void ZExploreContainer::addExploreExchangeInfo()
 {
     if (resources_)
         resources_->setVisible(false);
+    if (visits_)
+        visits_->setVisible(false);
 }
 
 void ZExploreContainer::backButtonCallFunc(engine::Node*)

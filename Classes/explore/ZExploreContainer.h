@@ -9,6 +9,7 @@
 #include <string>
 
 class ZExploreResourceMap;
+class ZVisitFriendMap;
 class ZTagList;
 namespace engine {
 class Armature;
@@ -52,6 +53,7 @@ public:
     void backButtonEffect(engine::Node* sender);
 
     ZExploreResourceMap* resourceMap() const { return resources_; }
+    ZVisitFriendMap* visitMap() const { return visits_; }
 
 protected:
     void onEnter() override;
@@ -62,4 +64,5 @@ private:
     int startTab_ = 0;
     engine::Ref<ZTagList> tags_;
     engine::Ref<ZExploreResourceMap> resources_;
+    engine::Ref<ZVisitFriendMap> visits_;
 };
