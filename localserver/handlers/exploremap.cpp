@@ -101,7 +101,7 @@ void start(Request& request)
     std::array<int64_t, 3> heroes{};
     for (int64_t& hero : heroes)
         hero = request.body.readLong();
-    request.body.readInt(); // the reward the client works out; the server keeps its own
+    const int32_t reward = request.body.readInt(); // worked out by the client from the team's power
     Role& role = request.role();
     auto& resources = role.exploration.resources;
     const auto point = std::ranges::find(resources, id, &ResourcePoint::id);
@@ -127,10 +127,17 @@ void start(Request& request)
         request.refuse(kRefused, "Send at least one hero.");
         return;
     }
+    // The team's power, as the client's gain shows it (gold is power x level x 800 / recommended, energy x 600).
+    const int64_t level = std::max(role.profile.level, 1);
     int64_t power = 0;
-    for (const int64_t hero : heroes)
-        if (const Hero* h = hero != 0 ? role.hero(hero) : nullptr)
-            power += kPowerPerLevel * h->level;
+    if (point->kind == 1 || point->kind == 2)
+        power = int64_t{reward} * point->recommendedPower / (level * (point->kind == 1 ? 800 : 600));
+    else
+        for (const int64_t hero : heroes)
+            if (const Hero* h = hero != 0 ? role.hero(hero) : nullptr)
+                power += kPowerPerLevel * h->level;
+    if (reward > 0)
+        point->values[1] = reward;
     point->state = kUnderway;
     point->heroes = heroes;
     point->startPower = power;
