@@ -204,7 +204,8 @@ void ZExploreProgress::centerUI()
         auto* line = ui::addLabel(*panel_, kRewardLine, name, {.size = 20, .color = colour, .anchor = {0, 0.5f}}, 2);
         auto* count =
             ui::addLabel(*panel_, kAmountRow, ui::format("x%d", amount), {.size = 20, .anchor = {0, 0.5f}}, 2);
-        count->setPosition(line->position().x + line->contentSize().width + ui::size(kGap).width, ui::point(kAmountRow).y);
+        count->setPosition(line->position().x + line->contentSize().width + ui::size(kGap).width,
+                           ui::point(kAmountRow).y);
         count->setName("exploreProgressAmount");
     }
     ui::addLabel(*panel_, kBadges, ui::text("zhengyihuizhang"),

@@ -2,6 +2,7 @@
 
 #include "ZData/net/ZLinkScreens.h"
 #include "ZData/net/ZNetManager.h"
+#include "ZFB/ZFBChooseUI.h"
 #include "ZFB/ZFBPointUI.h"
 #include "ZUtility/dialogs/exit/ZExitGamePrompt.h"
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
@@ -86,9 +87,11 @@ engine::Node* shopOnTab(int /*tab*/)
 {
     return nullptr;
 }
-engine::Node* stageList(const std::string& /*stages*/, const std::string& /*name*/)
+engine::Node* stageList(const std::string& stages, const std::string& name)
 {
-    return nullptr;
+    auto* list = ZFBChooseUI::create(stages, name, 0);
+    list->createInitAll();
+    return list;
 }
 engine::Node* heroDetailOnTab(int64_t /*heroId*/, int /*tab*/)
 {
