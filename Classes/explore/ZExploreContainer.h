@@ -49,6 +49,7 @@ public:
     void addExploreResourceInfo();
     void addVisitFriendInfo();
     void addExploreExchangeInfo();
+    void refreshExploreExchange(engine::Node* sender);
     void backButtonCallFunc(engine::Node* sender);
     void backButtonEffect(engine::Node* sender);
 
@@ -65,4 +66,5 @@ private:
     engine::Ref<ZTagList> tags_;
     engine::Ref<ZExploreResourceMap> resources_;
     engine::Ref<ZVisitFriendMap> visits_;
+    engine::Ref<engine::Node> exchange_;
 };

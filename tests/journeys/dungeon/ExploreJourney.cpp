@@ -5,10 +5,12 @@
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
+#include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "explore/ZExploreContainer.h"
+#include "explore/ZExploreExchange.h"
 #include "explore/ZExploreProgress.h"
 #include "explore/ZExploreResourceMap.h"
 #include "explore/ZExploreResourceShowUI.h"
@@ -389,6 +391,13 @@ TEST(ExploreRules, TheNumbersThePopupsShow)
     EXPECT_FALSE(explore::visitRunning(1001, 1000));
     EXPECT_EQ(explore::visitPercent(1.f), 100);
     EXPECT_EQ(explore::visitPercent(0.001f), 1);
+}
+
+TEST(ExploreExchange, BadgePricesFromTenThousandOnAreShownInTenThousands)
+{
+    EXPECT_EQ(ZExploreExchangeItem::priceText(9999), "9999");
+    EXPECT_EQ(ZExploreExchangeItem::priceText(20000), "2" + ui::text("wan"));
+    EXPECT_EQ(ZExploreExchangeItem::priceText(15000), "1.5" + ui::text("wan"));
 }
 
 TEST(ExploreProgress, AStartedExplorationShowsASliverAndAFinishedOneIsFull)
