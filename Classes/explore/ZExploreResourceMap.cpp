@@ -29,6 +29,7 @@
 #include "explore/ZExploreContainer.h"
 #include "explore/ZExploreProgress.h"
 #include "explore/ZExploreResourceShowUI.h"
+#include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
 
 #include <charconv>
@@ -494,6 +495,7 @@ void ZExploreResourceMap::refreshServerMsgFunc(ZByteBuffer* reply)
         return;
     addResourceInfo();
     refreshDiamond();
+    ZAnySdkManager::instance()->diamondSub("000012 ", 1, refreshPrice_, "no reason");
 }
 
 void ZExploreResourceMap::refreshDiamond()
