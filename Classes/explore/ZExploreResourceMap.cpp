@@ -256,10 +256,8 @@ void ZExploreResourceMap::addResourceInfo()
     if (!positions)
         return;
     std::vector<int> ids;
-    for (const auto& [id, record] : explore->resources)
-        if (record)
-            ids.push_back(id);
-    std::ranges::sort(ids);
+    for (const auto& [id, record] : explore->getResourceMap())
+        ids.push_back(id);
     const engine::Point origin = ui::point(kMap);
     // More records than the map has places: the rest are not shown.
     for (size_t i = 0; i < ids.size() && i < positions->points.size(); ++i) {

@@ -353,7 +353,7 @@ void ZExploreResourceShowUI::refreshSucRate()
         return;
     const explore::Success shown = getSucRate();
     success_->setString(shown.text.empty() || shown.text == "100%" ? std::string(shown.text) : ui::text(shown.text));
-    success_->setColor(shown.color);
+    success_->setColor(getSucRateColor());
 }
 
 int32_t ZExploreResourceShowUI::getMinute(int32_t seconds)

@@ -53,6 +53,7 @@ public:
     int32_t calCurPower() const;
     void refreshPower();
     explore::Success getSucRate() const;
+    engine::Color getSucRateColor() const { return getSucRate().color; }
     void refreshSucRate();
     void refreshEconomizeTime();
     static int32_t getMinute(int32_t seconds);
