@@ -7,7 +7,10 @@
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/animation/Armature.h"
+#include "engine/render/ClippingRect.h"
+#include "explore/ZExploreExchange.h"
 #include "explore/ZExploreResourceMap.h"
+#include "explore/ZVisitFriendMap.h"
 
 namespace {
 
@@ -30,12 +33,19 @@ ZExploreAnimate* ZExploreAnimate::create(ZSenderCallback onSecondLoop)
 void ZExploreAnimate::init(ZSenderCallback onSecondLoop)
 {
     onSecondLoop_ = std::move(onSecondLoop);
-    setContentSize(ui::size(kMap));
+    const engine::Size size = ui::size(kMap);
+    setContentSize(size);
+    // The steps show only inside the map's rectangle, centred on this node.
+    auto* clip = engine::ClippingRect::create(size);
+    clip->setPosition(-size.width / 2, -size.height / 2);
+    addChild(clip);
     auto* sprites = ZSpriteManager::instance();
     for (auto* step : {&first_, &second_, &third_}) {
         *step = sprites->parseAndAddRoleArmatureRes(kSearchAnimation, 1, engine::kWhite);
-        if (*step)
-            addChild(*step);
+        if (*step) {
+            (*step)->setPosition(size.width / 2, size.height / 2);
+            clip->addChild(*step);
+        }
     }
     if (second_) {
         second_->setVisible(false);
@@ -171,6 +181,8 @@ void ZExploreContainer::topButtonCallFunc3(engine::Node*)
 
 void ZExploreContainer::addExploreResourceInfo()
 {
+    if (visits_)
+        visits_->setVisible(false);
     if (resources_) {
         resources_->setVisible(true);
         return;
@@ -180,18 +192,35 @@ void ZExploreContainer::addExploreResourceInfo()
     addChild(resources_, 1);
 }
 
-// The friend-visit map and the badge exchange join the screen with their own pages; until then their tabs only
-// put the resource map away.
 void ZExploreContainer::addVisitFriendInfo()
 {
     if (resources_)
         resources_->setVisible(false);
+    if (visits_) {
+        visits_->setVisible(true);
+        return;
+    }
+    visits_ = ZVisitFriendMap::create();
+    addChild(visits_, 1);
 }
 
+// The badge exchange joins the screen with the shops' exchange page; until then its tab puts the maps away.
 void ZExploreContainer::addExploreExchangeInfo()
 {
     if (resources_)
         resources_->setVisible(false);
+    if (visits_)
+        visits_->setVisible(false);
+}
+
+// Rebuilds the second badge exchange after its paid refresh; nothing shows that page.
+void ZExploreContainer::refreshExploreExchange(engine::Node*)
+{
+    if (exchange_)
+        exchange_->removeFromParent();
+    exchange_ = ZExploreExchange::create({this, &ZExploreContainer::refreshExploreExchange});
+    ui::place(*exchange_, kMap);
+    addChild(exchange_, 1);
 }
 
 void ZExploreContainer::backButtonCallFunc(engine::Node*)

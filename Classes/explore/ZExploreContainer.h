@@ -9,6 +9,7 @@
 #include <string>
 
 class ZExploreResourceMap;
+class ZVisitFriendMap;
 class ZTagList;
 namespace engine {
 class Armature;
@@ -48,10 +49,12 @@ public:
     void addExploreResourceInfo();
     void addVisitFriendInfo();
     void addExploreExchangeInfo();
+    void refreshExploreExchange(engine::Node* sender);
     void backButtonCallFunc(engine::Node* sender);
     void backButtonEffect(engine::Node* sender);
 
     ZExploreResourceMap* resourceMap() const { return resources_; }
+    ZVisitFriendMap* visitMap() const { return visits_; }
 
 protected:
     void onEnter() override;
@@ -62,4 +65,6 @@ private:
     int startTab_ = 0;
     engine::Ref<ZTagList> tags_;
     engine::Ref<ZExploreResourceMap> resources_;
+    engine::Ref<ZVisitFriendMap> visits_;
+    engine::Ref<engine::Node> exchange_;
 };

@@ -27,6 +27,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "explore/ZExploreContainer.h"
+#include "explore/ZExploreProgress.h"
+#include "explore/ZExploreResourceShowUI.h"
+#include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
 
 #include <charconv>
@@ -48,6 +51,7 @@ constexpr ElementId kLabelRaise{207026};
 constexpr ElementId kResultDrop{207027};
 constexpr ElementId kBarSize{210009};
 constexpr ElementId kRulesPlace{199027};
+constexpr ElementId kChoice{207001};
 constexpr ZNetMsg kSearchMsg{13, 3};
 constexpr ZNetMsg kSearchReplyMsg{13, 4};
 constexpr ZNetMsg kRefreshMsg{13, 5};
@@ -252,10 +256,8 @@ void ZExploreResourceMap::addResourceInfo()
     if (!positions)
         return;
     std::vector<int> ids;
-    for (const auto& [id, record] : explore->resources)
-        if (record)
-            ids.push_back(id);
-    std::ranges::sort(ids);
+    for (const auto& [id, record] : explore->getResourceMap())
+        ids.push_back(id);
     const engine::Point origin = ui::point(kMap);
     // More records than the map has places: the rest are not shown.
     for (size_t i = 0; i < ids.size() && i < positions->points.size(); ++i) {
@@ -429,8 +431,17 @@ void ZExploreResourceMap::onTouchEnded(engine::Touch&)
             toast(ui::text("3050jitongshitansuo"));
             return;
         }
-        // The hero choice for a point joins the screen in a change of its own.
+        if (engine::Node* screen = parent()) {
+            auto* choice = ZExploreResourceShowUI::create(id, this);
+            ui::place(*choice, kChoice);
+            screen->addChild(choice, 100);
+        }
+        return;
     }
+    if (record->state == ZExplore::UnderWay)
+        if (engine::Node* screen = parent())
+            screen->addChild(ZExploreProgress::create(id, this, {this, &ZExploreResourceMap::refreshResourceInfoForOb}),
+                             100);
 }
 
 void ZExploreResourceMap::refreshCallBack(engine::Node*)
@@ -482,6 +493,7 @@ void ZExploreResourceMap::refreshServerMsgFunc(ZByteBuffer* reply)
         return;
     addResourceInfo();
     refreshDiamond();
+    ZAnySdkManager::instance()->diamondSub("000012 ", 1, refreshPrice_, "no reason");
 }
 
 void ZExploreResourceMap::refreshDiamond()

@@ -4,6 +4,7 @@
 #include "ZArena/ZArenaRace.h"
 #include "ZData/net/ZLinkScreens.h"
 #include "ZData/net/ZNetManager.h"
+#include "ZFB/ZFBChooseUI.h"
 #include "ZFB/ZFBPointUI.h"
 #include "ZUtility/dialogs/exit/ZExitGamePrompt.h"
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
@@ -99,9 +100,11 @@ engine::Node* shopOnTab(int tab)
         shop->setStartTab(static_cast<ZShopView::EZSVTagType>(tab));
     return shop;
 }
-engine::Node* stageList(const std::string& /*stages*/, const std::string& /*name*/)
+engine::Node* stageList(const std::string& stages, const std::string& name)
 {
-    return nullptr;
+    auto* list = ZFBChooseUI::create(stages, name, 0);
+    list->createInitAll();
+    return list;
 }
 engine::Node* heroDetailOnTab(int64_t /*heroId*/, int /*tab*/)
 {

@@ -79,8 +79,11 @@ int32_t& valueOf(std::vector<StageValue>& values, int32_t id)
 }
 
 /// The stage is open once the role has a record of it; the first stage of all is always open.
+/// A special dungeon's stage (kinds 4 to 6) is open from the level its level list asks for.
 bool isOpen(Role& role, const ZFbPointTable& stage)
 {
+    if (stage.kind >= 4)
+        return role.profile.level >= (stage.list2.empty() ? 0 : stage.list2.front());
     return findValue(role.dungeons.stars, stage.id) != nullptr || stage.id == 10101;
 }
 

@@ -1,5 +1,6 @@
 // The resource exploration map: searching it for the day's points, paying for new ones, and starting a point
 // (a diamond point pays out at once).
+#include "localserver/handlers/ExploreRewards.h"
 #include "localserver/handlers/Handler.h"
 #include "localserver/pushes/Push.h"
 
@@ -27,6 +28,16 @@ constexpr auto kOpen = static_cast<int32_t>(ExploreState::Open);
 constexpr auto kUnderway = static_cast<int32_t>(ExploreState::Underway);
 constexpr auto kFinished = static_cast<int32_t>(ExploreState::Finished);
 constexpr int32_t kSuccess = 2;
+constexpr int64_t kPowerPerLevel = 100;
+
+/// The server's estimate, 1 (very low) to 6 (sure), from the team's power against the point's.
+int32_t bandOf(int64_t power, int64_t recommended)
+{
+    if (recommended <= 0)
+        return 6;
+    const int64_t fifths = power * 5 / recommended;
+    return static_cast<int32_t>(std::clamp<int64_t>(fifths + 1, 1, 6));
+}
 
 /// New points for the map; ids go on from the last, so that the client's records by id never mix old and new.
 void lay(Exploration& exploration)
@@ -90,7 +101,7 @@ void start(Request& request)
     std::array<int64_t, 3> heroes{};
     for (int64_t& hero : heroes)
         hero = request.body.readLong();
-    request.body.readInt(); // the reward the client works out; the server keeps its own
+    const int32_t reward = request.body.readInt(); // worked out by the client from the team's power
     Role& role = request.role();
     auto& resources = role.exploration.resources;
     const auto point = std::ranges::find(resources, id, &ResourcePoint::id);
@@ -116,8 +127,21 @@ void start(Request& request)
         request.refuse(kRefused, "Send at least one hero.");
         return;
     }
+    // The team's power, as the client's gain shows it (gold is power x level x 800 / recommended, energy x 600).
+    const int64_t level = std::max(role.profile.level, 1);
+    int64_t power = 0;
+    if (point->kind == 1 || point->kind == 2)
+        power = int64_t{reward} * point->recommendedPower / (level * (point->kind == 1 ? 800 : 600));
+    else
+        for (const int64_t hero : heroes)
+            if (const Hero* h = hero != 0 ? role.hero(hero) : nullptr)
+                power += kPowerPerLevel * h->level;
+    if (reward > 0)
+        point->values[1] = reward;
     point->state = kUnderway;
     point->heroes = heroes;
+    point->startPower = power;
+    point->band = bandOf(power, point->recommendedPower);
     point->startedMs = request.nowMs();
     point->totalMs = kExploreMs;
     point->values[2] = kSuccess;
@@ -125,7 +149,34 @@ void start(Request& request)
     request.reply();
 }
 
+// Finishing at once costs a diamond a whole minute left, as the client showed it.
+void finish(Request& request)
+{
+    const int32_t id = request.body.readInt();
+    // The client works the cost out and sends it; a few seconds' difference with this clock is tolerated.
+    const int64_t cost = std::max(request.body.readInt(), 1);
+    Role& role = request.role();
+    auto& resources = role.exploration.resources;
+    const auto point = std::ranges::find(resources, id, &ResourcePoint::id);
+    if (point == resources.end() || point->state != kUnderway) {
+        request.refuse(kRefused, "This exploration is not under way.");
+        return;
+    }
+    if (role.profile.diamonds < cost) {
+        request.refuse(kRefused, "Not enough diamonds.");
+        return;
+    }
+    role.profile.diamonds -= cost;
+    point->startedMs = request.nowMs() - point->totalMs;
+    explore::finishResource(role, *point);
+    request.push(push::kExploration);
+    request.push(push::kCurrencies);
+    request.push(push::kItems);
+    request.reply();
+}
+
 const Handler::Register kRegister[] = {
+    {{13, 9}, Access::Role, StatusWidth::Int, finish},
     {kSearch, Access::Role, StatusWidth::Int, search},
     {kRefresh, Access::Role, StatusWidth::Int, refresh},
     {kStart, Access::Role, StatusWidth::Int, start},

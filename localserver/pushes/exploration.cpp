@@ -52,7 +52,9 @@ void writeVisit(ZByteBuffer& b, const FriendVisit& v, int64_t nowMs)
     }
     b.writeInt(v.minutes);
     b.writeLong(v.totalMs);
-    b.writeLong(elapsedOf(v.state, v.totalMs, v.startedMs, nowMs));
+    // A finished visit runs past its end: that is what tells the client's visit map to lay itself out again.
+    const bool finished = v.state == static_cast<int32_t>(ExploreState::Finished);
+    b.writeLong(elapsedOf(v.state, v.totalMs, v.startedMs, nowMs) + (finished ? 1 : 0));
 }
 
 bool writeExploration(const PushContext& c, ZByteBuffer& b)

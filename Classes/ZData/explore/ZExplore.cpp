@@ -127,3 +127,12 @@ void ZExplore::deleteMapInfo()
     resources.clear();
     friendVisits.clear();
 }
+
+std::map<int32_t, ZExplore::SEResourceInfo*> ZExplore::getResourceMap() const
+{
+    std::map<int32_t, SEResourceInfo*> copy;
+    for (const auto& [id, record] : resources)
+        if (record)
+            copy.emplace(id, record.get());
+    return copy;
+}

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -91,6 +92,8 @@ public:
     /// The countdown alone: whether an expedition finished in this frame.
     bool advanceExploreTime(float dt);
     int getNowExploreResourceNum() const;
+    /// The resource records by id, in ascending id; the records stay the model's, and a push may delete them.
+    std::map<int32_t, SEResourceInfo*> getResourceMap() const;
     int getNowExploreFriendNum() const;
     void deleteMapInfo();
 

@@ -8,6 +8,7 @@
 #include "ZFB/ZFBInviteFriend.h"
 #include "ZFB/ZFBPointUI.h"
 #include "ZFB/ZStartBattleUI.h"
+#include "ZFB/ZSubFBChooseUI.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "activity/ZActivityContainer.h"
@@ -68,6 +69,16 @@ void addDungeonScreens(ZScreenHooks::BackScreens& screens)
                                               &ZFBInviteFriend::createInit2, &ZFBInviteFriend::createInit3};
         if (step >= 0 && step <= 3)
             (invite.*steps[step])();
+    };
+    screens.subDungeons = [](const std::string& stages, const std::string& text, const std::string& picture,
+                             int battleType) -> ZScreenHooks::Screen {
+        auto* list = ZSubFBChooseUI::create(stages, text, picture);
+        list->battleType = battleType;
+        return list;
+    };
+    screens.subDungeonsStage = [](engine::Node& screen, int step) {
+        if (step == 0)
+            static_cast<ZSubFBChooseUI&>(screen).createInitAll();
     };
     screens.exploration = [](int tab) -> ZScreenHooks::Screen { return ZExploreContainer::create(tab); };
     screens.friends = [](int tab) -> ZScreenHooks::Screen { return ZFriendView::create(tab); };

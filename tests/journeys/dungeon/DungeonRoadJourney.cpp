@@ -17,6 +17,7 @@
 #include "ZFB/ZFBStory.h"
 #include "ZFB/ZFBSweepingUI.h"
 #include "ZFB/ZStartBattleUI.h"
+#include "ZFB/ZSubFBChooseUI.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
@@ -504,6 +505,111 @@ TEST_F(DungeonFaults, TheWayBackToTheBattleFriendChoiceKeepsTheBattleType)
     auto* back = waitFor<ZFBInviteFriend>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->battleType(), 4);
+}
+
+// The activity list opens a special dungeon's stages with its battle type; the type holds through the battle
+// friend, the start screen, the battle and the way back.
+class SubDungeons : public DungeonRoad {
+protected:
+    ZSubFBChooseUI* openTrials()
+    {
+        main().fbTypeIndex = 17;
+        auto* list = ZSubFBChooseUI::create("50101,50102,99999,50103", "trials", "alAnYingDesc.png");
+        list->battleType = 4;
+        list->createInitAll();
+        EXPECT_TRUE(ui::openFullScreen(list));
+        player.app().stepSeconds(1.5);
+        return list;
+    }
+};
+
+TEST_F(SubDungeons, ASpecialStageIsFoughtUnderItsBattleTypeAndTheListComesBackWithItsTitle)
+{
+    signInForDungeons();
+    ZSubFBChooseUI* list = openTrials();
+    // Listed in the given order; an id without a stage row gives no row.
+    ASSERT_EQ(list->rows().size(), 3u);
+    EXPECT_EQ(list->rows()[0]->stageId(), 50101);
+    EXPECT_EQ(list->rows()[2]->stageId(), 50103);
+    EXPECT_EQ(list->rows()[0]->state(), -1);
+    EXPECT_TRUE(list->rows()[0]->playable());
+    EXPECT_FALSE(list->rows()[1]->playable());
+    EXPECT_NE(support::findByName("subDungeonPicture"), nullptr);
+    EXPECT_TRUE(player.sees("Level 15"));
+    shoot("sub-dungeons");
+
+    // Too low a level is told on the row, and nothing changes.
+    tapButton("subStage50102");
+    player.app().step(3);
+    EXPECT_EQ(current<ZSubFBChooseUI>(), list);
+
+    tapButton("subStage50101");
+    auto* invite = waitFor<ZFBInviteFriend>();
+    ASSERT_NE(invite, nullptr);
+    EXPECT_EQ(invite->battleType(), 4);
+    EXPECT_EQ(ZBattleManager::instance()->fbMapId, 50101);
+    auto record = ZUtility::instance()->getUiBackInfo();
+    ASSERT_EQ(record.backType, Type::SubDungeons);
+    EXPECT_EQ(record.params, (std::vector<std::string>{"50101,50102,99999,50103", "trials", "alAnYingDesc.png", "4"}));
+
+    // Back to the list, and in again: the type holds.
+    tapButton("back");
+    list = waitFor<ZSubFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->battleType, 4);
+    tapButton("subStage50101");
+    invite = waitFor<ZFBInviteFriend>();
+    ASSERT_NE(invite, nullptr);
+    tapButton("friend" + std::to_string(helpers[0]));
+    auto* start = waitFor<ZStartBattleUI>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->battleType(), 4);
+    ZBattleManager::instance()->randomValues.clear();
+    tapButton("start");
+    ASSERT_TRUE(stepUntil([] { return !ZBattleManager::instance()->randomValues.empty(); }));
+    winTheBattle();
+    list = waitFor<ZSubFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->battleType, 4);
+    EXPECT_EQ(list->rows()[0]->state(), 3);
+    EXPECT_EQ(list->rows()[0]->triesLeft(), 1);
+    EXPECT_NE(support::findByName("subSweep50101"), nullptr);
+    shoot("sub-dungeons-after-win");
+}
+
+// A sweep button of a row scrolled out of view lies above the menu and the back button: it must do nothing.
+TEST_F(SubDungeons, TheSweepButtonOfARowOutOfViewDoesNothing)
+{
+    signInForDungeons();
+    changeAndPush(
+        [](Role& role) {
+            for (const int32_t stage : {50101, 50102, 50103})
+                role.dungeons.stars.push_back({stage, 3});
+        },
+        localserver::push::kDungeons);
+    ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->getFBPointState(50103) == 3; }));
+    changeAndPush(
+        [](Role& role) {
+            role.profile.level = 30;
+            role.profile.vipLevel = 3;
+        },
+        localserver::push::kProfile);
+    ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->vipLevel == 3; }));
+    ZSubFBChooseUI* list = openTrials();
+    ASSERT_EQ(list->rows().size(), 3u);
+    auto* row = list->rows()[2].get();
+    // Scrolled so that the last row stands below the list's view.
+    list->page()->container()->setPosition(0, -2 * list->page()->itemSize().height);
+    player.app().step(2);
+    ASSERT_FALSE(row->isCanClick());
+    engine::Node* sweep = nullptr;
+    for (const auto& child : row->children())
+        if (child->name() == "subSweep50103")
+            sweep = child.get();
+    ASSERT_NE(sweep, nullptr);
+    player.tapAt(sweep->parent()->convertToWorldSpace(sweep->position()));
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("sweeping"), nullptr);
 }
 
 }

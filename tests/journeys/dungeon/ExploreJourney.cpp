@@ -4,8 +4,20 @@
 #include "ZData/explore/ZExplore.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
+#include "ZUtility/ui/ZText.h"
+#include "ZUtility/widgets/tabs/ZTagList.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "explore/ZExploreContainer.h"
+#include "explore/ZExploreExchange.h"
+#include "explore/ZExploreProgress.h"
 #include "explore/ZExploreResourceMap.h"
+#include "explore/ZExploreResourceShowUI.h"
+#include "explore/ZExploreRules.h"
+#include "explore/ZVisitFriendMap.h"
+#include "explore/ZVisitProgress.h"
+#include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
 #include "tests/support/engine/Screen.h"
 
@@ -14,9 +26,67 @@ namespace {
 
 using localserver::Role;
 
+ZPBPUpPrompt* findIn(engine::Node& node)
+{
+    if (auto* prompt = dynamic_cast<ZPBPUpPrompt*>(&node))
+        return prompt;
+    for (const auto& child : node.children())
+        if (auto* found = findIn(*child))
+            return found;
+    return nullptr;
+}
+
+/// The not-enough dialog, wherever it stands on the running scene.
+ZPBPUpPrompt* notEnoughDialog()
+{
+    auto* scene = engine::Director::instance().runningScene();
+    return scene ? findIn(*scene) : nullptr;
+}
+
 class Explore : public hub::SignedIn {
 protected:
     Explore() : hub::SignedIn("dungeon") {}
+
+    ZExploreContainer* openExploration()
+    {
+        tapButton("explore");
+        EXPECT_TRUE(stepUntil([&] { return dynamic_cast<ZExploreContainer*>(main().curShowNode()) != nullptr; }));
+        player.app().stepSeconds(1);
+        return dynamic_cast<ZExploreContainer*>(main().curShowNode());
+    }
+
+    void tapNode(const engine::Node& node)
+    {
+        player.tapAt(node.parent()->convertToWorldSpace(node.position()));
+        player.app().step(3);
+    }
+
+    void tapTab(int index)
+    {
+        auto* bar = dynamic_cast<ZTagList*>(support::findByName("exploreTabs"));
+        ASSERT_NE(bar, nullptr);
+        const engine::Point at = bar->firstTabPlace() + engine::Point{bar->step() * static_cast<float>(index), 0};
+        player.tapAt(bar->convertToWorldSpace(at));
+        player.app().stepSeconds(1);
+    }
+
+    static ZExplore& model() { return *ZPlayerManager::instance()->player->explore; }
+
+    /// Six open points of the resource map, as a search lays them: gold first.
+    static void laidOut(Role& role)
+    {
+        role.exploration.resourceMapId = 1;
+        role.exploration.resourceRefreshPrice = 20;
+        for (int32_t k = 0; k < 6; ++k) {
+            localserver::ResourcePoint point;
+            point.id = k + 1;
+            point.kind = k == 0 ? 1 : 3;
+            point.state = 1;
+            point.recommendedPower = 1000;
+            point.values = {0, 0, 0, 1800, 0};
+            role.exploration.resources.push_back(point);
+        }
+    }
 };
 
 TEST_F(Explore, SearchTheMapTakeTheDiamondPointAndPayForNewPoints)
@@ -62,6 +132,272 @@ TEST_F(Explore, SearchTheMapTakeTheDiamondPointAndPayForNewPoints)
     ASSERT_TRUE(stepUntil([&] { return map->pointCount() == 6u && map->pointId(0) != firstId; }));
     EXPECT_EQ(ZPlayerManager::instance()->player->diamonds, 110);
     EXPECT_TRUE(player.sees("x20"));
+}
+
+TEST_F(Explore, SendThreeHeroesOutThenFinishTheExplorationForDiamonds)
+{
+    signIn([](Role& role) {
+        role.profile.level = 15;
+        role.profile.diamonds = 100;
+        laidOut(role);
+    });
+    ZExploreContainer* screen = openExploration();
+    ASSERT_NE(screen, nullptr);
+    ZExploreResourceMap* map = screen->resourceMap();
+    ASSERT_EQ(map->pointCount(), 6u);
+    tapNode(*map->point(0));
+    auto* choice = dynamic_cast<ZExploreResourceShowUI*>(support::findByName("exploreHeroChoice"));
+    ASSERT_NE(choice, nullptr) << "an open point opens the hero choice";
+    ASSERT_FALSE(choice->rows().empty());
+
+    // Without a leader nothing is sent.
+    tapButton("exploreStart");
+    player.app().step(3);
+    EXPECT_EQ(model().getNowExploreResourceNum(), 0);
+
+    // The first hero leads from the middle place; the power and the gain follow the team.
+    const size_t chosen = std::min<size_t>(choice->rows().size(), 3);
+    for (size_t k = 0; k < chosen; ++k)
+        tapNode(*choice->rows()[k]);
+    EXPECT_EQ(choice->placeHero(1), choice->rows()[0]->heroId());
+    EXPECT_TRUE(choice->rows()[0]->chosen());
+    EXPECT_EQ(choice->filledPlaces(), static_cast<int>(chosen));
+    EXPECT_EQ(choice->rewardAmount(), choice->getGoldNum());
+    EXPECT_GT(choice->rewardAmount(), 0);
+    player.shoot("explore-heroes");
+
+    // Emptying the middle place and choosing again fills the middle first.
+    tapButton("explorePlace1");
+    EXPECT_EQ(choice->placeHero(1), 0);
+    EXPECT_FALSE(choice->rows()[0]->chosen());
+    tapNode(*choice->rows()[0]);
+    EXPECT_EQ(choice->placeHero(1), choice->rows()[0]->heroId());
+
+    const int64_t leader = choice->placeHero(1);
+    tapButton("exploreStart");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("exploreHeroChoice") == nullptr; }));
+    const auto& record = **model().resources.find(map->pointId(0));
+    EXPECT_EQ(record.state, ZExplore::UnderWay);
+    EXPECT_EQ(record.heroIds[1], leader);
+    player.app().stepSeconds(11);
+    player.shoot("explore-under-way");
+
+    // The point under way opens its progress; 30 minutes left cost 29 or 30 diamonds.
+    tapNode(*map->point(0));
+    auto* progress = dynamic_cast<ZExploreProgress*>(support::findByName("exploreProgress"));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_GE(progress->cost(), 29);
+    EXPECT_EQ(progress->percentText(), "1%");
+    player.shoot("explore-progress");
+    const int64_t diamonds = ZPlayerManager::instance()->player->diamonds;
+    const int32_t cost = progress->cost();
+    tapButton("exploreFinish");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("exploreProgress") == nullptr; }));
+    EXPECT_EQ(ZPlayerManager::instance()->player->diamonds, diamonds - cost);
+    EXPECT_EQ((*model().resources.find(map->pointId(0)))->state, ZExplore::Finished);
+    player.app().step(3);
+    player.shoot("explore-finished");
+}
+
+TEST_F(Explore, AFinishedExplorationShowsAllOfItsProgressAndAVanishedOneClosesItsPopup)
+{
+    signIn([](Role& role) {
+        role.profile.level = 15;
+        role.profile.diamonds = 0;
+        laidOut(role);
+        role.exploration.resources[1].state = 2;
+        role.exploration.resources[1].totalMs = 60'000;
+        role.exploration.resources[1].startedMs = localserver::Clock::systemNowMs();
+        role.exploration.resources[1].heroes = {0, role.heroes.at(0).id, 0};
+    });
+    ZExploreContainer* screen = openExploration();
+    ASSERT_NE(screen, nullptr);
+    ZExploreResourceMap* map = screen->resourceMap();
+    tapNode(*map->point(1));
+    auto* progress = dynamic_cast<ZExploreProgress*>(support::findByName("exploreProgress"));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->cost(), 1);
+
+    // Too few diamonds: the not-enough dialog, and nothing is sent.
+    tapButton("exploreFinish");
+    player.app().step(3);
+    EXPECT_NE(notEnoughDialog(), nullptr);
+    EXPECT_EQ((*model().resources.find(map->pointId(1)))->state, ZExplore::UnderWay);
+
+    (*model().resources.find(map->pointId(1)))->state = ZExplore::Finished;
+    progress->refreshBar(0);
+    EXPECT_EQ(progress->percentText(), "100%");
+    EXPECT_FLOAT_EQ(progress->fraction(), 1.f);
+
+    // The server drops the point: the next redraw closes the popup instead of reading a freed record.
+    model().resources.erase(map->pointId(1));
+    progress->refreshBar(0);
+    EXPECT_EQ(support::findByName("exploreProgress"), nullptr);
+}
+
+TEST_F(Explore, VisitAFriendAndFinishTheVisitForDiamonds)
+{
+    signIn([](Role& role) {
+        role.profile.level = 15;
+        role.profile.vipLevel = 1;
+        role.profile.diamonds = 100;
+        role.items.push_back({.id = 0, .code = 1101, .count = 2});
+    });
+    ZExploreContainer* screen = openExploration();
+    ASSERT_NE(screen, nullptr);
+    tapTab(1);
+    ZVisitFriendMap* map = screen->visitMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(screen->resourceMap()->isVisible());
+    EXPECT_TRUE(map->searching());
+    player.shoot("visit-search");
+    tapButton("visitSearch");
+    ASSERT_TRUE(stepUntil([&] { return map->pointCount() > 0; }, std::chrono::seconds(20))) << "no friends came";
+    player.app().stepSeconds(1.5);
+    player.shoot("visit-map");
+
+    tapNode(*map->point(0));
+    auto* visit = dynamic_cast<ZVisitFriend*>(support::findByName("visitFriend"));
+    ASSERT_NE(visit, nullptr);
+    EXPECT_TRUE(visit->canVisit());
+    EXPECT_NE(visit->soulStoneCode(), 0);
+    EXPECT_TRUE(player.sees("x1"));
+    player.shoot("visit-friend");
+    tapButton("visitStart");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("visitFriend") == nullptr; }));
+    const int id = map->point(0)->recordId();
+    EXPECT_EQ((*model().friendVisits.find(id))->state, ZExplore::UnderWay);
+    EXPECT_EQ(ZPlayerManager::instance()->player->getItemNum(1101), 1);
+    EXPECT_EQ(map->point(0)->builtState(), ZExplore::UnderWay);
+    EXPECT_EQ(map->point(0)->percentText(), "1%");
+    EXPECT_FALSE(map->noVisitUnderWay());
+
+    // A refresh waits for the visit.
+    tapButton("visitRefresh");
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("promptOk"), nullptr);
+
+    tapNode(*map->point(0));
+    auto* progress = dynamic_cast<ZVisitProgress*>(support::findByName("visitProgress"));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_GE(progress->cost(), 29);
+    player.shoot("visit-progress");
+    const int64_t diamonds = ZPlayerManager::instance()->player->diamonds;
+    const int64_t badges = model().badges;
+    tapButton("visitFinish");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("visitProgress") == nullptr; }));
+    EXPECT_LT(ZPlayerManager::instance()->player->diamonds, diamonds);
+    EXPECT_GT(model().badges, badges);
+    ASSERT_GT(map->pointCount(), 0u);
+    EXPECT_EQ(map->point(0)->builtState(), ZExplore::Finished);
+    player.app().step(3);
+    player.shoot("visit-finished");
+}
+
+TEST_F(Explore, AVisitPopupGoesWithItsMapAndAVanishedVisitClosesItsProgress)
+{
+    signIn([](Role& role) {
+        role.profile.level = 15;
+        role.profile.diamonds = 0;
+        role.exploration.friendMapId = 2;
+        localserver::FriendVisit visit;
+        visit.id = 4;
+        visit.state = 2;
+        visit.friendName = "Mira";
+        visit.heroCodes = {0, 1, 0};
+        visit.heroGrades = {0, 99, 0}; // a grade past the hero's head pictures
+        visit.minutes = 30;
+        visit.totalMs = 30 * 60'000;
+        visit.startedMs = localserver::Clock::systemNowMs();
+        role.exploration.visits = {visit};
+    });
+    ZExploreContainer* screen = openExploration();
+    ASSERT_NE(screen, nullptr);
+    tapTab(1);
+    ZVisitFriendMap* map = screen->visitMap();
+    ASSERT_EQ(map->pointCount(), 1u);
+    tapNode(*map->point(0));
+    auto* progress = dynamic_cast<ZVisitProgress*>(support::findByName("visitProgress"));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->percentText(), "1%");
+
+    // Too few diamonds: the not-enough dialog over the popup.
+    tapButton("visitFinish");
+    player.app().step(3);
+    EXPECT_NE(notEnoughDialog(), nullptr);
+
+    // A total of 0 draws nothing past the end and closes at the first redraw.
+    changeAndPush([](Role& role) { role.exploration.visits[0].totalMs = 0; }, localserver::push::kExploration);
+    player.app().stepSeconds(1.5);
+    EXPECT_EQ(support::findByName("visitProgress"), nullptr);
+
+    // The server replaces the visit: the open popup closes rather than read a deleted record, and the map lays
+    // itself out again with the new point.
+    changeAndPush([](Role& role) { role.exploration.visits[0].totalMs = 30 * 60'000; },
+                  localserver::push::kExploration);
+    ASSERT_TRUE(stepUntil([&] { return (*model().friendVisits.find(4))->totalTime != 0; }));
+    map->addFriendInfo();
+    tapNode(*map->point(0));
+    ASSERT_NE(support::findByName("visitProgress"), nullptr);
+    changeAndPush([](Role& role) { role.exploration.visits[0].id = 5; }, localserver::push::kExploration);
+    ASSERT_TRUE(stepUntil([] { return support::findByName("visitProgress") == nullptr; }));
+    ASSERT_TRUE(stepUntil([&] { return map->pointCount() == 1u && map->point(0)->recordId() == 5; }));
+
+    // Leaving the screen takes the popup and its dialog, which stand on the running scene, with it.
+    tapNode(*map->point(0));
+    ASSERT_NE(support::findByName("visitProgress"), nullptr);
+    tapButton("visitFinish");
+    player.app().step(3);
+    ASSERT_NE(notEnoughDialog(), nullptr);
+    screen->removeFromParent();
+    player.app().step(2);
+    EXPECT_EQ(support::findByName("visitProgress"), nullptr);
+    EXPECT_EQ(notEnoughDialog(), nullptr);
+}
+
+TEST(ExploreRules, TheNumbersThePopupsShow)
+{
+    // Success from the team's power against the point's.
+    EXPECT_EQ(explore::successOfPower(0, 0).text, "");
+    EXPECT_EQ(explore::successOfPower(0, 1000).text, "");
+    EXPECT_EQ(explore::successOfPower(100, 1000).text, "jidi");
+    EXPECT_EQ(explore::successOfPower(500, 1000).text, "yiban");
+    EXPECT_EQ(explore::successOfPower(1000, 1000).text, "100%");
+    EXPECT_EQ(explore::successOfBand(0).text, "");
+    EXPECT_EQ(explore::successOfBand(7).text, "");
+    EXPECT_EQ(explore::successOfBand(5).text, "jigao");
+    // Rewards.
+    EXPECT_EQ(explore::goldReward(1000, 20, 50000), 320);
+    EXPECT_EQ(explore::energyReward(1000, 20, 50000), 240);
+    EXPECT_EQ(explore::itemReward(1000, 50000), 1);
+    EXPECT_EQ(explore::itemReward(2500, 1000), 3);
+    EXPECT_EQ(explore::goldReward(1000, 20, 0), 0);
+    EXPECT_EQ(explore::itemReward(1000, 0), 1);
+    // Time: 10000 speed saves half; a very fast team never shows negative minutes.
+    EXPECT_EQ(explore::savingPercent(10000), 50);
+    EXPECT_EQ(explore::getMinute(explore::savedSeconds(3600, 50)), 30);
+    EXPECT_EQ(explore::getMinute(explore::savedSeconds(3630, 0)), 61);
+    EXPECT_EQ(explore::savedSeconds(3600, explore::savingPercent(30000)), 0);
+    // Finishing costs a diamond a whole minute left, at least 1.
+    EXPECT_EQ(explore::finishCost(120'000, 61'000), 1);
+    EXPECT_EQ(explore::finishCost(120'000, 1'000), 1);
+    EXPECT_EQ(explore::finishCost(120'000, 0), 2);
+    EXPECT_EQ(explore::finishCost(30'000, 0), 1);
+    // A visit's fraction: a sliver once started, never NaN without a length.
+    EXPECT_FLOAT_EQ(explore::visitFraction(5, 1000), 0.011f);
+    EXPECT_EQ(explore::visitFraction(5, 0), 0.f);
+    EXPECT_FALSE(explore::visitRunning(5, 0));
+    EXPECT_TRUE(explore::visitRunning(1000, 1000));
+    EXPECT_FALSE(explore::visitRunning(1001, 1000));
+    EXPECT_EQ(explore::visitPercent(1.f), 100);
+    EXPECT_EQ(explore::visitPercent(0.001f), 1);
+}
+
+TEST(ExploreExchange, BadgePricesFromTenThousandOnAreShownInTenThousands)
+{
+    EXPECT_EQ(ZExploreExchangeItem::priceText(9999), "9999");
+    EXPECT_EQ(ZExploreExchangeItem::priceText(20000), "2" + ui::text("wan"));
+    EXPECT_EQ(ZExploreExchangeItem::priceText(15000), "1.5" + ui::text("wan"));
 }
 
 TEST(ExploreProgress, AStartedExplorationShowsASliverAndAFinishedOneIsFull)
