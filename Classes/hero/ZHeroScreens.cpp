@@ -10,6 +10,7 @@
 #include "hero/bag/ZItemShowUI.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/detail/ZHeroDetailInfo.h"
+#include "hero/growth/ZHeroGrowthFrame.h"
 #include "hero/iteminfo/ZItemInfo.h"
 #include "mainscene/ZMainScene.h"
 
@@ -98,8 +99,13 @@ void openItemInfo(int recruitKey)
 // new hero.
 void showRecruitReveal(int /*heroCode*/, int /*grade*/, int /*star*/) {}
 
-// The growth screens are not part of the game yet; their buttons leave the detail screen as it is.
-void openGrowthScreen(Growth /*screen*/, int64_t /*heroId*/) {}
+void openGrowthScreen(Growth screen, int64_t heroId)
+{
+    const auto tab = screen == Growth::Level       ? ZHeroGrowthFrame::LevelTab
+                     : screen == Growth::Evolution ? ZHeroGrowthFrame::EvolutionTab
+                                                   : ZHeroGrowthFrame::AdvancementTab;
+    ZHeroGrowthFrame::openGrowth(tab, heroId);
+}
 
 void toast(const std::string& text, bool red)
 {

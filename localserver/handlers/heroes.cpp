@@ -1,5 +1,8 @@
-// The hero screens' requests: recruiting a hero with its soul stones and gold.
+// The hero screens' requests: recruiting a hero with its soul stones and gold, and growing one: feeding it energy
+// and gold toward its levels, evolving it a grade and advancing it a star.
+#include "ZData/format/ZByteBuffer.h"
 #include "ZData/rows/ZHeroRows.h"
+#include "ZData/rows/ZPlayerRows.h"
 #include "localserver/core/Core.h"
 #include "localserver/handlers/Handler.h"
 #include "localserver/handlers/Inventory.h"
@@ -13,6 +16,13 @@ namespace localserver {
 namespace {
 
 constexpr MessageId kRecruit{6, 27};
+constexpr MessageId kFeed{6, 33};
+constexpr MessageId kEvolve{6, 29};
+constexpr MessageId kAdvance{6, 52};
+/// The double event that halves what feeding a hero costs.
+constexpr size_t kFeedDouble = 4;
+/// A batch longer than this is not a player's.
+constexpr int16_t kMaxFeedSteps = 10000;
 
 enum RecruitStatus : int32_t { kNotRecruitable = 1, kAlreadyOwned = 2, kStonesShort = 3, kGoldShort = 4 };
 
@@ -52,7 +62,165 @@ void recruit(Request& request)
     request.reply();
 }
 
+enum GrowStatus : int32_t {
+    kNoSuchHero = 1,
+    kAtLimit = 2,
+    kEnergyShort = 15,
+    kLevelShort = 16,
+    kMaterialsShort = 17,
+    kBadBatch = 18,
+};
+
+Hero* heroOf(Role& role, int64_t id)
+{
+    const auto found = std::ranges::find(role.heroes, id, &Hero::id);
+    return found == role.heroes.end() ? nullptr : &*found;
+}
+
+template <class List>
+int32_t entry(const List& list, int64_t index, int32_t fallback)
+{
+    return index >= 0 && index < static_cast<int64_t>(list.size()) ? list[static_cast<size_t>(index)] : fallback;
+}
+
+/// The level a hero may reach: its grade's level limit, and no more than the player level allows.
+int32_t levelCapOf(const Request& request, const Role& role, const Hero& hero, const ZHeroTable& row)
+{
+    int32_t cap = entry(row.levelCaps, hero.grade(), 1);
+    if (const auto* level = request.tables().row<ZPlayerTable>(role.profile.level))
+        cap = std::min(cap, level->heroLevelCap);
+    return cap;
+}
+
+/// Each step gives its energy to the hero, raising its levels; the player pays each step's gold and energy, half of
+/// both (rounded up) under the double event. The batch is taken whole or not at all.
+void feed(Request& request)
+{
+    Role& role = request.role();
+    const int16_t count = request.body.readShort();
+    if (count <= 0 || count > kMaxFeedSteps)
+        return request.refuse(kBadBatch, "Nothing to feed.");
+    const bool halved = role.rewards.doubles[kFeedDouble] != 0;
+    std::vector<Hero> heroes = role.heroes;
+    int64_t gold = role.profile.gold;
+    int64_t energy = role.profile.energy;
+    for (int16_t k = 0; k < count; ++k) {
+        const int64_t id = request.body.readLong();
+        request.body.readInt(); // the level before the step, as the client saw it
+        request.body.readInt(); // how the client cut the step
+        const int32_t given = request.body.readInt();
+        const int32_t paid = request.body.readInt();
+        const auto found = std::ranges::find(heroes, id, &Hero::id);
+        const ZHeroTable* row = found == heroes.end() ? nullptr : request.tables().row<ZHeroTable>(found->code);
+        if (!row)
+            return request.refuse(kNoSuchHero, "You do not have this hero.");
+        if (given < 0 || paid < 0)
+            return request.refuse(kBadBatch, "Nothing to feed.");
+        Hero& hero = *found;
+        const int32_t cap = levelCapOf(request, role, hero, *row);
+        if (hero.level >= cap)
+            return request.refuse(kAtLimit, "This hero cannot rise further for now.");
+        const int64_t goldCost = halved ? (paid + 1) / 2 : paid;
+        const int64_t energyCost = halved ? (given + 1) / 2 : given;
+        if (gold < goldCost)
+            return request.refuse(kGoldShort, "Not enough gold.");
+        if (energy < energyCost)
+            return request.refuse(kEnergyShort, "Not enough energy.");
+        gold -= goldCost;
+        energy -= energyCost;
+        hero.energy += given;
+        while (hero.level < cap) {
+            const auto* level = request.tables().row<ZHeroLevelTable>(hero.level);
+            if (!level || level->energyNeed <= 0 || hero.energy < level->energyNeed)
+                break;
+            hero.energy -= level->energyNeed;
+            ++hero.level;
+        }
+        if (hero.level >= cap)
+            hero.energy = 0;
+    }
+    role.heroes = std::move(heroes);
+    role.profile.gold = gold;
+    role.profile.energy = energy;
+    request.push(push::kHeroes);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
+std::string idBody(int64_t id)
+{
+    ZByteBuffer out;
+    out.writeLong(id);
+    return std::string(out.toData());
+}
+
+/// One grade up for the condition's gold and materials; the hero starts the grade at its level after evolving.
+void evolve(Request& request)
+{
+    const int64_t id = request.body.readLong();
+    Role& role = request.role();
+    Hero* hero = heroOf(role, id);
+    const ZHeroTable* row = hero ? request.tables().row<ZHeroTable>(hero->code) : nullptr;
+    if (!row)
+        return request.refuse(kNoSuchHero, "You do not have this hero.");
+    const int32_t grade = hero->grade();
+    const int32_t lastGrade = static_cast<int32_t>(row->evolveLevels.size()) - 1;
+    const auto* condition = request.tables().row<ZHeroEvConTable>(entry(row->evolveConditionIds, grade, 0));
+    if (grade >= lastGrade || !condition)
+        return request.refuse(kAtLimit, "This hero cannot evolve further.");
+    if (hero->level < entry(row->evolveLevels, grade, 1))
+        return request.refuse(kLevelShort, "The hero's level is too low to evolve.");
+    if (role.profile.gold < condition->goldCost)
+        return request.refuse(kGoldShort, "Not enough gold.");
+    const size_t materials = std::min(condition->materialCodes.size(), condition->materialCounts.size());
+    for (size_t j = 0; j < materials; ++j)
+        if (inventory::count(role, condition->materialCodes[j]) < condition->materialCounts[j])
+            return request.refuse(kMaterialsShort, "Not enough materials.");
+    for (size_t j = 0; j < materials; ++j)
+        inventory::take(role, condition->materialCodes[j], condition->materialCounts[j]);
+    role.profile.gold -= condition->goldCost;
+    const int32_t after = entry(row->levelsAfterEvolve, grade, 0);
+    if (after > 0)
+        hero->level = after;
+    hero->energy = 0;
+    hero->values[0] = grade + 1;
+    request.push(push::kHeroes);
+    request.push(push::kItems);
+    request.push(push::kCurrencies);
+    request.reply(idBody(id));
+}
+
+/// One star more for the hero's own soul stones and gold.
+void advance(Request& request)
+{
+    const int64_t id = request.body.readLong();
+    Role& role = request.role();
+    Hero* hero = heroOf(role, id);
+    const ZHeroTable* row = hero ? request.tables().row<ZHeroTable>(hero->code) : nullptr;
+    if (!row)
+        return request.refuse(kNoSuchHero, "You do not have this hero.");
+    const int32_t star = hero->star();
+    if (row->soulStoneCode == 0 || star >= static_cast<int32_t>(row->starStoneNeeds.size()))
+        return request.refuse(kAtLimit, "This hero has all its stars.");
+    const int32_t stones = entry(row->starStoneNeeds, star, 0);
+    const int32_t gold = entry(row->starGoldCosts, star, 0);
+    if (role.profile.gold < gold)
+        return request.refuse(kGoldShort, "Not enough gold.");
+    if (inventory::count(role, row->soulStoneCode) < stones)
+        return request.refuse(kMaterialsShort, "Not enough soul stones.");
+    inventory::take(role, row->soulStoneCode, stones);
+    role.profile.gold -= gold;
+    hero->values[1] = star + 1;
+    request.push(push::kHeroes);
+    request.push(push::kItems);
+    request.push(push::kCurrencies);
+    request.reply(idBody(id));
+}
+
 const Handler::Register kRegister{kRecruit, Access::Role, StatusWidth::Int, recruit};
+const Handler::Register kFeedRegister{kFeed, Access::Role, StatusWidth::Int, feed};
+const Handler::Register kEvolveRegister{kEvolve, Access::Role, StatusWidth::Int, evolve};
+const Handler::Register kAdvanceRegister{kAdvance, Access::Role, StatusWidth::Int, advance};
 
 }
 
