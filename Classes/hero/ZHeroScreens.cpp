@@ -107,6 +107,10 @@ void openGrowthScreen(Growth screen, int64_t heroId)
     ZHeroGrowthFrame::openGrowth(tab, heroId);
 }
 
+// The strengthen and evolution popups of a piece and of a skill are not part of the game yet: a tap on a piece or a
+// skill plays its click and leaves the page as it is.
+void openUpgradePanel(UpgradePanel /*panel*/, int /*slot*/, int64_t /*heroId*/) {}
+
 void toast(const std::string& text, bool red)
 {
     if (auto* main = ZMainScene::getMainScene())

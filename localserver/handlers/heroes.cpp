@@ -2,6 +2,7 @@
 // and gold toward its levels, evolving it a grade and advancing it a star.
 #include "ZData/format/ZByteBuffer.h"
 #include "ZData/rows/ZHeroRows.h"
+#include "ZData/rows/ZItemRows.h"
 #include "ZData/rows/ZPlayerRows.h"
 #include "localserver/core/Core.h"
 #include "localserver/handlers/Handler.h"
@@ -19,6 +20,8 @@ constexpr MessageId kRecruit{6, 27};
 constexpr MessageId kFeed{6, 33};
 constexpr MessageId kEvolve{6, 29};
 constexpr MessageId kAdvance{6, 52};
+constexpr MessageId kBuyEquipPoints{11, 17};
+constexpr MessageId kBuySkillPoints{11, 19};
 /// The double event that halves what feeding a hero costs.
 constexpr size_t kFeedDouble = 4;
 /// A batch longer than this is not a player's.
@@ -217,10 +220,45 @@ void advance(Request& request)
     request.reply(idBody(id));
 }
 
+/// Ten strengthen or skill points for diamonds, at the price of today's next purchase. A refusal carries no text.
+void buyPoints(Request& request, bool strengthen)
+{
+    constexpr int32_t kPoints = 10;
+    constexpr int32_t kNoPrice = 1;
+    constexpr int32_t kDiamondsShort = 2;
+    Role& role = request.role();
+    Profile& p = role.profile;
+    int32_t& bought = strengthen ? p.equipPointsBought : p.skillPointsBought;
+    int32_t price = 0;
+    if (const auto* row = request.tables().row<ZEquipSkillStrenPointTable>(strengthen ? 1 : 2)) {
+        const size_t tiers = std::min({row->countFrom.size(), row->countTo.size(), row->prices.size()});
+        for (size_t b = 0; b < tiers; ++b)
+            if (bought + 1 >= row->countFrom[b] && bought < row->countTo[b])
+                price = row->prices[b];
+    }
+    ZByteBuffer out;
+    if (price <= 0 || p.diamonds < price) {
+        out.writeInt(price <= 0 ? kNoPrice : kDiamondsShort);
+        return request.send(request.id.reply(), out.toData());
+    }
+    p.diamonds -= price;
+    ++bought;
+    int32_t& points = strengthen ? p.equipPoints : p.skillPoints;
+    points += kPoints;
+    request.push(push::kCurrencies);
+    out.writeInt(0);
+    out.writeInt(points);
+    request.send(request.id.reply(), out.toData());
+}
+
 const Handler::Register kRegister{kRecruit, Access::Role, StatusWidth::Int, recruit};
 const Handler::Register kFeedRegister{kFeed, Access::Role, StatusWidth::Int, feed};
 const Handler::Register kEvolveRegister{kEvolve, Access::Role, StatusWidth::Int, evolve};
 const Handler::Register kAdvanceRegister{kAdvance, Access::Role, StatusWidth::Int, advance};
+const Handler::Register kEquipPointsRegister{kBuyEquipPoints, Access::Role, StatusWidth::Int,
+                                             [](Request& request) { buyPoints(request, true); }};
+const Handler::Register kSkillPointsRegister{kBuySkillPoints, Access::Role, StatusWidth::Int,
+                                             [](Request& request) { buyPoints(request, false); }};
 
 }
 

@@ -166,3 +166,79 @@ TEST_F(HeroDetail, AnotherPlayersHeroIsReadOnlyAndForgottenWhenClosed)
 
 }
 }
+
+#include "ZUtility/widgets/button/ZButton.h"
+#include "hero/detail/ZHDIEquipSkill.h"
+
+namespace hero {
+namespace {
+
+void pointsUsedUp(Role& role)
+{
+    threeHeroes(role);
+    for (auto& hero : role.heroes)
+        if (hero.code == 101)
+            hero.values[0] = 1; // a grade that opens two pieces
+    role.profile.equipPoints = 0;
+    role.profile.equipPointsCap = 0;
+    role.profile.skillPoints = 0;
+    role.profile.diamonds = 15;
+}
+
+TEST_F(HeroDetail, TheEquipmentAndSkillPagesShowWhatCanBeStrengthened)
+{
+    signIn(pointsUsedUp);
+    openHero(101);
+    tapTab(ZHDITagList::Equipment);
+    ASSERT_EQ(detail()->visiblePage(), ZHDITagList::Equipment);
+    ZHDIEquip& equip = *detail()->equipPage();
+    EXPECT_TRUE(equip.slotShown(0));
+    EXPECT_TRUE(equip.slotShown(1));
+    EXPECT_FALSE(equip.slotShown(2)) << "grade 1 opens two pieces";
+    EXPECT_EQ(equip.slotAt(equip.iconCentre(2)), -1) << "an empty slot takes no tap";
+    player.app().step(2);
+    EXPECT_EQ(equip.pointsLabel()->string(), "0");
+    EXPECT_TRUE(equip.buyButton()->isCanClick()) << "the buy button waits for the points to run out";
+    player.shoot("hero-detail-equipment");
+
+    tapTab(ZHDITagList::Skill);
+    ASSERT_EQ(detail()->visiblePage(), ZHDITagList::Skill);
+    ZHDISkill& skill = *detail()->skillPage();
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_TRUE(skill.slotShown(k)) << "leader, anger and passive skill";
+    player.shoot("hero-detail-skills");
+}
+
+TEST_F(HeroDetail, TenPointsAreBoughtAtTodaysPrice)
+{
+    signIn(pointsUsedUp);
+    openHero(101);
+    tapTab(ZHDITagList::Equipment);
+    EXPECT_EQ(ZHDIPointBuy::priceFor(ZHDIPointBuy::StrengthenPoints, 0), 10);
+    EXPECT_EQ(ZHDIPointBuy::priceFor(ZHDIPointBuy::StrengthenPoints, 3), 20) << "the fourth purchase of a day";
+    EXPECT_EQ(ZHDIPointBuy::priceFor(ZHDIPointBuy::StrengthenPoints, 999), 0) << "past every tier";
+    tapButton("equipBuyPoints");
+    player.app().step(2);
+    EXPECT_TRUE(player.sees("Buy strengthen points"));
+    player.shoot("hero-detail-point-buy");
+    tapButton("pointBuyOk");
+    ASSERT_TRUE(stepUntil([&] { return ZPlayerManager::instance()->player->equipPoints == 10; }));
+    player.app().step(2);
+    EXPECT_EQ(detail()->equipPage()->pointsLabel()->string(), "10");
+    EXPECT_FALSE(detail()->equipPage()->buyButton()->isCanClick());
+    const auto role = server.role(accountId);
+    EXPECT_EQ(role->profile.diamonds, 5);
+    EXPECT_EQ(role->profile.equipPointsBought, 1);
+
+    // The skill points cost 10 too, and 5 diamonds are not enough: no request, the recharge offer instead.
+    tapTab(ZHDITagList::Skill);
+    tapButton("skillBuyPoints");
+    player.app().step(2);
+    tapButton("pointBuyOk");
+    player.wait(0.5);
+    EXPECT_EQ(ZPlayerManager::instance()->player->skillPoints, 0);
+    EXPECT_EQ(server.role(accountId)->profile.diamonds, 5);
+}
+
+}
+}
