@@ -1,5 +1,6 @@
 #include "hero/ZHeroScreens.h"
 
+#include "ZBattle/ZBattleExits.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/back/ZScreenHooks.h"
@@ -150,6 +151,13 @@ void refreshInfoBar()
 {
     if (auto* main = ZMainScene::getMainScene())
         main->refreshMainHeroInfo();
+}
+
+void installBattleExits()
+{
+    auto hooks = ZBattleExits::hooks();
+    hooks.heroCenter = [] { return static_cast<engine::Node*>(ZHeroCenterContainer::create(0)); };
+    ZBattleExits::setHooks(std::move(hooks));
 }
 
 engine::Node* createSoulStoneShop()

@@ -47,6 +47,9 @@ void rebuildBagIfShown();
 engine::Node* bag(int tab);
 void refreshInfoBar();
 
+/// Gives the battle's defeat screen its way to the hero centre.
+void installBattleExits();
+
 /// The soul-stone page of the hero centre; null while the game has none.
 engine::Node* createSoulStoneShop();
 void rebuildSoulStoneShop(engine::Node& page);

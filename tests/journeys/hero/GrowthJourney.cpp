@@ -5,6 +5,7 @@
 #include "tests/journeys/hub/SignedIn.h"
 #include "tests/support/engine/Screen.h"
 
+#include "ZBattle/ZBattleExits.h"
 #include "ZData/objects/ZHero.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
@@ -365,6 +366,15 @@ TEST_F(Growth, AdvancingSpendsTheSoulStonesForAStar)
     EXPECT_EQ(advancement->soulStoneBoxCount(), 1u);
     EXPECT_EQ(advancement->stonesOwned()->string(), "0");
     player.shoot("growth-advancement-panda");
+}
+
+TEST_F(Growth, TheDefeatScreensWayToTheHeroCentreIsInstalled)
+{
+    signIn();
+    const auto& exits = ZBattleExits::hooks();
+    ASSERT_TRUE(exits.heroCenter);
+    const engine::Ref<engine::Node> centre(exits.heroCenter());
+    EXPECT_NE(dynamic_cast<ZHeroCenterContainer*>(centre.get()), nullptr);
 }
 
 TEST_F(Growth, TheTabsSwitchScreensForTheSameHero)
