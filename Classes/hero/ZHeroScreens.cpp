@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "hero/bag/ZItemShowUI.h"
 #include "hero/center/ZHeroCenterContainer.h"
+#include "hero/detail/ZEquipEvolution.h"
+#include "hero/detail/ZHDIEquipSkill.h"
 #include "hero/detail/ZHeroDetailInfo.h"
 #include "hero/growth/ZHeroGrowthFrame.h"
 #include "hero/iteminfo/ZItemInfo.h"
@@ -108,9 +110,21 @@ void openGrowthScreen(Growth screen, int64_t heroId)
     ZHeroGrowthFrame::openGrowth(tab, heroId);
 }
 
-// The strengthen and evolution popups of a piece and of a skill are not part of the game yet: a tap on a piece or a
-// skill plays its click and leaves the page as it is.
-void openUpgradePanel(UpgradePanel /*panel*/, int /*slot*/, int64_t /*heroId*/) {}
+// The skill popup is not part of the game yet: a tap on a skill plays its click and leaves the page as it is.
+void openUpgradePanel(UpgradePanel panel, int slot, int64_t heroId)
+{
+    auto* main = ZMainScene::getMainScene();
+    auto* detail = main ? dynamic_cast<ZHeroDetailInfo*>(main->curShowNode()) : nullptr;
+    const auto& player = ZPlayerManager::instance()->player;
+    const ZHero* hero = player ? player->getHeroByHeroId(heroId) : nullptr;
+    if (!detail || !hero || panel != UpgradePanel::Equipment)
+        return;
+    if (auto* popup =
+            ZEquipEvolution::create(slot, *hero, {detail->equipPage(), &ZHDIEquip::refreshHeroEquipCallFunc})) {
+        popup->setPosition(0, 0);
+        detail->addChild(popup, kDetailZ);
+    }
+}
 
 void toast(const std::string& text, bool red)
 {

@@ -11,6 +11,8 @@
 #include "localserver/tables/Tables.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace localserver {
 
@@ -21,6 +23,8 @@ constexpr MessageId kFeed{6, 33};
 constexpr MessageId kEvolve{6, 29};
 constexpr MessageId kAdvance{6, 52};
 constexpr MessageId kBuyEquipPoints{11, 17};
+constexpr MessageId kStrengthenPiece{6, 54};
+constexpr MessageId kEvolvePiece{6, 56};
 constexpr MessageId kBuySkillPoints{11, 19};
 /// The double event that halves what feeding a hero costs.
 constexpr size_t kFeedDouble = 4;
@@ -251,10 +255,129 @@ void buyPoints(Request& request, bool strengthen)
     request.send(request.id.reply(), out.toData());
 }
 
+/// The numbers of a "|"-separated text.
+std::vector<int32_t> numbersOf(const std::string& text)
+{
+    std::vector<int32_t> out;
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t bar = std::min(text.find('|', from), text.size());
+        if (bar > from)
+            out.push_back(std::atoi(text.substr(from, bar - from).c_str()));
+        from = bar + 1;
+    }
+    return out;
+}
+
+struct PieceOf {
+    Hero* hero = nullptr;
+    const ZHeroTable* heroRow = nullptr;
+    const ZEquipTable* row = nullptr;
+    int32_t* count = nullptr;
+    int32_t* level = nullptr;
+};
+
+/// The hero's opened piece at a slot, with its strengthen count and level in the hero's values.
+PieceOf pieceOf(Request& request, Role& role, int64_t heroId, int64_t slot)
+{
+    PieceOf p;
+    p.hero = heroOf(role, heroId);
+    p.heroRow = p.hero ? request.tables().row<ZHeroTable>(p.hero->code) : nullptr;
+    if (!p.heroRow || slot < 0 || slot >= 4 || slot >= static_cast<int64_t>(p.heroRow->equipCodes.size()))
+        return {};
+    const auto index = static_cast<size_t>(slot);
+    if (entry(p.heroRow->equipUnlockGrades, slot, 0) > p.hero->grade())
+        return {};
+    p.row = request.tables().row<ZEquipTable>(p.heroRow->equipCodes[index]);
+    p.count = &p.hero->values[2 + 2 * index];
+    p.level = &p.hero->values[3 + 2 * index];
+    return p.row ? p : PieceOf{};
+}
+
+enum PieceStatus : int16_t {
+    kNoPiece = 1,
+    kPieceAtCap = 2,
+    kHeroLimit = 3,
+    kNoPoints = 4,
+    kPieceEnergyShort = 5,
+    kPieceAtLastLevel = 6,
+    kPieceMaterialsShort = 7,
+};
+
+/// One strengthen step of a piece: a strengthen point and the step's energy, within its level's steps and the
+/// hero's grade's limit of steps.
+void strengthenPiece(Request& request)
+{
+    const int64_t heroId = request.body.readLong();
+    const int64_t slot = request.body.readLong();
+    Role& role = request.role();
+    const PieceOf p = pieceOf(request, role, heroId, slot);
+    if (!p.row)
+        return request.refuse(kNoPiece, "There is no such piece.");
+    const int32_t level = *p.level;
+    const int32_t count = *p.count;
+    if (count >= entry(p.row->strengthenSteps, level, 0) ||
+        level + 1 >= static_cast<int32_t>(p.row->strengthenSteps.size()))
+        return request.refuse(kPieceAtCap, "This piece must evolve first.");
+    int32_t total = count;
+    for (int32_t l = 0; l < level; ++l)
+        total += entry(p.row->strengthenSteps, l, 0);
+    if (total >= entry(numbersOf(p.heroRow->equipStrengthenLimits), p.hero->grade(), 0))
+        return request.refuse(kHeroLimit, "Evolve the hero to strengthen further.");
+    if (role.profile.equipPoints <= 0)
+        return request.refuse(kNoPoints, "No strengthen points left.");
+    const auto base = static_cast<float>(entry(p.row->strengthenEnergy, level, 0));
+    const auto percent = static_cast<float>(entry(p.row->strengthenGrowthPercents, level, 0)) / 100;
+    const auto cost = static_cast<int64_t>(base * static_cast<float>(std::pow(static_cast<double>(percent), count)));
+    if (role.profile.energy < cost)
+        return request.refuse(kPieceEnergyShort, "Not enough energy.");
+    role.profile.energy -= cost;
+    if (role.profile.equipPoints-- >= role.profile.equipPointsCap && role.profile.equipPointNextMs == 0)
+        role.profile.equipPointNextMs = request.nowMs() + int64_t{role.profile.equipPointIntervalSeconds} * 1000;
+    ++*p.count;
+    request.push(push::kHeroes);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
+/// A piece's evolution to its next level once every step of its level is done: its energy and material. The
+/// strengthen count starts again.
+void evolvePiece(Request& request)
+{
+    const int64_t heroId = request.body.readLong();
+    const int64_t slot = request.body.readLong();
+    Role& role = request.role();
+    const PieceOf p = pieceOf(request, role, heroId, slot);
+    if (!p.row)
+        return request.refuse(kNoPiece, "There is no such piece.");
+    const int32_t level = *p.level;
+    if (level >= static_cast<int32_t>(p.row->evolveMaterialCodes.size()))
+        return request.refuse(kPieceAtLastLevel, "This piece is at its last level.");
+    if (*p.count < entry(p.row->strengthenSteps, level, 0))
+        return request.refuse(kPieceAtCap, "Strengthen this piece fully first.");
+    const int32_t energy = entry(p.row->evolveEnergy, level, 0);
+    const int32_t material = entry(p.row->evolveMaterialCodes, level, 0);
+    const int32_t needed = entry(p.row->evolveMaterialCounts, level, 0);
+    if (role.profile.energy < energy)
+        return request.refuse(kPieceEnergyShort, "Not enough energy.");
+    if (inventory::count(role, material) < needed)
+        return request.refuse(kPieceMaterialsShort, "Not enough materials.");
+    inventory::take(role, material, needed);
+    role.profile.energy -= energy;
+    *p.level = level + 1;
+    *p.count = 0;
+    request.push(push::kHeroes);
+    request.push(push::kItems);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
 const Handler::Register kRegister{kRecruit, Access::Role, StatusWidth::Int, recruit};
 const Handler::Register kFeedRegister{kFeed, Access::Role, StatusWidth::Int, feed};
 const Handler::Register kEvolveRegister{kEvolve, Access::Role, StatusWidth::Int, evolve};
 const Handler::Register kAdvanceRegister{kAdvance, Access::Role, StatusWidth::Int, advance};
+const Handler::Register kStrengthenPieceRegister{kStrengthenPiece, Access::Role, StatusWidth::Short, strengthenPiece};
+const Handler::Register kEvolvePieceRegister{kEvolvePiece, Access::Role, StatusWidth::Short, evolvePiece};
 const Handler::Register kEquipPointsRegister{kBuyEquipPoints, Access::Role, StatusWidth::Int,
                                              [](Request& request) { buyPoints(request, true); }};
 const Handler::Register kSkillPointsRegister{kBuySkillPoints, Access::Role, StatusWidth::Int,

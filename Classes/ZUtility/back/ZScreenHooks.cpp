@@ -14,6 +14,7 @@
 #include "hero/ZHeroScreens.h"
 #include "hero/bag/ZPropsPrompt.h"
 #include "hero/center/ZHeroCenterContainer.h"
+#include "hero/detail/ZEquipEvolution.h"
 #include "hero/detail/ZHDITagList.h"
 #include "hero/detail/ZHeroDetailInfo.h"
 #include "hero/growth/ZHeroAdvancedUI.h"
@@ -150,6 +151,7 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
         if (auto* detail = dynamic_cast<ZHeroDetailInfo*>(&screen))
             detail->tagList()->onClickTag(tag);
     };
+    screens.equipPanel = [](int slot, ZHero& hero) { return Screen(ZEquipEvolution::create(slot, hero, {})); };
     screens.heroEvolution = [] { return Screen(ZHeroEvolutionUI::show()); };
     screens.heroEvolutionStage = [](engine::Node& screen, int step) {
         if (auto* evolution = dynamic_cast<ZHeroEvolutionUI*>(&screen))

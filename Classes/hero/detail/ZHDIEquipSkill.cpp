@@ -417,7 +417,6 @@ ZHDIPointBuy* ZHDIPointBuy::show(EZHDIPBType kind)
 
 void ZHDIPointBuy::build()
 {
-    registerTouch(ui::kScreenPriority, true);
     ZSpriteManager::instance()->addPlistFile("pic/titleBox.plist", false);
     auto* dim = ZUtility::createSprite(0, 0, 0, 200, 10, 10);
     ui::place(*dim, kDim);
@@ -446,6 +445,13 @@ void ZHDIPointBuy::build()
                                                 {this, &ZHDIPointBuy::cancelCallback}, ui::kScreenPriority);
     cancel->setName("pointBuyCancel");
     addChild(cancel, 3);
+}
+
+void ZHDIPointBuy::onEnter()
+{
+    // Modal: it claims every touch; its own buttons, registered after it, are asked first.
+    registerTouch(ui::kScreenPriority, true);
+    Node::onEnter();
 }
 
 void ZHDIPointBuy::onExit()

@@ -117,6 +117,7 @@ public:
     int32_t popupSlot = 0;
 
 protected:
+    void onEnter() override;
     void onExit() override;
 
 private:
