@@ -24,6 +24,7 @@
 #include "engine/http/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "hero/ZHeroScreens.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ ZGameApp::ZGameApp(platform::LaunchSettings settings) : settings_(std::move(sett
     // Every texture already carries premultiplied alpha, compressed ones included, so nothing is left to tell.
 
     ZScreenHooks::setHooks(ZScreenHooks::gameHooks());
+    heroscreens::installBattleExits();
 }
 
 ZGameApp::~ZGameApp()

@@ -1,5 +1,6 @@
 #include "hero/ZHeroScreens.h"
 
+#include "ZBattle/ZBattleExits.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/back/ZScreenHooks.h"
@@ -9,7 +10,10 @@
 #include "engine/scene/Scene.h"
 #include "hero/bag/ZItemShowUI.h"
 #include "hero/center/ZHeroCenterContainer.h"
+#include "hero/detail/ZEquipEvolution.h"
+#include "hero/detail/ZHDIEquipSkill.h"
 #include "hero/detail/ZHeroDetailInfo.h"
+#include "hero/growth/ZHeroGrowthFrame.h"
 #include "hero/iteminfo/ZItemInfo.h"
 #include "mainscene/ZMainScene.h"
 #include "shop/treasure/ZSVFTCHeroShowArmature.h"
@@ -107,8 +111,29 @@ void showRecruitReveal(int heroCode, int grade, int star)
     scene->addChild(reveal, 100);
 }
 
-// The growth screens are not part of the game yet; their buttons leave the detail screen as it is.
-void openGrowthScreen(Growth /*screen*/, int64_t /*heroId*/) {}
+void openGrowthScreen(Growth screen, int64_t heroId)
+{
+    const auto tab = screen == Growth::Level       ? ZHeroGrowthFrame::LevelTab
+                     : screen == Growth::Evolution ? ZHeroGrowthFrame::EvolutionTab
+                                                   : ZHeroGrowthFrame::AdvancementTab;
+    ZHeroGrowthFrame::openGrowth(tab, heroId);
+}
+
+// The skill popup is not part of the game yet: a tap on a skill plays its click and leaves the page as it is.
+void openUpgradePanel(UpgradePanel panel, int slot, int64_t heroId)
+{
+    auto* main = ZMainScene::getMainScene();
+    auto* detail = main ? dynamic_cast<ZHeroDetailInfo*>(main->curShowNode()) : nullptr;
+    const auto& player = ZPlayerManager::instance()->player;
+    const ZHero* hero = player ? player->getHeroByHeroId(heroId) : nullptr;
+    if (!detail || !hero || panel != UpgradePanel::Equipment)
+        return;
+    if (auto* popup =
+            ZEquipEvolution::create(slot, *hero, {detail->equipPage(), &ZHDIEquip::refreshHeroEquipCallFunc})) {
+        popup->setPosition(0, 0);
+        detail->addChild(popup, kDetailZ);
+    }
+}
 
 void toast(const std::string& text, bool red)
 {
@@ -149,6 +174,13 @@ void refreshInfoBar()
 {
     if (auto* main = ZMainScene::getMainScene())
         main->refreshMainHeroInfo();
+}
+
+void installBattleExits()
+{
+    auto hooks = ZBattleExits::hooks();
+    hooks.heroCenter = [] { return static_cast<engine::Node*>(ZHeroCenterContainer::create(0)); };
+    ZBattleExits::setHooks(std::move(hooks));
 }
 
 engine::Node* createSoulStoneShop()

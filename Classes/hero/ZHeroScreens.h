@@ -33,6 +33,9 @@ void showRecruitReveal(int heroCode, int grade, int star);
 /// The three growth screens, which the training page opens for a hero.
 enum class Growth { Level, Evolution, Advancement };
 void openGrowthScreen(Growth screen, int64_t heroId);
+/// The upgrade popups of a piece or a skill of an owned hero, over its detail screen.
+enum class UpgradePanel { Equipment, Skill };
+void openUpgradePanel(UpgradePanel panel, int slot, int64_t heroId);
 /// A toast through the main layer's queue.
 void toast(const std::string& text, bool red);
 
@@ -43,6 +46,9 @@ void rebuildBagIfShown();
 /// The bag on a tab, built whole.
 engine::Node* bag(int tab);
 void refreshInfoBar();
+
+/// Gives the battle's defeat screen its way to the hero centre.
+void installBattleExits();
 
 /// The soul-stone page of the hero centre; null while the game has none.
 engine::Node* createSoulStoneShop();

@@ -20,8 +20,12 @@
 #include "hero/ZHeroScreens.h"
 #include "hero/bag/ZPropsPrompt.h"
 #include "hero/center/ZHeroCenterContainer.h"
+#include "hero/detail/ZEquipEvolution.h"
 #include "hero/detail/ZHDITagList.h"
 #include "hero/detail/ZHeroDetailInfo.h"
+#include "hero/growth/ZHeroAdvancedUI.h"
+#include "hero/growth/ZHeroEvolutionUI.h"
+#include "hero/growth/ZHeroLevelUI.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
 #include "shop/rewards/ZRewardUI.h"
@@ -199,6 +203,28 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
     screens.heroDetailTag = [](engine::Node& screen, int tag) {
         if (auto* detail = dynamic_cast<ZHeroDetailInfo*>(&screen))
             detail->tagList()->onClickTag(tag);
+    };
+    screens.equipPanel = [](int slot, ZHero& hero) { return Screen(ZEquipEvolution::create(slot, hero, {})); };
+    screens.heroEvolution = [] { return Screen(ZHeroEvolutionUI::show()); };
+    screens.heroEvolutionStage = [](engine::Node& screen, int step) {
+        if (auto* evolution = dynamic_cast<ZHeroEvolutionUI*>(&screen))
+            step == 1 ? evolution->createInit1() : step == 2 ? evolution->createInit2() : evolution->createInit3();
+    };
+    screens.heroAdvancement = [] { return Screen(ZHeroAdvancedUI::show()); };
+    screens.heroAdvancementStage = [](engine::Node& screen, int step) {
+        if (auto* advancement = dynamic_cast<ZHeroAdvancedUI*>(&screen))
+            step == 1   ? advancement->createInit1()
+            : step == 2 ? advancement->createInit2()
+                        : advancement->createInit3();
+    };
+    screens.heroLevel = [] { return Screen(ZHeroLevelUI::show()); };
+    screens.setHero = [](engine::Node& screen, ZHero& hero) {
+        if (auto* level = dynamic_cast<ZHeroLevelUI*>(&screen))
+            level->setHeroInfo(&hero);
+        else if (auto* evolution = dynamic_cast<ZHeroEvolutionUI*>(&screen))
+            evolution->setHeroInfo(&hero);
+        else if (auto* advancement = dynamic_cast<ZHeroAdvancedUI*>(&screen))
+            advancement->setHeroInfo(&hero);
     };
     return hooks;
 }

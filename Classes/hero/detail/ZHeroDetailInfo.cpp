@@ -1,5 +1,9 @@
 #include "hero/detail/ZHeroDetailInfo.h"
 
+#include "ZData/net/ZNetManager.h"
+#include "ZUtility/dialogs/overlays/ZWaitUI.h"
+#include "hero/detail/ZHDIEquipSkill.h"
+
 #include "ZData/objects/ZHero.h"
 #include "ZData/rows/ZHeroRows.h"
 #include "ZData/state/ZPlayer.h"
@@ -30,6 +34,8 @@ constexpr ElementId kExplanationArea{115056};
 constexpr ElementId kFrame{115061};
 constexpr ElementId kBackButton{201020};
 constexpr float kSwipeDistance = 50;
+constexpr ZNetMsg kBuyEquipPointsReply{11, 18};
+constexpr ZNetMsg kBuySkillPointsReply{11, 20};
 
 ZPlayer& me()
 {
@@ -94,6 +100,8 @@ void ZHeroDetailInfo::createInit1()
     addChild(tagList_);
     ui::addSprite(*this, kDownBg, "hdiDownBg.png", ui::Fit::Stretch);
     peiYang_ = ZHDIPeiYang::create();
+    equip_ = ZHDIEquip::create();
+    skill_ = ZHDISkill::create();
     group_ = ZHDIGroup::create();
     describe_ = ZHDIDescribe::create();
     for (engine::Node* page : pages()) {
@@ -132,6 +140,11 @@ void ZHeroDetailInfo::onEnter()
     Node::onEnter();
     if (!isOtherHero())
         registerTouch(ui::kScreenPriority, true);
+    if (!isOtherHero()) {
+        auto* net = ZNetManager::instance();
+        net->addNetMsgFunc(kBuyEquipPointsReply.id(), this, &ZHeroDetailInfo::buyEquipPointMsgFunc);
+        net->addNetMsgFunc(kBuySkillPointsReply.id(), this, &ZHeroDetailInfo::buySkillPointMsgFunc);
+    }
     switch (heroguide::lastStep()) {
     case 41: heroguide::showStep(42); break;
     case 44: heroguide::showStep(45); break;
@@ -143,7 +156,39 @@ void ZHeroDetailInfo::onEnter()
 void ZHeroDetailInfo::onExit()
 {
     unregisterTouch();
+    if (!isOtherHero()) {
+        auto* net = ZNetManager::instance();
+        net->removeNetMsgFunc(kBuyEquipPointsReply.id());
+        net->removeNetMsgFunc(kBuySkillPointsReply.id());
+    }
     Node::onExit();
+}
+
+ZHDIEquip* ZHeroDetailInfo::equipPage() const
+{
+    return dynamic_cast<ZHDIEquip*>(equip_.get());
+}
+
+ZHDISkill* ZHeroDetailInfo::skillPage() const
+{
+    return dynamic_cast<ZHDISkill*>(skill_.get());
+}
+
+void ZHeroDetailInfo::buyEquipPointMsgFunc(ZByteBuffer* reply)
+{
+    ZWaitUI::closeWait();
+    // A refused purchase leaves the points as they were and says nothing.
+    if (reply->readInt() != 0)
+        return;
+    me().equipPoints = static_cast<int16_t>(reply->readInt());
+}
+
+void ZHeroDetailInfo::buySkillPointMsgFunc(ZByteBuffer* reply)
+{
+    ZWaitUI::closeWait();
+    if (reply->readInt() != 0)
+        return;
+    me().skillPoints = static_cast<int16_t>(reply->readInt());
 }
 
 void ZHeroDetailInfo::heroListSort()
@@ -177,6 +222,8 @@ void ZHeroDetailInfo::refreshHero(const ZHero& hero)
         tagList_->tagPointState(tab, false);
     attribute_->refreshAttributeShow(hero);
     peiYang_->refreshHeroPeiYang(hero);
+    equipPage()->refreshHeroEquip(&hero);
+    skillPage()->refreshHeroSkill(&hero);
     group_->refreshHeroGroup(hero);
     describe_->refreshHeroDescribe(hero);
     if (typeIcon_)
@@ -187,6 +234,7 @@ void ZHeroDetailInfo::refreshHero(const ZHero& hero)
     nameLabel_ = ui::addLabel(*this, kName, hero.name,
                               {.size = 28, .color = ZUtility::getHeroColorValue(hero.grade), .anchor = {0, 0.5f}});
     nameLabel_->setPositionX(nameLabel_->position().x - ui::size(kName).width / 2);
+    tagList_->equipEnabled = equipPage()->isHaveEquip();
     if (isOtherHero()) {
         tagList_->onClickTag(ZHDITagList::Equipment);
         // Another player's training is never shown, also while the equipment page cannot take its place.
@@ -204,8 +252,10 @@ void ZHeroDetailInfo::lightRedPoints(const ZHero& hero)
     const bool evolve = hero.grade < hero.maxGrade && hero.level >= hero.evolveLevel && materials;
     const bool advance = hero.star < hero.starCount && me().getItemNum(hero.soulStoneCode) >= hero.starStoneNeed;
     tagList_->tagPointState(ZHDITagList::Training, evolve || advance);
-    // Without an equipment page there is no piece to show, so its tab stays closed.
-    tagList_->equipEnabled = equip_ != nullptr;
+    tagList_->tagPointState(ZHDITagList::Equipment, equipPage()->anyRedPoint());
+    tagList_->tagPointState(ZHDITagList::Skill, skillPage()->anyRedPoint());
+    // A hero whose grade has opened no piece has nothing to show on the equipment tab.
+    tagList_->equipEnabled = equipPage()->isHaveEquip();
 }
 
 bool ZHeroDetailInfo::tagListChange(int tab)

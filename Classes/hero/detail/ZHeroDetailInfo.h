@@ -20,6 +20,9 @@ class ZHDIHeroAttribute;
 class ZHDIPeiYang;
 class ZHDIGroup;
 class ZHDIDescribe;
+class ZHDIEquip;
+class ZHDISkill;
+class ZByteBuffer;
 
 class ZHeroDetailInfo : public engine::Node {
 public:
@@ -49,6 +52,11 @@ public:
     ZHDIPeiYang* trainingPage() const { return peiYang_; }
     ZHDIGroup* groupPage() const { return group_; }
     ZHDIDescribe* describePage() const { return describe_; }
+    ZHDIEquip* equipPage() const;
+    ZHDISkill* skillPage() const;
+    /// The replies of the point purchases.
+    void buyEquipPointMsgFunc(ZByteBuffer* reply);
+    void buySkillPointMsgFunc(ZByteBuffer* reply);
     /// The page shown now, 0..4, or -1.
     int visiblePage() const;
     int currentIndex() const { return curIndex_; }
@@ -72,7 +80,7 @@ private:
     engine::Ref<ZHDIHeroAttribute> attribute_;
     engine::Ref<ZHDITagList> tagList_;
     engine::Ref<ZHDIPeiYang> peiYang_;
-    /// The equipment and skill pages, null while the game lacks them.
+    /// The equipment and skill pages.
     engine::Ref<engine::Node> equip_;
     engine::Ref<engine::Node> skill_;
     engine::Ref<ZHDIGroup> group_;

@@ -3,18 +3,24 @@
 #include "tests/journeys/hub/SignedIn.h"
 #include "tests/support/engine/Screen.h"
 
+#include "ZData/objects/ZEquip.h"
 #include "ZData/objects/ZHero.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/widgets/button/ZButton.h"
 #include "engine/text/Label.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/center/ZHeroListShowUI.h"
 #include "hero/center/ZHeroScrollItem.h"
+#include "hero/detail/ZEquipEvolution.h"
+#include "hero/detail/ZHDIEquipSkill.h"
 #include "hero/detail/ZHDIHeroAttribute.h"
 #include "hero/detail/ZHDIPages.h"
 #include "hero/detail/ZHDITagList.h"
 #include "hero/detail/ZHeroDetailInfo.h"
 #include "mainscene/ZMainScene.h"
+
+#include <cmath>
 
 namespace hero {
 namespace {
@@ -162,6 +168,153 @@ TEST_F(HeroDetail, AnotherPlayersHeroIsReadOnlyAndForgottenWhenClosed)
     player.wait(1);
     EXPECT_EQ(main().otherShowNode.get(), nullptr) << "the main layer must not keep the closed overlay";
     EXPECT_EQ(watched.get(), nullptr) << "nothing holds the closed overlay any more";
+}
+
+}
+}
+
+namespace hero {
+namespace {
+
+void pointsUsedUp(Role& role)
+{
+    threeHeroes(role);
+    for (auto& hero : role.heroes)
+        if (hero.code == 101)
+            hero.values[0] = 1; // a grade that opens two pieces
+    role.profile.equipPoints = 0;
+    role.profile.equipPointsCap = 0;
+    role.profile.skillPoints = 0;
+    role.profile.diamonds = 15;
+}
+
+TEST_F(HeroDetail, TheEquipmentAndSkillPagesShowWhatCanBeStrengthened)
+{
+    signIn(pointsUsedUp);
+    openHero(101);
+    tapTab(ZHDITagList::Equipment);
+    ASSERT_EQ(detail()->visiblePage(), ZHDITagList::Equipment);
+    ZHDIEquip& equip = *detail()->equipPage();
+    EXPECT_TRUE(equip.slotShown(0));
+    EXPECT_TRUE(equip.slotShown(1));
+    EXPECT_FALSE(equip.slotShown(2)) << "grade 1 opens two pieces";
+    EXPECT_EQ(equip.slotAt(equip.iconCentre(2)), -1) << "an empty slot takes no tap";
+    player.app().step(2);
+    EXPECT_EQ(equip.pointsLabel()->string(), "0");
+    EXPECT_TRUE(equip.buyButton()->isCanClick()) << "the buy button waits for the points to run out";
+    player.shoot("hero-detail-equipment");
+
+    tapTab(ZHDITagList::Skill);
+    ASSERT_EQ(detail()->visiblePage(), ZHDITagList::Skill);
+    ZHDISkill& skill = *detail()->skillPage();
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_TRUE(skill.slotShown(k)) << "leader, anger and passive skill";
+    player.shoot("hero-detail-skills");
+}
+
+TEST_F(HeroDetail, TenPointsAreBoughtAtTodaysPrice)
+{
+    signIn(pointsUsedUp);
+    openHero(101);
+    tapTab(ZHDITagList::Equipment);
+    EXPECT_EQ(ZHDIPointBuy::priceFor(ZHDIPointBuy::StrengthenPoints, 0), 10);
+    EXPECT_EQ(ZHDIPointBuy::priceFor(ZHDIPointBuy::StrengthenPoints, 3), 20) << "the fourth purchase of a day";
+    EXPECT_EQ(ZHDIPointBuy::priceFor(ZHDIPointBuy::StrengthenPoints, 999), 0) << "past every tier";
+    tapButton("equipBuyPoints");
+    player.app().step(2);
+    EXPECT_TRUE(player.sees("Buy strengthen points"));
+    player.shoot("hero-detail-point-buy");
+    tapButton("pointBuyOk");
+    ASSERT_TRUE(stepUntil([&] { return ZPlayerManager::instance()->player->equipPoints == 10; }));
+    player.app().step(2);
+    EXPECT_EQ(detail()->equipPage()->pointsLabel()->string(), "10");
+    EXPECT_FALSE(detail()->equipPage()->buyButton()->isCanClick());
+    const auto role = server.role(accountId);
+    EXPECT_EQ(role->profile.diamonds, 5);
+    EXPECT_EQ(role->profile.equipPointsBought, 1);
+
+    // The skill points cost 10 too, and 5 diamonds are not enough: no request, the recharge offer instead.
+    tapTab(ZHDITagList::Skill);
+    tapButton("skillBuyPoints");
+    player.app().step(2);
+    tapButton("pointBuyOk");
+    player.wait(0.5);
+    EXPECT_EQ(ZPlayerManager::instance()->player->skillPoints, 0);
+    EXPECT_EQ(server.role(accountId)->profile.diamonds, 5);
+}
+
+}
+}
+
+namespace hero {
+namespace {
+
+void swordNearItsCap(Role& role)
+{
+    threeHeroes(role);
+    for (auto& hero : role.heroes)
+        if (hero.code == 101) {
+            hero.values[0] = 2; // a grade whose strengthen limit lets the sword reach its cap
+            hero.values[2] = 8; // the sword's strengthen count
+        }
+    role.profile.level = 5; // equipment opens at level 5
+    role.profile.energy = 10'000;
+    role.profile.equipPoints = 1;
+    role.profile.equipPointsCap = 20;
+    role.profile.diamonds = 10;
+    role.items.push_back({.id = 0, .code = 1301, .count = 5});
+}
+
+TEST_F(HeroDetail, APieceIsStrengthenedToItsCapWithBoughtPointsAndEvolved)
+{
+    signIn(swordNearItsCap);
+    openHero(101);
+    tapTab(ZHDITagList::Equipment);
+    ZHDIEquip& page = *detail()->equipPage();
+    player.tapAt(page.convertToWorldSpace(page.iconCentre(0)));
+    player.app().step(2);
+    ZEquipEvolution* popup = nullptr;
+    for (const auto& child : detail()->children())
+        if (auto* each = dynamic_cast<ZEquipEvolution*>(child.get()))
+            popup = each;
+    ASSERT_NE(popup, nullptr) << "a tap on the sword opens its upgrade popup";
+    EXPECT_EQ(popup->strengthenCost(), static_cast<int32_t>(100 * static_cast<float>(std::pow(1.05, 8))));
+    EXPECT_FALSE(popup->evolveButton()->isCanClick()) << "evolution waits for the cap";
+    EXPECT_TRUE(player.sees("Iron sword"));
+    player.shoot("hero-equip-popup");
+
+    tapButton("equipStrengthen");
+    ASSERT_TRUE(stepUntil([&] { return popup->piece() && popup->piece()->strengthenCount == 9; }));
+    player.app().step(2);
+    EXPECT_EQ(ZPlayerManager::instance()->player->equipPoints, 0);
+
+    // No point left: the purchase opens over the popup and buys ten.
+    tapButton("equipStrengthen");
+    player.app().step(2);
+    tapButton("pointBuyOk");
+    ASSERT_TRUE(stepUntil([&] { return ZPlayerManager::instance()->player->equipPoints == 10; }));
+    player.wait(0.5); // the reply after the push closes the waiting overlay
+    tapButton("equipStrengthen");
+    ASSERT_TRUE(stepUntil([&] { return popup->piece() && popup->piece()->strengthenCount == 10; }));
+    player.app().step(2);
+    EXPECT_FALSE(popup->strengthenButton()->isCanClick()) << "the cap of the level is reached";
+    EXPECT_TRUE(popup->evolveButton()->isCanClick());
+    player.shoot("hero-equip-popup-capped");
+
+    tapButton("equipEvolve");
+    ASSERT_TRUE(stepUntil([&] { return popup->piece() && popup->piece()->level == 1; }));
+    player.wait(0.5);
+    EXPECT_EQ(popup->piece()->strengthenCount, 0) << "a new level starts its steps again";
+    EXPECT_TRUE(player.sees("Steel sword"));
+    const auto role = server.role(accountId);
+    for (const auto& hero : role->heroes)
+        if (hero.code == 101)
+            EXPECT_EQ(hero.values[3], 1);
+    EXPECT_EQ(role->profile.diamonds, 0);
+    player.shoot("hero-equip-popup-evolved");
+    tapButton("equipPopupClose");
+    player.app().step(2);
+    EXPECT_EQ(detail()->equipPage()->slotShown(0), true);
 }
 
 }

@@ -1,0 +1,397 @@
+#include "hero/growth/ZHeroGrowthFrame.h"
+
+#include "ZData/objects/ZHero.h"
+#include "ZData/rows/ZPlayerRows.h"
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZData/state/ZRows.h"
+#include "ZUtility/ZUtility.h"
+#include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/lists/ZDragList.h"
+#include "ZUtility/ui/ZPlace.h"
+#include "ZUtility/ui/ZText.h"
+#include "ZUtility/widgets/button/ZButton.h"
+#include "ZUtility/widgets/numbers/ZSpriteMerge.h"
+#include "ZUtility/widgets/numbers/ZStarUI.h"
+#include "ZUtility/widgets/tabs/ZTagList.h"
+#include "engine/animation/Armature.h"
+#include "engine/file/Files.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "hero/ZHeroGuide.h"
+#include "hero/ZHeroScreens.h"
+#include "hero/growth/ZHeroAdvancedUI.h"
+#include "hero/growth/ZHeroEvolutionUI.h"
+#include "hero/growth/ZHeroLevelUI.h"
+#include "mainscene/ZMainScene.h"
+
+namespace {
+
+constexpr ElementId kTabBar{167013};
+constexpr ElementId kBack{210001};
+constexpr ElementId kEvolutionRed{150004};
+constexpr ElementId kAdvancementRed{150006};
+constexpr ElementId kList{132033};
+constexpr ElementId kLeftArrow{132034};
+constexpr ElementId kRightArrow{132035};
+constexpr ElementId kContainer{132036};
+constexpr ElementId kCard{132037};
+constexpr ElementId kCardHead{132038};
+constexpr ElementId kCardHeadPicture{132039};
+constexpr ElementId kCardLevelBg{132040};
+constexpr ElementId kCardLevel{132043};
+constexpr ElementId kCardStars{132044};
+constexpr ElementId kCardStarGap{132048};
+constexpr ElementId kCardMark{132050};
+constexpr int kBarZ = 5;
+
+ZPlayer& me()
+{
+    return *ZPlayerManager::instance()->player;
+}
+
+engine::Sprite* frame(const char* name)
+{
+    return ZSpriteManager::instance()->spriteFromPlistFile(name);
+}
+
+}
+
+namespace growth {
+
+void StandFigure::drop()
+{
+    if (node) {
+        node->removeFromParent(true);
+        node.reset();
+    }
+    if (!spec.empty())
+        ZSpriteManager::instance()->removeRoleArmatureRes(spec, true);
+    spec.clear();
+}
+
+bool StandFigure::show(engine::Node& parent, const std::string& armature, engine::Point feet, float height, int z)
+{
+    drop();
+    const std::string stand = ZUtility::armaturePathToStandPath(armature);
+    // Heroes without a standing figure in the pack stand as an empty platform.
+    if (stand.empty() || !engine::files::find(stand.substr(0, stand.find(','))))
+        return false;
+    auto* figure =
+        ZSpriteManager::instance()->parseAndAddRoleArmatureRes(stand, height / kStandardHeroHeight, engine::kWhite);
+    if (!figure)
+        return false;
+    spec = stand;
+    node = figure;
+    figure->animation().play("stand");
+    figure->setPosition(feet);
+    parent.addChild(figure, z);
+    return true;
+}
+
+std::vector<int> growthValuesOf(const ZHero& hero)
+{
+    ZHero::SGrowthValues values{};
+    auto skill = [&](const std::unique_ptr<ZSkill>& s, size_t at) {
+        if (s) {
+            values[at] = s->level;
+            values[at + 1] = s->strengthenCount;
+        }
+    };
+    skill(hero.leaderSkill, 0);
+    skill(hero.angerSkill, 2);
+    skill(hero.passiveSkill, 4);
+    for (size_t slot = 0; slot < hero.equips.size() && slot < 4; ++slot) {
+        values[6 + 2 * slot] = hero.equips[slot]->level;
+        values[7 + 2 * slot] = hero.equips[slot]->strengthenCount;
+    }
+    return {values.begin(), values.end()};
+}
+
+void stretch(engine::Node& picture, engine::Size size)
+{
+    const engine::Size own = picture.contentSize();
+    if (own.width > 0 && own.height > 0) {
+        picture.setScaleX(size.width / own.width);
+        picture.setScaleY(size.height / own.height);
+    }
+}
+
+engine::Label* label(std::string_view text, float size, engine::Point anchor)
+{
+    auto* made = engine::Label::create(text, ui::kFont, size);
+    made->enableShadow(ui::kShadowOffset);
+    made->setAnchorPoint(anchor);
+    return made;
+}
+
+int levelCapOf(const ZHero& hero)
+{
+    // A player level without a row caps nothing.
+    const auto* row = zstate::findRow<ZPlayerTable>(static_cast<unsigned>(me().level));
+    if (!row)
+        return hero.levelCap;
+    return static_cast<uint32_t>(row->heroLevelCap) < static_cast<uint32_t>(hero.levelCap) ? row->heroLevelCap
+                                                                                           : hero.levelCap;
+}
+
+}
+
+// ---- cards ----
+
+ZHLUIDragObject::Places ZHLUIDragObject::standardPlaces()
+{
+    // The card's elements hang off the card: their points are from its centre.
+    auto from = [](ElementId element) { return ui::point(element); };
+    Places p;
+    p.card = ui::size(kCard);
+    p.head = from(kCardHead);
+    p.headSize = ui::size(kCardHead);
+    p.headPicture = from(kCardHeadPicture);
+    p.headPictureSize = ui::size(kCardHeadPicture);
+    p.levelBg = from(kCardLevelBg);
+    p.levelBgSize = ui::size(kCardLevelBg);
+    p.levelText = from(kCardLevel);
+    p.stars = from(kCardStars);
+    p.starSize = ui::size(kCardStars);
+    p.starGap = static_cast<int32_t>(-ui::size(kCardStarGap).width);
+    p.mark = from(kCardMark);
+    p.markSize = ui::size(kCardMark);
+    return p;
+}
+
+ZHLUIDragObject* ZHLUIDragObject::createDragObject(int64_t heroId, const Places& places, Mark mark)
+{
+    auto* card = engine::make<ZHLUIDragObject>();
+    card->heroId_ = heroId;
+    card->places_ = places;
+    card->mark_ = mark;
+    card->rebuildPicture();
+    return card;
+}
+
+ZHero* ZHLUIDragObject::hero() const
+{
+    return ZPlayerManager::instance()->player->getHeroByHeroId(heroId_);
+}
+
+void ZHLUIDragObject::setMark(Mark mark)
+{
+    mark_ = mark;
+    rebuildPicture();
+}
+
+void ZHLUIDragObject::rebuildPicture()
+{
+    removeAllChildren();
+    setContentSize(places_.card);
+    if (auto* picture = getShowSprite())
+        addChild(picture);
+}
+
+void ZHLUIDragObject::refreshInfo()
+{
+    rebuildPicture();
+}
+
+engine::Node* ZHLUIDragObject::getShowSprite(bool carriesCard)
+{
+    const ZHero* shown = hero();
+    auto* merge = ZSpriteMerge::spriteMerge();
+    merge->setContentSize(places_.card);
+    if (carriesCard)
+        merge->setUserData(engine::Ref<engine::Object>(this));
+    if (!shown)
+        return merge;
+    auto* sprites = ZSpriteManager::instance();
+    sprites->addPlistFile("pic/heroCenter.plist", false);
+    Places p = places_;
+    const engine::Point centre{p.card.width / 2, p.card.height / 2};
+    for (engine::Point* at : {&p.head, &p.headPicture, &p.levelBg, &p.levelText, &p.stars, &p.mark})
+        *at = *at + centre;
+    merge->addSprite(ZUtility::getHeroInSideBox(shown->grade), p.head, p.headSize);
+    merge->addSprite(sprites->parseSpriteFormPlistFile(shown->headIcon), p.headPicture, p.headPictureSize);
+    merge->addSprite(ZUtility::getHeroOutSideBox(shown->grade), p.head, p.headSize);
+    merge->addSprite(sprites->spriteFromPlistFile("hcLvBg.png"), p.levelBg, p.levelBgSize);
+    merge->addText(ui::format("%d", shown->level), p.levelText, 22, engine::kWhite);
+    auto* stars =
+        ZStarUI::create(ZStarUI::ZStarUIType::Centred, shown->star + 1, p.starSize, static_cast<float>(p.starGap), 0);
+    stars->setPosition(p.stars);
+    merge->addChild(stars);
+    if (mark_ == Mark::CanEvolve)
+        merge->addSprite(sprites->parseSpriteFormPlistFile("pic/heroListShow.plist,hlsHeroCanEvo.png"), p.mark,
+                         p.markSize);
+    else if (mark_ == Mark::Formation && me().heroInFormationIndex(heroId_) != -1)
+        merge->addSprite(sprites->parseSpriteFormPlistFile("pic/heroListShow.plist,hlsHeroFormation.png"), p.mark,
+                         p.markSize);
+    return merge;
+}
+
+ZHEUIDragObject* ZHEUIDragObject::create(int64_t heroId)
+{
+    auto* card = engine::make<ZHEUIDragObject>();
+    card->heroId_ = heroId;
+    card->places_ = standardPlaces();
+    card->rebuildPicture();
+    return card;
+}
+
+void ZHEUIDragObject::setCanEvolutionState(bool canEvolve)
+{
+    canEvolution_ = canEvolve;
+    // Without the can-evolve mark a hero of a main formation shows the formation mark.
+    setMark(canEvolve ? Mark::CanEvolve : Mark::Formation);
+}
+
+ZHAUIDragObject* ZHAUIDragObject::create(int64_t heroId)
+{
+    auto* card = engine::make<ZHAUIDragObject>();
+    card->heroId_ = heroId;
+    card->places_ = standardPlaces();
+    card->mark_ = Mark::Formation;
+    if (const ZHero* hero = card->hero())
+        card->canAdvance_ = hero->star < hero->starCount && me().gold >= hero->starGoldCost &&
+                            me().getItemNum(hero->soulStoneCode) >= hero->starStoneNeed;
+    card->rebuildPicture();
+    return card;
+}
+
+// ---- the frame ----
+
+ZHeroGrowthFrame::~ZHeroGrowthFrame() = default;
+
+ZHero* ZHeroGrowthFrame::currentHero() const
+{
+    return heroId_ == 0 ? nullptr : me().getHeroByHeroId(heroId_);
+}
+
+void ZHeroGrowthFrame::buildFrame()
+{
+    auto* sprites = ZSpriteManager::instance();
+    sprites->addPlistFile("pic/publicImage.plist", false);
+    tagList_ = ZTagList::create(ZTagList::ETLType::Standard);
+    const char* texts[] = {"hlLevelText.png", "hlEvoText.png", "hlAdvText.png"};
+    for (int tab = 0; tab < 3; ++tab)
+        tagList_->addTagItem(frame("piGreyBg3.png"), frame("piLightBg3.png"), frame(texts[tab]),
+                             tab == tab_ ? ZSenderCallback() : ZSenderCallback(this, &ZHeroGrowthFrame::tabCallback));
+    tagList_->showTagIndex(tab_);
+    ui::place(*tagList_, kTabBar);
+    addChild(tagList_, kBarZ);
+
+    backButton_ = ZButton::create(ui::point(kBack), ui::size(kBack), nullptr, frame("piBackBtn.png"),
+                                  {this, &ZHeroGrowthFrame::backCallback}, ui::kScreenPriority);
+    backButton_->clickSoundKind = 1;
+    backButton_->setName("growthBack");
+    addChild(backButton_, kBarZ);
+
+    evolutionRed_ = ui::addSprite(*this, kEvolutionRed, "piRedInfo.png", ui::Fit::Stretch, kBarZ + 1);
+    advancementRed_ = ui::addSprite(*this, kAdvancementRed, "piRedInfo.png", ui::Fit::Stretch, kBarZ + 1);
+    showRedPoints(false, false);
+}
+
+void ZHeroGrowthFrame::buildDragList(int z, engine::Point dropPoint, engine::Size dropSize)
+{
+    dragList_ =
+        ZDragList::createDragList(ui::point(kList), ui::size(kList), ui::point(kLeftArrow), ui::size(kLeftArrow),
+                                  ui::point(kRightArrow), ui::size(kRightArrow), ui::point(kContainer),
+                                  ui::size(kContainer), {this, &ZHeroGrowthFrame::dragItemCallback});
+    addChild(dragList_, z);
+    dropPoint_ = dropPoint;
+    dropSize_ = dropSize;
+}
+
+engine::Rect ZHeroGrowthFrame::dropRect() const
+{
+    return engine::Rect::around(dropPoint_, dropSize_);
+}
+
+std::vector<ZHLUIDragObject*> ZHeroGrowthFrame::cards() const
+{
+    std::vector<ZHLUIDragObject*> out;
+    if (dragList_)
+        for (ZDragItem* item : dragList_->getDragItemList())
+            if (auto* card = dynamic_cast<ZHLUIDragObject*>(item))
+                out.push_back(card);
+    return out;
+}
+
+ZHLUIDragObject* ZHeroGrowthFrame::droppedCard(engine::Node* dragPicture) const
+{
+    auto* card = dragPicture ? dynamic_cast<ZHLUIDragObject*>(dragPicture->userData()) : nullptr;
+    if (!card || !dragPicture->parent())
+        return nullptr;
+    // The picture stands centred on the finger: its position is its visual centre.
+    const engine::Point at = convertToNodeSpace(dragPicture->parent()->convertToWorldSpace(dragPicture->position()));
+    return dropRect().containsStrictly(at) ? card : nullptr;
+}
+
+void ZHeroGrowthFrame::showRedPoints(bool evolution, bool advancement)
+{
+    if (evolutionRed_)
+        evolutionRed_->setVisible(evolution);
+    if (advancementRed_)
+        advancementRed_->setVisible(advancement);
+}
+
+void ZHeroGrowthFrame::tabCallback(engine::Node* /*sender*/)
+{
+    const int selected = tagList_ ? tagList_->selectedIndex() : -1;
+    if (selected < 0 || selected == tab_)
+        return;
+    openGrowth(static_cast<Tab>(selected), heroId_);
+}
+
+void ZHeroGrowthFrame::openGrowth(Tab tab, int64_t heroId)
+{
+    auto* main = ZMainScene::getMainScene();
+    if (!main)
+        return;
+    ZHero* hero = me().getHeroByHeroId(heroId);
+    engine::Ref<engine::Node> screen;
+    switch (tab) {
+    case LevelTab: {
+        auto* level = ZHeroLevelUI::show();
+        screen = level;
+        level->setHeroInfo(hero);
+        break;
+    }
+    case EvolutionTab: {
+        auto* evolution = ZHeroEvolutionUI::show();
+        screen = evolution;
+        evolution->createInitAll();
+        evolution->setHeroInfo(hero);
+        break;
+    }
+    case AdvancementTab: {
+        auto* advancement = ZHeroAdvancedUI::show();
+        screen = advancement;
+        advancement->createInitAll();
+        advancement->setHeroInfo(hero);
+        break;
+    }
+    }
+    main->removeCurShowNode();
+    main->showScreen(screen, 0);
+}
+
+void ZHeroGrowthFrame::backCallback(engine::Node* /*sender*/)
+{
+    heroscreens::darken({this, &ZHeroGrowthFrame::backDone});
+}
+
+void ZHeroGrowthFrame::leaveToDetail()
+{
+    const ZHero* hero = currentHero();
+    if (hero) {
+        const int64_t id = hero->id;
+        heroscreens::openHeroDetail(id);
+        return;
+    }
+    heroscreens::showHome();
+}
+
+void ZHeroGrowthFrame::leaveHomeWithGuideStep(int step)
+{
+    heroscreens::showHome();
+    heroguide::showStep(step);
+}
