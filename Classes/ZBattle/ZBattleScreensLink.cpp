@@ -1,6 +1,9 @@
 #include "ZBattle/ZBattleScreensLink.h"
 
+#include "ZBattle/ZBattleExits.h"
 #include "ZData/ZBattle/ZBattleScreens.h"
+#include "hero/center/ZHeroCenterContainer.h"
+#include "mainscene/ZMainSceneHooks.h"
 #include "mainscene/guide/ZNewGuideManager.h"
 
 namespace battle {
@@ -29,6 +32,14 @@ void installScreens()
             guide->closeCurStep();
     };
     ZBattleScreens::setHooks(std::move(hooks));
+}
+
+void installExits()
+{
+    ZBattleExits::Hooks hooks;
+    hooks.heroCenter = [] { return ZHeroCenterContainer::create(0); };
+    hooks.levelUp = [](int oldLevel, int newLevel) { mainhooks::showLevelUp(oldLevel, newLevel); };
+    ZBattleExits::setHooks(std::move(hooks));
 }
 
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace localserver {
@@ -68,8 +69,8 @@ public:
     std::set<MessageId> holds;
     /// The critical multiplier of every quick purchase while set; otherwise luck decides.
     std::optional<int32_t> purchaseMultiplier;
-    /// Called for every request that arrives, before it is handled.
-    std::function<void(MessageId)> onRequest;
+    /// Called for every request that arrives, with its body, before it is handled.
+    std::function<void(MessageId, std::string_view)> onRequest;
 
 private:
     void accept();

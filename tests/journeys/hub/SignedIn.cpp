@@ -31,6 +31,8 @@ SignedIn::SignedIn() : server(serverOptions()) {}
 
 SignedIn::SignedIn(std::string area) : server(serverOptions(true)), player(std::move(area)) {}
 
+SignedIn::SignedIn(support::Player::Options options) : server(serverOptions(true)), player(std::move(options)) {}
+
 SignedIn::~SignedIn()
 {
     ZNetManager::instance()->setAccount(nullptr);

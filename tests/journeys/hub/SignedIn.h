@@ -41,6 +41,8 @@ protected:
     SignedIn();
     /// Screenshots go to build/shots/AREA, and the server checks requests against the packed tables.
     explicit SignedIn(std::string area);
+    /// The same with the player's own options, such as frames that are stepped without being drawn.
+    explicit SignedIn(support::Player::Options options);
     ~SignedIn() override;
 
     using Change = std::function<void(localserver::Role&)>;
