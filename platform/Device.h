@@ -30,6 +30,8 @@ public:
     virtual std::string packageProgress() const;
     /// Hands a purchase text to the store's payment; a device without a store logs and drops it.
     virtual void storePurchase(const std::string& text);
+    /// Plays the opening video full screen, above the game. A device without a video player logs and does nothing.
+    virtual void playCgVideo();
 };
 
 /// Where `downloadPackage` stores the package, below the writable folder.

@@ -76,4 +76,9 @@ void Device::storePurchase(const std::string& /*text*/)
     engine::logError("this device has no store to pay through");
 }
 
+void Device::playCgVideo()
+{
+    engine::logError("this device has no video player");
+}
+
 }

@@ -1,5 +1,6 @@
 #include "ZTest/ZTestScene.h"
 
+#include "ZBattle/overlays/ZBattleEffects.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "engine/animation/Armature.h"
@@ -65,6 +66,11 @@ void ZTestScene::testArmatureUpdate(float)
     for (const auto& spec : setOf((phase_ + 2) % 3))
         sprites->removeRoleArmatureRes(spec, true);
     phase_ = (phase_ + 1) % 3;
+}
+
+void ZTestScene::testButtonCallBack(engine::Node* sender)
+{
+    sender->addChild(ZBEBiSha::create("pic/battleEffect.plist,beTest.png", {}));
 }
 
 void ZTestScene::onFrameEvent(const std::string&, const std::string&, int, int) {}

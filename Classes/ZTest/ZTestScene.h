@@ -17,6 +17,9 @@ public:
     /// Shows the next set of six animations and releases the set shown before the current one. Nothing schedules it.
     void testArmatureUpdate(float dt);
 
+    /// Plays the special-attack cut-in on the sender, with a test picture and no one told when it ends.
+    void testButtonCallBack(engine::Node* sender);
+
     // Hooks for trying out animation events and clicks; nothing connects them.
     void onFrameEvent(const std::string& bone, const std::string& event, int originFrame, int currentFrame);
     void animationEvent(engine::Armature* armature, engine::MovementEvent event, const std::string& movement);

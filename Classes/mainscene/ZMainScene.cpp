@@ -6,6 +6,7 @@
 #include "ZData/tables/ZStaticTableManager.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/overlays/ZTouchEffectNode.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "engine/audio/Audio.h"
@@ -77,6 +78,7 @@ engine::Scene* ZMainScene::scene()
     running->addChild(layer);
     if (fresh)
         mainhooks::reportUserInfo();
+    ZTouchEffectNode::addTouchEffect(running);
     return running;
 }
 

@@ -13,7 +13,15 @@
 #include "hero/bag/ZItemShowUI.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/team/ZHeroTeamUI.h"
+#include "mainscene/ZMainScene.h"
 #include "mainscene/guide/ZNewGuideManager.h"
+#include "mainscene/levelup/ZPlayerUpGrade.h"
+#include "mainscene/mail/ZEmailViewContainer.h"
+#include "mainscene/online/ZFirstFlushNode.h"
+#include "mainscene/online/ZOnlineRewardsNode.h"
+#include "mainscene/settings/ZSystemSetUI.h"
+#include "mainscene/task/ZEveryTaskUI.h"
+#include "mainscene/tips/ZNGTaskTip.h"
 
 // None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
 // call to its `create`.
@@ -38,11 +46,11 @@ engine::Node* friends(int tab)
 }
 engine::Node* settingsMenu()
 {
-    return nullptr;
+    return ZSystemSetUI::create();
 }
-engine::Node* mailScreen(int /*tab*/)
+engine::Node* mailScreen(int tab)
 {
-    return nullptr;
+    return ZEmailViewContainer::create(tab);
 }
 engine::Node* chapterMap(int tab, float scroll)
 {
@@ -74,6 +82,22 @@ engine::Node* heroDetail(int64_t heroId)
 {
     return heroscreens::heroDetail(heroId);
 }
+engine::Node* shopOnTab(int /*tab*/)
+{
+    return nullptr;
+}
+engine::Node* stageList(const std::string& /*stages*/, const std::string& /*name*/)
+{
+    return nullptr;
+}
+engine::Node* heroDetailOnTab(int64_t /*heroId*/, int /*tab*/)
+{
+    return nullptr;
+}
+engine::Node* welfare(int /*tab*/)
+{
+    return nullptr;
+}
 
 ScreenKind kindOf(const engine::Node* screen)
 {
@@ -83,6 +107,10 @@ ScreenKind kindOf(const engine::Node* screen)
         return ScreenKind::HeroCenter;
     if (dynamic_cast<const ZItemShowUI*>(screen))
         return ScreenKind::Bag;
+    if (dynamic_cast<const ZEmailViewContainer*>(screen))
+        return ScreenKind::Mail;
+    if (dynamic_cast<const ZSystemSetUI*>(screen))
+        return ScreenKind::Settings;
     return screen ? ScreenKind::Other : ScreenKind::None;
 }
 
@@ -97,24 +125,27 @@ void playExitEffect(engine::Node* screen, engine::Callback<> done)
 
 void refreshShopVip(engine::Node* /*shop*/) {}
 
-engine::Node* giftIcon(engine::Callback<engine::Node*> /*onClick*/)
+engine::Node* giftIcon(engine::Callback<engine::Node*> onClick)
 {
-    return nullptr;
+    return ZFirstFlushNode::create(onClick.target() ? ZMainScene::getMainScene() : nullptr, std::move(onClick));
 }
 engine::Node* onlineRewardIcon()
 {
-    return nullptr;
+    return ZOnlineRewardsNode::create();
 }
 engine::Node* taskStrip()
 {
-    return nullptr;
+    return ZEveryTaskUI::create();
 }
 engine::Node* signInPopup()
 {
     return nullptr;
 }
 void showVip(int /*enterType*/) {}
-void showLevelUp(int /*oldLevel*/, int /*newLevel*/) {}
+void showLevelUp(int oldLevel, int newLevel)
+{
+    ZPlayerUpGrade::show(oldLevel, newLevel);
+}
 
 int guideLastStep()
 {
@@ -132,7 +163,10 @@ void guideCloseCurStep()
 {
     ZNewGuideManager::instance()->closeCurStep();
 }
-void closeTaskTip() {}
+void closeTaskTip()
+{
+    ZNGTaskTip::closeTaskTip();
+}
 
 engine::Node* toast(std::string_view text, bool red)
 {

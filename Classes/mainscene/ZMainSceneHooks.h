@@ -30,6 +30,13 @@ engine::Node* activities();
 engine::Node* rewards(int tab, float scroll);
 engine::Node* teamFormation(int team, int mode, int editState);
 engine::Node* heroDetail(int64_t heroId);
+/// The shop showing one of its tabs: 1 the shop list, 2 the mysterious shop, 3 the charge list.
+engine::Node* shopOnTab(int tab);
+/// A chapter's stage list: its stage ids as a comma list and its name.
+engine::Node* stageList(const std::string& stages, const std::string& name);
+/// The hero detail screen of a hero on one of its tabs (1 equipment, 2 skills).
+engine::Node* heroDetailOnTab(int64_t heroId, int tab);
+engine::Node* welfare(int tab);
 
 /// What kind of screen is current, for the menu's "already shown" test and the pushes that refresh one screen.
 enum class ScreenKind { None, HeroCenter, Bag, Shop, Friends, Settings, Mail, Battle, Sweep, Other };

@@ -1,6 +1,7 @@
 #include "localserver/state/NewRole.h"
 
 #include "localserver/db/Schema.h"
+#include "localserver/hub/HubStart.h"
 
 namespace localserver {
 
@@ -28,6 +29,7 @@ int64_t createRole(RoleStore& store, const NewRole& what)
 
     role.dungeons.stars.push_back({kFirstStage, 0});
     role.activities.endlessHp.push_back({hero.id, 100});
+    startHub(store.db(), role, what.nowMs, what.veteran);
     return store.create(std::move(role));
 }
 

@@ -50,6 +50,11 @@ void AndroidDevice::storePurchase(const std::string& text)
     googlePlayPurchaseJNI(text);
 }
 
+void AndroidDevice::playCgVideo()
+{
+    playCgVideoJNI();
+}
+
 void AndroidAppClient::setPreSign(const std::string& key, const std::string& value)
 {
     setPreSignJNI(key, value);

@@ -24,6 +24,7 @@ public:
     void downloadPackage(const std::string& address) override;
     std::string packageProgress() const override;
     void storePurchase(const std::string& text) override;
+    void playCgVideo() override;
 
 private:
     std::string subChannel_;

@@ -1,5 +1,6 @@
 // The developer test scenes: the physics playground steps its world and lets a finger drag a box; the animation
 // stress test cycles its three sets of six animations.
+#include "ZBattle/overlays/ZBattleEffects.h"
 #include "ZTest/ZTestBox2DScene.h"
 #include "ZTest/ZTestScene.h"
 #include "ZTest/ZTestScenes.h"
@@ -135,6 +136,22 @@ TEST_F(AnimationStress, EachStepReleasesTheFilesOfTheSetBefore)
     layer->testArmatureUpdate(0);
     EXPECT_EQ(sprites->armatureReferences(first), 1) << "only the cache's spare instance is left";
     EXPECT_EQ(sprites->armatureReferences("ha/ha085_stand.ExportJson"), 2);
+}
+class TestButton : public ToolkitTest {};
+
+TEST_F(TestButton, PlaysTheCutInOnTheSenderUntilItRemovesItself)
+{
+    auto* layer = ZTestScene::create();
+    scene->addChild(layer);
+    auto* sender = engine::Node::create();
+    scene->addChild(sender);
+    layer->testButtonCallBack(sender);
+    ASSERT_EQ(sender->childCount(), 1u);
+    EXPECT_NE(dynamic_cast<ZBEBiSha*>(sender->children().front().get()), nullptr);
+    app.stepSeconds(1);
+    EXPECT_EQ(sender->childCount(), 1u) << "the cut-in holds for two seconds";
+    app.stepSeconds(3);
+    EXPECT_EQ(sender->childCount(), 0u);
 }
 
 }

@@ -1,6 +1,7 @@
 // The login screen: its server line, the start button's refusals, the route that each channel signs in by, and the
 // server list's choices.
 #include "ZData/net/ZNetManager.h"
+#include "ZUtility/dialogs/overlays/ZTouchEffectNode.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "engine/scene/Director.h"
 #include "login/ZLoginLinks.h"
@@ -204,4 +205,36 @@ TEST_F(LoginScreenTest, TheServerListIsAskedForEveryThirtySeconds)
     EXPECT_EQ(services.serverListRequests[0], (std::pair<int32_t, int64_t>{0, 0}));
 }
 
+}
+
+TEST(LoginScreenEntry, OnlyTheUcChannelWithoutALoginOpensItsScreenAndTheSceneCatchesTouches)
+{
+    struct Case {
+        const char* channel;
+        const char* sub;
+        bool loggedIn;
+        size_t screens;
+    };
+    const Case cases[] = {
+        {"000000", "uc", false, 1},
+        {"000000", "uc", true, 0},
+        {"000000", "XianZai", false, 0},
+        {"123456", "uc", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.channel) + " " + c.sub + (c.loggedIn ? " logged in" : ""));
+        login_test::StandInLogin services;
+        services.versionState = Links::kVersionValid;
+        services.resState = Links::kResUpToDate;
+        services.channelId = c.channel;
+        services.subChannel = c.sub;
+        services.channelLoggedIn = c.loggedIn;
+        support::Player player("login");
+        player.wait(4.1);
+        ASSERT_NE(shownLayer<ZLoginUI>(), nullptr);
+        ASSERT_EQ(services.channelLogins.size(), c.screens);
+        if (c.screens)
+            EXPECT_EQ(services.channelLogins[0], ZStartRoute::UCLoginScreen);
+        EXPECT_NE(engine::Director::instance().runningScene()->getChildByTag(ZTouchEffectNode::kTag), nullptr);
+    }
 }

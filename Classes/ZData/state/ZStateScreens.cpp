@@ -1,12 +1,15 @@
 #include "ZData/state/ZStateScreens.h"
 
 #include "login/sdk/ZAnySdkManager.h"
+#include "hero/center/ZHeroCenterContainer.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
+#include "mainscene/mail/ZEmailViewContainer.h"
 #include "mainscene/menu/ZMenuBtn.h"
+#include "mainscene/task/ZEveryTaskUI.h"
 
-// The shop, the welfare centre, the activity list, the mail screen, the hero centre and the daily-task strip are not
-// part of the game yet, so there is nothing of theirs to refresh.
+// The shop, the welfare centre and the activity list are not part of the game yet, so there is nothing of theirs to
+// refresh.
 
 namespace zscreens {
 
@@ -39,13 +42,23 @@ void reportPlayerLevel()
 
 void refreshChargePage() {}
 
-void refreshDailyTasks() {}
+void refreshDailyTasks()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (auto* strip = main ? dynamic_cast<ZEveryTaskUI*>(main->everyTaskUI()) : nullptr)
+        strip->initTaskInfo();
+}
 
 void refreshWelfareButtons() {}
 
 void refreshActivityList() {}
 
-void refreshMailList() {}
+void refreshMailList()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (auto* mail = main ? dynamic_cast<ZEmailViewContainer*>(main->curShowNode()) : nullptr)
+        mail->refreshEamilList();
+}
 
 void refreshMailRedPoints()
 {
@@ -59,6 +72,11 @@ void refreshMailRedPoints()
 
 void refreshMysteriousShop() {}
 
-void refreshSoulStoneShop() {}
+void refreshSoulStoneShop()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (auto* centre = main ? dynamic_cast<ZHeroCenterContainer*>(main->curShowNode()) : nullptr)
+        centre->refreshSoulStoneShop();
+}
 
 }

@@ -7,6 +7,7 @@
 #include "ZData/tables/ZStaticTableManager.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/overlays/ZTouchEffectNode.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
@@ -74,6 +75,7 @@ engine::Scene* ZLoginSelectHero::scene()
         layer->setPosition({utility->designWidth / 2, utility->designHeight / 2});
         scene->addChild(layer, kZ, kTag);
     }
+    ZTouchEffectNode::addTouchEffect(scene);
     return scene;
 }
 

@@ -4,6 +4,7 @@
 #include "ZData/net/ZNetManager.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/overlays/ZTouchEffectNode.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
@@ -74,6 +75,7 @@ engine::Scene* ZLoginUI::scene()
         layer->setPosition({utility->designWidth / 2, utility->designHeight / 2});
         scene->addChild(layer, kZ, kTag);
     }
+    ZTouchEffectNode::addTouchEffect(scene);
     return scene;
 }
 
@@ -141,6 +143,7 @@ void ZLoginUI::addServerButton()
 
 void ZLoginUI::onEnter()
 {
+    openChannelOnEnter();
     schedule(&ZLoginUI::requestServerListInfoUpdate, kRefreshSeconds);
     if (ZUtility::instance()->musicOn)
         engine::audio::playMusic("music/background_home.mp3", true);
@@ -154,6 +157,16 @@ void ZLoginUI::onEnter()
         switchUser_ = false;
         ZLoginLinks::openFrameworkLogin();
     }
+}
+
+void ZLoginUI::openChannelOnEnter()
+{
+    if (ZLoginLinks::channelId() != "000000")
+        return;
+    // The UC channel signs in through its own screen, which opens with ours unless it already has a login. The
+    // channel facade of the other sub channels is made when it is first asked.
+    if (ZLoginLinks::subChannel() == "uc" && !ZLoginLinks::channelLoggedIn())
+        ZLoginLinks::channelLogin(ZStartRoute::UCLoginScreen, nullptr);
 }
 
 void ZLoginUI::onExit()

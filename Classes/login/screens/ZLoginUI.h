@@ -62,6 +62,8 @@ private:
     void addAccountButton();
     void addServerButton();
     void addLogoAnimation();
+    /// The channel's own login screen, where the channel settings ask for one on entering.
+    void openChannelOnEnter();
     void signIn();
     void showText(const std::string& text, engine::Color colour = engine::kWhite);
     void rememberLogin();

@@ -2,7 +2,7 @@
 
 #include "ZData/net/ZLinkScreens.h"
 #include "ZUtility/ZUtility.h"
-#include "engine/render/ProgressBar.h"
+#include "ZUtility/bars/ZScrollBarBase.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "login/ZLoginLinks.h"
@@ -64,7 +64,7 @@ void ZDownLoadScene::update(float /*dt*/)
         const float progress =
             totalSize_ > 0 ? 1.0f - static_cast<float>(Links::bytesLeft()) / static_cast<float>(totalSize_) : 0;
         if (progressBar_)
-            progressBar_->setPercentage(progress * 100);
+            progressBar_->percentValue(progress);
         progressLabel_->setString(downloadProgressText(progress));
         return;
     }

@@ -2,9 +2,9 @@
 
 #include "ZData/net/ZLinkScreens.h"
 #include "ZUtility/ZUtility.h"
+#include "ZUtility/bars/ZScrollBarBase.h"
 #include "ZUtility/ui/ZText.h"
 #include "engine/core/Log.h"
-#include "engine/render/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "login/ZLoginLinks.h"
 
@@ -56,7 +56,7 @@ void ZGamePackUpdate::updateTime(float /*dt*/)
     const float fraction = std::clamp(std::strtof(Links::downloadFraction().c_str(), nullptr), 0.0f, 1.0f);
     engine::log("package download at {:f}", fraction);
     if (progressBar_)
-        progressBar_->setPercentage(fraction * 100);
+        progressBar_->percentValue(fraction, true);
     progressLabel_->setString(ui::format("(%2.0f%%)", static_cast<double>(fraction * 100)));
 }
 

@@ -2,11 +2,11 @@
 
 #include "ZData/net/ZLinkScreens.h"
 #include "ZUtility/ZUtility.h"
+#include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
 #include "engine/core/Utf8.h"
-#include "engine/render/ProgressBar.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "login/ZLoginLinks.h"
@@ -58,16 +58,9 @@ bool ZUpdateScene::initLayer()
         cover->setPosition({0, 0});
     ui::addSprite(*this, kLogo, "luLogo.png", ui::Fit::Stretch);
     progressLabel_ = ui::addLabel(*this, kProgressText, ui::text("zzjzzyqsh"), {.size = 22});
-    ui::addSprite(*this, kProgressBar, "luBarTrack.png", ui::Fit::Stretch);
-    if (auto* fill = ZSpriteManager::instance()->spriteFromPlistFile("luBarFill.png")) {
-        progressBar_ = engine::ProgressBar::create(fill);
-        progressBar_->setPercentage(0);
+    progressBar_ = ZScrollBarManager::instance()->createScrollBar(ZScrollBarManager::Update, 0, ui::size(kProgressBar));
+    if (progressBar_) {
         ui::place(*progressBar_, kProgressBar);
-        const auto own = fill->contentSize();
-        if (own.width > 0 && own.height > 0) {
-            progressBar_->setScaleX(ui::size(kProgressBar).width / own.width);
-            progressBar_->setScaleY(ui::size(kProgressBar).height / own.height);
-        }
         addChild(progressBar_);
     }
     ZUtility::instance()->addScreenSideSprite(this, 94, 94);

@@ -9,8 +9,8 @@
 
 namespace engine {
 class Label;
-class ProgressBar;
 }
+class ZScrollBarBase;
 
 /// The question's text for a download of `totalBytes`: kilobytes up to 1 MB, whole megabytes above, from a display
 /// text that takes one floating value and is cut to 99 bytes at a character boundary.
@@ -20,7 +20,7 @@ std::string downloadProgressText(float progress);
 
 class ZUpdateScene : public engine::Layer {
 public:
-    engine::ProgressBar* progressBar() const { return progressBar_; }
+    ZScrollBarBase* progressBar() const { return progressBar_; }
     engine::Label* progressLabel() const { return progressLabel_; }
     int64_t totalSize() const { return totalSize_; }
     bool questionShown() const { return questionShown_; }
@@ -38,7 +38,7 @@ protected:
     void showQuestion(int64_t totalBytes);
     void showError(const char* key, void (ZUpdateScene::*onOk)(engine::Node*));
 
-    engine::ProgressBar* progressBar_ = nullptr;
+    ZScrollBarBase* progressBar_ = nullptr;
     int64_t totalSize_ = 0;
     engine::Label* progressLabel_ = nullptr;
     bool errorShown_ = false;

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr const char* kSheet = "pic/heroUI.plist";
+constexpr const char* kArenaSheet = "pic/arenaUI.plist";
 constexpr ElementId kBackground{113001};
 constexpr ElementId kLevelCaption{113002};
 constexpr ElementId kLevelPlate{113003};
@@ -98,6 +99,8 @@ void ZMainHeroInf::build()
 {
     removeAllChildren(true);
     ZSpriteManager::instance()->addPlistFile(kSheet, false);
+    // The arena grade badge comes from the arena's sheet.
+    ZSpriteManager::instance()->addPlistFile(kArenaSheet, false);
     buildProfile();
     buildVip();
     buildPurse();
@@ -150,10 +153,11 @@ void ZMainHeroInf::buildVip()
     }
     // The badge's sparkle stands on the badge. The pack may leave it out; the badge reads the same without it.
     if (engine::files::find("ea/VIP.ExportJson")) {
-        vipArmature_ = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(kVipArmature, 1, engine::kWhite);
-        if (vipArmature_) {
-            ui::place(*vipArmature_, kVipButton);
-            addChild(vipArmature_);
+        if (auto* sparkle = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(kVipArmature, 1, engine::kWhite)) {
+            vipArmature_ = sparkle;
+            ui::place(*sparkle, kVipButton);
+            addChild(sparkle);
+            sparkle->animation().play("VIP");
         }
     }
 }

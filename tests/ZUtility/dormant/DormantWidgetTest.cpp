@@ -1,5 +1,6 @@
 // The widgets that no screen creates yet: click regions, the reward that flies to its counter, the rising "miss", the
-// text field, the chat log and bubble, and the local time snapshot.
+// text field, the chat log and bubble, the local time snapshot and the video bridge.
+#include "ZUtility/dormant/VideoPlatform.h"
 #include "ZUtility/dormant/ZChatBox.h"
 #include "ZUtility/dormant/ZChatNode.h"
 #include "ZUtility/dormant/ZGetSysTime.h"
@@ -8,6 +9,7 @@
 #include "ZUtility/dormant/ZTextField.h"
 #include "ZUtility/dormant/ZTouchClick.h"
 #include "engine/input/TextInput.h"
+#include "platform/Device.h"
 #include "tests/ZUtility/ToolkitFixture.h"
 #include "tests/ZUtility/lists/ListFixture.h"
 
@@ -153,6 +155,29 @@ TEST_F(DormantWidgets, TheTimeSnapshotReadsTheLocalClock)
     EXPECT_EQ(now->getHourAndMinTime(), "09:05");
     EXPECT_EQ(now->getYearAndMonthTime(), "2026-1-31");
     EXPECT_EQ(now->second, 0);
+}
+
+TEST_F(DormantWidgets, TheVideoBridgeAsksTheDeviceToPlayItsOneVideo)
+{
+    struct VideoDevice : platform::Device {
+        std::string subChannel() const override { return "uc"; }
+        std::string deviceType() const override { return {}; }
+        std::string deviceUID() const override { return {}; }
+        std::string deviceName() const override { return {}; }
+        std::string systemInfo() const override { return {}; }
+        void openURL(const std::string& /*address*/) override {}
+        void playCgVideo() override { ++*plays; }
+        int* plays = nullptr;
+    };
+    int plays = 0;
+    auto device = std::make_unique<VideoDevice>();
+    device->plays = &plays;
+    platform::setDevice(std::move(device));
+    const size_t children = scene->children().size();
+    VideoPlatform::playVideo("cg/opening.mp4", scene);
+    platform::setDevice(nullptr);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(scene->children().size(), children) << "nothing is put on the layer";
 }
 
 }

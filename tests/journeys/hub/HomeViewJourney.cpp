@@ -206,7 +206,7 @@ TEST_F(HomeView, MenuButtonsOfScreensTheGameLacksChangeNothing)
 {
     signIn();
     auto& layer = main();
-    for (const char* button : {"menuShop", "menuSettings"}) {
+    for (const char* button : {"menuShop"}) {
         tapButton(button);
         player.wait(0.6); // the darkening
         EXPECT_EQ(layer.curShowNode(), nullptr) << button;

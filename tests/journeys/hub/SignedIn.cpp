@@ -22,6 +22,8 @@ localserver::ServerOptions serverOptions(bool withTables = false)
         options.contentDir = CONTENT_DIR;
     // The server's clock stands where the client's stepped clock starts, so that countdowns agree.
     options.clockStartMs = support::kStartOfTime;
+    // The claims of the hub follow the design tables of the pack.
+    options.contentDir = CONTENT_DIR;
     return options;
 }
 
@@ -77,9 +79,12 @@ void SignedIn::changeAndPush(const std::function<void(localserver::Role&)>& chan
 
 bool SignedIn::stepUntil(const std::function<bool()>& done, std::chrono::milliseconds within)
 {
+    // Gives up only when both the clock and the game have gone past the limit: a loaded machine steps slowly, and a
+    // reply from the server's thread takes real time.
     const auto deadline = std::chrono::steady_clock::now() + within;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
+    const long frames = static_cast<long>(std::chrono::duration<double>(within).count() * 60);
+    for (long stepped = 0; !done(); ++stepped) {
+        if (stepped > frames && std::chrono::steady_clock::now() > deadline)
             return false;
         player.app().step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

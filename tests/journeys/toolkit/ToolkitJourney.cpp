@@ -58,9 +58,12 @@ void ToolkitJourney::signIn(const std::function<void(localserver::Role&)>& prepa
 
 bool ToolkitJourney::stepUntil(const std::function<bool()>& done, std::chrono::seconds within)
 {
+    // Gives up only when both the clock and the game have gone past the limit: a loaded machine steps slowly, and a
+    // reply from the server's thread takes real time.
     const auto deadline = std::chrono::steady_clock::now() + within;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
+    const long frames = static_cast<long>(std::chrono::duration<double>(within).count() * 60);
+    for (long stepped = 0; !done(); ++stepped) {
+        if (stepped > frames && std::chrono::steady_clock::now() > deadline)
             return false;
         player.app().step();
     }

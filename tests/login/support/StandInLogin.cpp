@@ -71,6 +71,8 @@ StandInLogin::StandInLogin()
     hooks.channelId = [this] { return channelId; };
     hooks.subChannel = [this] { return subChannel; };
     hooks.openMainScene = [this] { ++mainScenes; };
+    hooks.channelLoggedIn = [this] { return channelLoggedIn; };
+    hooks.channelLogin = [this](ZStartRoute route, ZLoginLinks::LoginDone) { channelLogins.push_back(route); };
     ZLoginLinks::setHooks(hooks);
     // The game plugs its own services in when it launches; a player launched after this stand-in gets it back.
     support::Player::afterLaunch([hooks] { ZLoginLinks::setHooks(hooks); });

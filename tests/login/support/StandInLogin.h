@@ -40,6 +40,9 @@ struct StandInLogin {
     int passwordChanges = 0;
     int logins = 0;
     int mainScenes = 0;
+    bool channelLoggedIn = false;
+    /// Every channel sign-in or channel login screen asked for.
+    std::vector<ZStartRoute> channelLogins;
 
     StandInLogin();
     ~StandInLogin();
