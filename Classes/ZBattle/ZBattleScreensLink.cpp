@@ -5,8 +5,15 @@
 #include "hero/center/ZHeroCenterContainer.h"
 #include "mainscene/ZMainSceneHooks.h"
 #include "mainscene/guide/ZNewGuideManager.h"
+#include "mainscene/tips/ZNGOpenModulePrompt.h"
+#include "mainscene/tips/ZNGTaskTip.h"
 
 namespace battle {
+namespace {
+
+constexpr int kDailyTaskTip = 3;
+
+}
 
 void installScreens()
 {
@@ -39,6 +46,9 @@ void installExits()
     ZBattleExits::Hooks hooks;
     hooks.heroCenter = [] { return ZHeroCenterContainer::create(0); };
     hooks.levelUp = [](int oldLevel, int newLevel) { mainhooks::showLevelUp(oldLevel, newLevel); };
+    hooks.moduleOpened = [](int key) { ZNGOpenModulePrompt::show(key); };
+    // The daily task with its reward waiting is pointed at by the task tip of the home view's task strip.
+    hooks.taskTip = [](int /*task*/) { ZNGTaskTip::show(kDailyTaskTip); };
     ZBattleExits::setHooks(std::move(hooks));
 }
 
