@@ -292,6 +292,11 @@ void Server::setPurchaseMultiplier(std::optional<int32_t> multiplier)
     running_->run([&] { running_->core().purchaseMultiplier = multiplier; });
 }
 
+void Server::setDrawRoll(std::function<uint32_t(uint32_t)> roll)
+{
+    running_->run([&] { running_->core().drawRoll = std::move(roll); });
+}
+
 bool Server::setPurchaseDoubleEvent(int64_t accountId, bool on)
 {
     if (!changeRole(accountId, [on](Role& role) { role.rewards.doubles[RewardState::kPurchaseDoubles] = on ? 1 : 0; }))

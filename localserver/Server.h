@@ -101,6 +101,8 @@ public:
     /// Every quick purchase from now on grants this multiple of its amount (the client celebrates 2, 3 and 10);
     /// nothing gives the usual luck back. Throws for a multiple below 1.
     void setPurchaseMultiplier(std::optional<int32_t> multiplier);
+    /// Fixes the treasure draw's and the shop stock's dice; an empty function gives luck back.
+    void setDrawRoll(std::function<uint32_t(uint32_t)> roll);
     /// Starts or ends the double event of the quick purchases for the account's role (one flag covers stamina, gold
     /// and energy) and pushes the events to its connections; false when the account has no role.
     bool setPurchaseDoubleEvent(int64_t accountId, bool on);

@@ -12,6 +12,7 @@
 #include "hero/detail/ZHeroDetailInfo.h"
 #include "hero/iteminfo/ZItemInfo.h"
 #include "mainscene/ZMainScene.h"
+#include "shop/treasure/ZSVFTCHeroShowArmature.h"
 
 namespace {
 
@@ -94,9 +95,17 @@ void openItemInfo(int recruitKey)
         scene->addChild(panel, 0);
 }
 
-// The reveal overlay belongs to the hero draws of the shop; until it is part of the game the rebuilt list shows the
-// new hero.
-void showRecruitReveal(int /*heroCode*/, int /*grade*/, int /*star*/) {}
+// The hero draws' reveal overlay, owned by no draw: closing it resumes nothing.
+void showRecruitReveal(int heroCode, int grade, int star)
+{
+    auto* reveal = ZSVFTCHeroShowArmature::create(heroCode, grade, star, "", ZSVFTCHeroShowArmature::DrawContainer);
+    auto& director = engine::Director::instance();
+    auto* scene = director.runningScene();
+    if (!reveal || !scene)
+        return;
+    reveal->setPosition(director.winSizeInPixels().center());
+    scene->addChild(reveal, 100);
+}
 
 // The growth screens are not part of the game yet; their buttons leave the detail screen as it is.
 void openGrowthScreen(Growth /*screen*/, int64_t /*heroId*/) {}

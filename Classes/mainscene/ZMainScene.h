@@ -63,6 +63,8 @@ public:
     void setViewVisiableState(HomeWidgets widgets);
     /// Whether the home view shows: the big buttons are there.
     bool isHomeView() const;
+    /// Resumes the new-player guide where the last finished step left it; the sign-in popup calls it after a claim.
+    void continueGuide();
 
     ZMainHeroInf* mainHeroInf() const { return mainHeroInf_; }
     ZMainTeamInf* mainTeamInf() const { return mainTeamInf_; }
@@ -119,7 +121,6 @@ protected:
 
 private:
     void init();
-    void continueGuide();
     void updateHomeIcons(bool shown);
     void onBaojiEvent(engine::Armature* armature, int multiplier, engine::MovementEvent event);
     void dropBaoji(int multiplier);

@@ -1,5 +1,7 @@
 #include "mainscene/ZMainSceneHooks.h"
 
+#include "ZArena/ZArenaContainer.h"
+#include "ZArena/ZArenaRace.h"
 #include "ZData/net/ZLinkScreens.h"
 #include "ZData/net/ZNetManager.h"
 #include "ZFB/ZFBPointUI.h"
@@ -7,6 +9,7 @@
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "activity/ZActivityContainer.h"
 #include "explore/ZExploreContainer.h"
 #include "friend/ZFriendView.h"
 #include "hero/ZHeroScreens.h"
@@ -22,9 +25,14 @@
 #include "mainscene/settings/ZSystemSetUI.h"
 #include "mainscene/task/ZEveryTaskUI.h"
 #include "mainscene/tips/ZNGTaskTip.h"
+#include "shop/rewards/ZRewardUI.h"
+#include "shop/signin/ZSignInReward.h"
+#include "shop/view/ZShopView.h"
+#include "shop/vip/ZVipDescribe.h"
+#include "shop/welfare/ZWefareContainer.h"
 
-// None of the screens below is part of the game yet. A screen's change replaces the body of its function with the
-// call to its `create`.
+// The screens below that are not part of the game yet give null. A screen's change replaces the body of its function
+// with the call to its `create`.
 
 namespace mainhooks {
 
@@ -38,7 +46,7 @@ engine::Node* bag(int tab)
 }
 engine::Node* shop()
 {
-    return nullptr;
+    return ZShopView::create();
 }
 engine::Node* friends(int tab)
 {
@@ -58,9 +66,9 @@ engine::Node* chapterMap(int tab, float scroll)
     map->createInitAll();
     return map;
 }
-engine::Node* arena(int /*tab*/)
+engine::Node* arena(int tab)
 {
-    return nullptr;
+    return ZArenaContainer::create(tab);
 }
 engine::Node* exploration(int tab)
 {
@@ -68,11 +76,13 @@ engine::Node* exploration(int tab)
 }
 engine::Node* activities()
 {
-    return nullptr;
+    return ZActivityContainer::create();
 }
-engine::Node* rewards(int /*tab*/, float /*scroll*/)
+engine::Node* rewards(int tab, float scroll)
 {
-    return nullptr;
+    auto* screen = ZRewardUI::create(tab, scroll);
+    screen->createInitAll();
+    return screen;
 }
 engine::Node* teamFormation(int team, int mode, int editState)
 {
@@ -82,9 +92,12 @@ engine::Node* heroDetail(int64_t heroId)
 {
     return heroscreens::heroDetail(heroId);
 }
-engine::Node* shopOnTab(int /*tab*/)
+engine::Node* shopOnTab(int tab)
 {
-    return nullptr;
+    auto* shop = ZShopView::create();
+    if (tab >= ZShopView::FindTreasure && tab <= ZShopView::Charge)
+        shop->setStartTab(static_cast<ZShopView::EZSVTagType>(tab));
+    return shop;
 }
 engine::Node* stageList(const std::string& /*stages*/, const std::string& /*name*/)
 {
@@ -94,13 +107,15 @@ engine::Node* heroDetailOnTab(int64_t /*heroId*/, int /*tab*/)
 {
     return nullptr;
 }
-engine::Node* welfare(int /*tab*/)
+engine::Node* welfare(int tab)
 {
-    return nullptr;
+    return ZWefareContainer::create(tab);
 }
 
 ScreenKind kindOf(const engine::Node* screen)
 {
+    if (dynamic_cast<const ZShopView*>(screen))
+        return ScreenKind::Shop;
     if (dynamic_cast<const ZFriendView*>(screen))
         return ScreenKind::Friends;
     if (dynamic_cast<const ZHeroCenterContainer*>(screen))
@@ -116,6 +131,10 @@ ScreenKind kindOf(const engine::Node* screen)
 
 void playExitEffect(engine::Node* screen, engine::Callback<> done)
 {
+    if (auto* shop = dynamic_cast<ZShopView*>(screen)) {
+        shop->playShopViewExitEffect({shop, [done](engine::Node*) { done(); }});
+        return;
+    }
     if (auto* friends = dynamic_cast<ZFriendView*>(screen)) {
         friends->playFriendViewExitEffect(std::move(done));
         return;
@@ -123,7 +142,11 @@ void playExitEffect(engine::Node* screen, engine::Callback<> done)
     done();
 }
 
-void refreshShopVip(engine::Node* /*shop*/) {}
+void refreshShopVip(engine::Node* shop)
+{
+    if (auto* view = dynamic_cast<ZShopView*>(shop))
+        view->refreshVipShowInfo();
+}
 
 engine::Node* giftIcon(engine::Callback<engine::Node*> onClick)
 {
@@ -139,9 +162,12 @@ engine::Node* taskStrip()
 }
 engine::Node* signInPopup()
 {
-    return nullptr;
+    return ZSignInReward::create();
 }
-void showVip(int /*enterType*/) {}
+void showVip(int enterType)
+{
+    ZVipDescribe::show(enterType);
+}
 void showLevelUp(int oldLevel, int newLevel)
 {
     ZPlayerUpGrade::show(oldLevel, newLevel);
@@ -230,9 +256,11 @@ std::string subChannel()
 void exitThroughChannel() {}
 void reportUserInfo() {}
 
-std::string arenaGradePicture(double /*score*/)
+std::string arenaGradePicture(double score)
 {
-    return {};
+    // The home view has not loaded the arena's sheet.
+    const std::string lit = ZArenaRaceContainer::queryGridLitImgFromTable(static_cast<float>(score));
+    return lit.empty() ? lit : "pic/arenaUI.plist," + lit;
 }
 
 }

@@ -69,6 +69,8 @@ public:
     std::set<MessageId> holds;
     /// The critical multiplier of every quick purchase while set; otherwise luck decides.
     std::optional<int32_t> purchaseMultiplier;
+    /// While set, the dice of the treasure draw and the shop's stock: a number below its bound.
+    std::function<uint32_t(uint32_t)> drawRoll;
     /// Called for every request that arrives, with its body, before it is handled.
     std::function<void(MessageId, std::string_view)> onRequest;
 

@@ -5,6 +5,7 @@
 #include "localserver/core/Core.h"
 #include "localserver/handlers/Handler.h"
 #include "localserver/pushes/Push.h"
+#include "localserver/shop/Tasks.h"
 
 #include <algorithm>
 #include <limits>
@@ -135,6 +136,7 @@ void quickBuy(Request& request)
     role.profile.diamonds -= offer.price;
     grant(role.profile, good, int64_t{offer.amount} * multiplier);
     countPurchase(role.shops, good);
+    const bool taskMoved = good == kGold && progressTask(role, kBuyGoldTask, kBuyGoldTaskTarget);
 
     // The reply refreshes red points and runs the caller's callback, which read the totals and the counts: both
     // must be in before it.
@@ -142,6 +144,8 @@ void quickBuy(Request& request)
     if (good == kStamina)
         request.push(push::kStamina);
     request.push(push::kTreasureDraw);
+    if (taskMoved)
+        request.push(push::kDailyTasks);
     ZByteBuffer payload;
     payload.writeInt(multiplier);
     request.reply(payload.bytes());

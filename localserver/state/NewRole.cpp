@@ -2,6 +2,8 @@
 
 #include "localserver/db/Schema.h"
 #include "localserver/hub/HubStart.h"
+#include "localserver/shop/ShopStock.h"
+#include "localserver/shop/Welfare.h"
 
 namespace localserver {
 
@@ -29,7 +31,14 @@ int64_t createRole(RoleStore& store, const NewRole& what)
 
     role.dungeons.stars.push_back({kFirstStage, 0});
     role.activities.endlessHp.push_back({hero.id, 100});
+    // Five free gold draws a day; the first diamond draw is free at once. A new player's mysterious shop opens at a
+    // later level and is stocked by its first refresh; a seasoned player finds it stocked.
+    role.shops.freeDraws = 5;
+    role.shops.freeDrawLimit = 5;
+    if (what.veteran)
+        shop::stockMysteriousShop(role, shop::secureRoll());
     startHub(store.db(), role, what.nowMs, what.veteran);
+    shop::startWelfare(role, what.nowMs);
     return store.create(std::move(role));
 }
 

@@ -252,7 +252,8 @@ struct RewardState {
 /// An entry of a welfare block. Per block: sign-in (id = day, value1 VIP level of the double reward, value2
 /// reward kind, value3 reward id, value4 amount); gambling (id = stage, value1 cost, value2, value3); level gifts,
 /// growth fund, seven-day and limited-time gifts (id, value1 received state, value2 required level, picture number
-/// or threshold, rewards); hero draw (id, value1 hero code, text1 card frame, text2 hero frame, value2 stars).
+/// or threshold, rewards); hero draw (id, value1 hero code, text1 card frame, text2 hero frame, value2 stars; the first
+/// row's value3 counts the player's draws, for the ranking).
 struct WelfareEntry {
     int32_t id = 0;
     int32_t value1 = 0;

@@ -203,6 +203,7 @@ TEST_F(PushBytes, WelfareHasEightPagesWithAbsoluteEndTimes)
 {
     const int64_t drawEnd = kNow + 3 * 24 * 3600 * 1000LL;
     const auto frames = loginAfter([&](Role& role) {
+        role.welfare = localserver::Welfare{};
         auto& signIn = role.welfare.page(WelfarePage::SignIn);
         signIn.open = 1;
         signIn.hot = 1;

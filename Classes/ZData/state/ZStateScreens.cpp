@@ -1,15 +1,16 @@
 #include "ZData/state/ZStateScreens.h"
 
-#include "login/sdk/ZAnySdkManager.h"
+#include "activity/ZActivityContainer.h"
 #include "hero/center/ZHeroCenterContainer.h"
+#include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
 #include "mainscene/mail/ZEmailViewContainer.h"
 #include "mainscene/menu/ZMenuBtn.h"
 #include "mainscene/task/ZEveryTaskUI.h"
-
-// The shop, the welfare centre and the activity list are not part of the game yet, so there is nothing of theirs to
-// refresh.
+#include "shop/rewards/ZRewardUI.h"
+#include "shop/view/ZShopView.h"
+#include "shop/welfare/ZWefareContainer.h"
 
 namespace zscreens {
 
@@ -40,18 +41,45 @@ void reportPlayerLevel()
         sdk->countUserLev();
 }
 
-void refreshChargePage() {}
+namespace {
+
+ZShopView* shownShop(ZShopView::EZSVTagType tab)
+{
+    auto* main = ZMainScene::getMainScene();
+    auto* shop = main ? dynamic_cast<ZShopView*>(main->curShowNode()) : nullptr;
+    return shop && shop->currentTab() == tab ? shop : nullptr;
+}
+
+}
+
+void refreshChargePage()
+{
+    if (auto* shop = shownShop(ZShopView::Charge))
+        shop->refreshChargeInfo();
+}
 
 void refreshDailyTasks()
 {
     auto* main = ZMainScene::getMainScene();
+    if (auto* rewards = main ? dynamic_cast<ZRewardUI*>(main->curShowNode()) : nullptr)
+        rewards->createInit2();
     if (auto* strip = main ? dynamic_cast<ZEveryTaskUI*>(main->everyTaskUI()) : nullptr)
         strip->initTaskInfo();
 }
 
-void refreshWelfareButtons() {}
+void refreshWelfareButtons()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (auto* welfare = main ? dynamic_cast<ZWefareContainer*>(main->curShowNode()) : nullptr)
+        welfare->refreshButtonMondule(nullptr);
+}
 
-void refreshActivityList() {}
+void refreshActivityList()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (auto* screen = main ? dynamic_cast<ZActivityContainer*>(main->curShowNode()) : nullptr)
+        screen->createActivityList();
+}
 
 void refreshMailList()
 {
@@ -70,7 +98,11 @@ void refreshMailRedPoints()
         main->menuBtn()->refreshRedInfo();
 }
 
-void refreshMysteriousShop() {}
+void refreshMysteriousShop()
+{
+    if (auto* shop = shownShop(ZShopView::Mysterious))
+        shop->refreshMysteriousShop();
+}
 
 void refreshSoulStoneShop()
 {

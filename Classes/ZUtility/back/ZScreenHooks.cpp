@@ -1,5 +1,7 @@
 #include "ZUtility/back/ZScreenHooks.h"
 
+#include "ZArena/ZArenaBattleFormation.h"
+#include "ZArena/ZArenaContainer.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZFB/ZFBChooseUI.h"
@@ -8,6 +10,9 @@
 #include "ZFB/ZStartBattleUI.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "activity/ZActivityContainer.h"
+#include "activity/ZEndlessChallenge.h"
+#include "activity/ZShiKongLieHen.h"
 #include "engine/scene/Scene.h"
 #include "explore/ZExploreContainer.h"
 #include "friend/ZFriendView.h"
@@ -18,6 +23,10 @@
 #include "hero/detail/ZHeroDetailInfo.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
+#include "shop/rewards/ZRewardUI.h"
+#include "shop/treasure/ZSVFindTreasure.h"
+#include "shop/view/ZShopView.h"
+#include "shop/vip/ZVipDescribe.h"
 
 namespace {
 
@@ -122,6 +131,39 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
     addDungeonScreens(hooks.screens);
     hooks.closeWait = [] { ZWaitUI::closeWait(); };
     auto& screens = hooks.screens;
+    screens.arena = [](int tab) { return Screen(ZArenaContainer::create(tab)); };
+    screens.arenaFormation = [](int64_t enemyId) { return Screen(ZArenaBattelFormation::create(enemyId)); };
+    screens.activities = [] { return Screen(ZActivityContainer::create()); };
+    screens.endlessChallenge = [] { return Screen(ZEndlessChallenge::create()); };
+    screens.spaceRift = [] { return Screen(ZShiKongLieHen::createShiKongLieHen()); };
+    screens.shop = []() -> Screen { return ZShopView::create(); };
+    screens.shopTab = [](engine::Node& shop, int tab) {
+        if (auto* view = dynamic_cast<ZShopView*>(&shop))
+            view->showTagIndex(static_cast<ZShopView::EZSVTagType>(tab));
+    };
+    screens.showVip = [](int enterType) { ZVipDescribe::show(enterType); };
+    screens.rewards = [](int tab, float scroll) -> Screen { return ZRewardUI::create(tab, scroll); };
+    screens.rewardsStage = [](engine::Node& screen, int step) {
+        auto* rewards = dynamic_cast<ZRewardUI*>(&screen);
+        if (!rewards)
+            return;
+        if (step == 0)
+            rewards->createInitAll();
+        else if (step == 1)
+            rewards->createInit1();
+        else if (step == 2)
+            rewards->createInit2();
+    };
+    screens.shopTreasureButton = [](engine::Node& shop, int button) {
+        auto* view = dynamic_cast<ZShopView*>(&shop);
+        auto* page = view ? view->findTreasurePage() : nullptr;
+        if (!page)
+            return;
+        if (button == 0)
+            page->leftButtonCallBack(nullptr);
+        else
+            page->rightButtonCallBack(nullptr);
+    };
     screens.heroCenter = [](int tab) { return Screen(ZHeroCenterContainer::create(tab)); };
     screens.bag = [](int tab) { return Screen(heroscreens::bag(tab)); };
     screens.itemPrompt = [](int item, int kind) {

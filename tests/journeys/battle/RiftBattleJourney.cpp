@@ -91,10 +91,13 @@ TEST_F(RiftBattle, AResultCutOffByALostLinkIsSentAgainAfterTheRelogin)
     EXPECT_EQ(result->damageTotal, ZBattleManager::instance()->allHurtValue);
     EXPECT_EQ(result->damageTotal, result->playerRowTotal());
     EXPECT_EQ(main().reConnectTarget(), nullptr) << "the battle still waits for a re-login";
-    // Without the space rift's own popup in the game, the answer takes the player home.
-    ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() == nullptr; }, std::chrono::seconds(20)))
+    // The answer brings the space rift's result popup.
+    ASSERT_TRUE(
+        stepUntil([] { return ZBattleLayer::current() == nullptr || ZBattleLayer::current()->riftResultNode(); },
+                  std::chrono::seconds(20)))
         << "the answer to the result sent again never came";
-    EXPECT_TRUE(main().isHomeView());
+    player.app().step(60);
+    shoot("rift-result");
     EXPECT_EQ(server.requests(kBattleOver), 2) << "the answer did not bring a third result";
 }
 

@@ -73,9 +73,10 @@ TEST_F(Guide, ANewPlayerTapsThePromptAwayAndOnlyTheShopButtonGetsThrough)
     // Inside the hole the shop button gets the touch and closes the step, which the server stores.
     player.tapAt(middleOf("menuShop"));
     ASSERT_TRUE(stepUntil([&] { return storedStep() == 1; })) << "the server never heard of step 1";
-    EXPECT_EQ(guide().openStep, 0);
     EXPECT_EQ(guide().lastStep, 1);
-    EXPECT_EQ(overlay(), nullptr);
+    // The shop opens and its draw page shows the next step.
+    ASSERT_TRUE(stepUntil([&] { return guide().openStep == 2; }));
+    EXPECT_NE(overlay(), nullptr);
 }
 
 TEST_F(Guide, AModuleStepEndsAtAnyTouchAndTheTouchGoesOn)

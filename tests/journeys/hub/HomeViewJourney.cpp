@@ -202,19 +202,6 @@ TEST_F(HomeView, ScreensSwitchOnTheOneMainLayer)
     EXPECT_TRUE(layer.menuBtn()->isLit(0));
 }
 
-TEST_F(HomeView, MenuButtonsOfScreensTheGameLacksChangeNothing)
-{
-    signIn();
-    auto& layer = main();
-    for (const char* button : {"menuShop"}) {
-        tapButton(button);
-        player.wait(0.6); // the darkening
-        EXPECT_EQ(layer.curShowNode(), nullptr) << button;
-        EXPECT_TRUE(layer.isHomeView()) << button;
-        EXPECT_TRUE(layer.menuBtn()->isLit(0)) << button;
-    }
-}
-
 TEST_F(HomeView, ToastsComeOutOneEveryHalfSecondInOrder)
 {
     signIn();

@@ -15,11 +15,9 @@ constexpr ZNetMsg kLoginReply{2, 2};
 /// A fast first quiet wait, so that the link comes up within a few frames.
 constexpr ZNetManager::Settings kSettings{std::chrono::milliseconds(20), std::chrono::milliseconds(30000), 1 << 20};
 
-localserver::ServerOptions serverOptions(bool withTables = false)
+localserver::ServerOptions serverOptions(bool /*withContent*/ = false)
 {
     localserver::ServerOptions options;
-    if (withTables)
-        options.contentDir = CONTENT_DIR;
     // The server's clock stands where the client's stepped clock starts, so that countdowns agree.
     options.clockStartMs = support::kStartOfTime;
     // The claims of the hub follow the design tables of the pack.
@@ -29,7 +27,12 @@ localserver::ServerOptions serverOptions(bool withTables = false)
 
 }
 
-SignedIn::SignedIn() : server(serverOptions()) {}
+SignedIn::SignedIn() : SignedIn("hub", false) {}
+
+SignedIn::SignedIn(std::string area, bool withContent)
+    : server(serverOptions(withContent)),
+      player({.area = std::move(area), .opening = support::Player::Opening::EmptyScene})
+{}
 
 SignedIn::SignedIn(std::string area) : server(serverOptions(true)), player(std::move(area)) {}
 

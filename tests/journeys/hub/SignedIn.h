@@ -39,6 +39,8 @@ public:
 class SignedIn : public ::testing::Test {
 protected:
     SignedIn();
+    /// Screenshots under the area's folder; with content, the server checks requests against the packed tables.
+    SignedIn(std::string area, bool withContent);
     /// Screenshots go to build/shots/AREA, and the server checks requests against the packed tables.
     explicit SignedIn(std::string area);
     /// The same with the player's own options, such as frames that are stepped without being drawn.
@@ -60,7 +62,7 @@ protected:
 
     localserver::Server server;
     TicketAccount account;
-    support::Player player{{.area = "hub", .opening = support::Player::Opening::EmptyScene}};
+    support::Player player;
     int64_t accountId = 0;
 };
 

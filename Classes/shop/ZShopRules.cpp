@@ -1,0 +1,109 @@
+#include "shop/ZShopRules.h"
+
+#include "ZData/rows/ZShopRows.h"
+#include "ZData/state/ZPlayer.h"
+#include "ZUtility/ui/ZText.h"
+
+#include <algorithm>
+
+namespace shoprules {
+
+namespace {
+
+constexpr int64_t kTenThousand = 10000;
+
+std::string twoDigits(int64_t value)
+{
+    return value <= 9 ? ui::format("0%d", value) : ui::format("%d", value);
+}
+
+}
+
+std::string priceText(int64_t price, std::string_view unit)
+{
+    if (price < kTenThousand)
+        return ui::format("%d", price);
+    const std::string wan(unit);
+    if (price % kTenThousand == 0)
+        return ui::format("%d%s", price / kTenThousand, wan);
+    return ui::format("%.1lf%s", static_cast<double>(price) / static_cast<double>(kTenThousand), wan);
+}
+
+std::string priceText(int64_t price)
+{
+    return priceText(price, ui::text("wan"));
+}
+
+std::string countdownText(int64_t nowMs, int64_t targetMs)
+{
+    if (nowMs >= targetMs)
+        return "00:00:00";
+    const HoursMinutesSeconds t = splitTime(targetMs - nowMs);
+    return twoDigits(t.hours) + ":" + twoDigits(t.minutes) + ":" + twoDigits(t.seconds);
+}
+
+HoursMinutesSeconds splitTime(int64_t ms)
+{
+    const int64_t total = std::max<int64_t>(ms, 0) / 1000;
+    HoursMinutesSeconds t;
+    t.hours = total / 3600;
+    t.minutes = (total - t.hours * 3600) / 60;
+    t.seconds = total % 60;
+    return t;
+}
+
+bool singleDrawFree(const ZPlayer& player, bool currencyIsGold, int64_t nowMs)
+{
+    if (currencyIsGold)
+        return player.goldFreeDrawsLeft >= 1 && nowMs >= player.nextGoldFreeDraw;
+    return nowMs >= player.nextDiamondFreeDraw;
+}
+
+DrawCost drawCost(const ZPlayer& player, bool currencyIsGold, int32_t priceOne, int32_t priceTen, int numType,
+                  int64_t nowMs)
+{
+    using Verdict = DrawCost::Verdict;
+    if (numType != static_cast<int>(DrawCount::Once) && numType != static_cast<int>(DrawCount::Ten))
+        return {Verdict::BadChoice, 0};
+    const bool once = numType == static_cast<int>(DrawCount::Once);
+    if (once && singleDrawFree(player, currencyIsGold, nowMs))
+        return {Verdict::Free, 0};
+    const int32_t price = once ? priceOne : priceTen;
+    const int64_t purse = currencyIsGold ? player.gold : player.diamonds;
+    if (purse < price)
+        return {currencyIsGold ? Verdict::ShortOfGold : Verdict::ShortOfDiamonds, price};
+    return {Verdict::Pay, price};
+}
+
+std::vector<const ZChargeShopTable*> chargeOffers(const std::vector<const ZChargeShopTable*>& rowsByKey,
+                                                  const std::string& subChannel, bool growthFundBought,
+                                                  bool permanentGiftBought)
+{
+    std::vector<const ZChargeShopTable*> listed;
+    for (const ZChargeShopTable* row : rowsByKey) {
+        if (!row || row->subChannel != subChannel)
+            continue;
+        switch (row->placement) {
+        case 1: listed.insert(listed.begin(), row); break;
+        case 2:
+            if (!growthFundBought)
+                listed.push_back(row);
+            break;
+        case 3:
+            if (!permanentGiftBought)
+                listed.push_back(row);
+            break;
+        default: listed.push_back(row); break;
+        }
+    }
+    return listed;
+}
+
+float chargeFraction(int64_t total, int64_t needed)
+{
+    if (needed <= 0)
+        return 1.0f;
+    return std::clamp(static_cast<float>(static_cast<double>(total) / static_cast<double>(needed)), 0.0f, 1.0f);
+}
+
+}

@@ -1,0 +1,241 @@
+// The shop: the treasure draw, and the mysterious shop's refresh and purchases. Prices come from the design tables
+// (the draw) and the server's own stock (the mysterious shop); a refused request changes nothing.
+#include "ZData/rows/ZHeroRows.h"
+#include "ZData/rows/ZShopRows.h"
+#include "localserver/core/Core.h"
+#include "localserver/handlers/Handler.h"
+#include "localserver/pushes/Push.h"
+#include "localserver/shop/ShopStock.h"
+
+#include <algorithm>
+#include <array>
+
+namespace localserver {
+
+namespace {
+
+constexpr MessageId kDraw{11, 9};
+constexpr MessageId kHeroDraw{11, 34};
+constexpr MessageId kMysteriousRefresh{11, 13};
+constexpr MessageId kMysteriousBuy{11, 15};
+
+enum Status : int32_t { kBadRequest = 1, kGoldShort = 2, kDiamondsShort = 3, kNotForSale = 4, kSoldOut = 5 };
+
+constexpr int32_t kGoldDraw = 1;
+constexpr int32_t kDiamondDraw = 2;
+constexpr int32_t kOnce = 1;
+constexpr int32_t kTen = 2;
+constexpr int64_t kGoldFreeEveryMs = 10 * 60 * 1000;
+constexpr int64_t kDiamondFreeEveryMs = 48 * 3600 * 1000LL;
+/// The heroes a draw may bring; each has its standing figure.
+constexpr std::array<int32_t, 3> kDrawHeroes{101, 105, 109};
+/// The items of a draw: code and amount.
+constexpr std::array<std::array<int32_t, 2>, 8> kDrawItems{
+    {{1001, 1}, {1003, 1}, {1101, 2}, {1102, 1}, {1201, 2}, {1202, 1}, {1301, 2}, {1302, 1}}};
+constexpr int32_t kSoulStonesForKnownHero = 10;
+
+struct Result {
+    int32_t kind = 0; // 1 hero, 2 item
+    int32_t id = 0;
+    int32_t amount = 0;
+    int32_t grade = 0;
+    int32_t star = 0;
+    std::string text;
+};
+
+Result heroResult(Request& request, Role& role, int32_t code)
+{
+    Result r{1, code, 1, 0, 0, ""};
+    if (std::ranges::find(role.heroes, code, &Hero::code) == role.heroes.end()) {
+        Hero hero;
+        hero.code = code;
+        role.heroes.push_back(hero);
+        return r;
+    }
+    // A hero the player has already comes as its soul stones.
+    const ZHeroTable* row = request.tables().row<ZHeroTable>(code);
+    if (row && row->soulStoneCode != 0) {
+        shop::giveItems(role, row->soulStoneCode, kSoulStonesForKnownHero);
+        r.text = fmt::format("[0XFFFFE060,Already in your team:] {} soul stones instead", kSoulStonesForKnownHero);
+    }
+    return r;
+}
+
+Result itemResult(Role& role, const shop::Roll& roll)
+{
+    const auto& pick = kDrawItems[roll(static_cast<uint32_t>(kDrawItems.size()))];
+    shop::giveItems(role, pick[0], pick[1]);
+    return {2, pick[0], pick[1], 0, 0, ""};
+}
+
+/// One draw's prizes. A diamond draw brings a hero while the player has at most one, so that a new player's first
+/// draw does; a ten-draw of diamonds holds at least one hero.
+std::vector<Result> drawPrizes(Request& request, Role& role, int32_t type, int32_t count, const shop::Roll& roll)
+{
+    const int n = count == kTen ? 10 : 1;
+    const uint32_t heroChance = type == kDiamondDraw ? 30 : 5;
+    const int guaranteed = type == kDiamondDraw && (count == kTen || role.heroes.size() <= 1)
+                               ? static_cast<int>(roll(static_cast<uint32_t>(n)))
+                               : -1;
+    std::vector<Result> results;
+    for (int k = 0; k < n; ++k) {
+        const bool hero = k == guaranteed || roll(100) < heroChance;
+        results.push_back(hero ? heroResult(request, role, kDrawHeroes[roll(kDrawHeroes.size())])
+                               : itemResult(role, roll));
+    }
+    return results;
+}
+
+void draw(Request& request)
+{
+    const int32_t type = request.body.readInt();
+    const int32_t count = request.body.readInt();
+    const ZFindTreasureTable* row = request.tables().row<ZFindTreasureTable>(type);
+    if ((type != kGoldDraw && type != kDiamondDraw) || (count != kOnce && count != kTen) || !row) {
+        request.refuse(kBadRequest, "That draw is not offered.");
+        return;
+    }
+    Role& role = request.role();
+    auto& shops = role.shops;
+    const int64_t now = request.nowMs();
+    const bool gold = row->currency == 1;
+    int64_t& purse = gold ? role.profile.gold : role.profile.diamonds;
+    const bool free = count == kOnce && (type == kGoldDraw ? shops.freeDraws >= 1 && now >= shops.nextFreeDraw1Ms
+                                                           : now >= shops.nextFreeDraw2Ms);
+    const int64_t price = free ? 0 : (count == kOnce ? row->price : row->tenDrawPrice);
+    if (purse < price) {
+        request.refuse(gold ? kGoldShort : kDiamondsShort, gold ? "You need more gold." : "You need more diamonds.");
+        return;
+    }
+    purse -= price;
+    if (free && type == kGoldDraw) {
+        --shops.freeDraws;
+        shops.nextFreeDraw1Ms = now + kGoldFreeEveryMs;
+    } else if (free) {
+        shops.nextFreeDraw2Ms = now + kDiamondFreeEveryMs;
+    }
+    const auto& pinned = request.core().drawRoll;
+    const shop::Roll roll = pinned ? shop::Roll(pinned) : shop::secureRoll();
+    const std::vector<Result> results = drawPrizes(request, role, type, count, roll);
+
+    request.push(push::kCurrencies);
+    request.push(push::kHeroes);
+    request.push(push::kItems);
+    request.push(push::kTreasureDraw);
+    ZByteBuffer payload;
+    payload.writeInt(static_cast<int32_t>(results.size()));
+    for (const Result& r : results) {
+        for (const int32_t value : {r.kind, r.id, r.amount, r.grade, r.star})
+            payload.writeInt(value);
+        payload.writeString(r.text);
+    }
+    request.reply(payload.bytes());
+}
+
+void writeResults(Request& request, const std::vector<Result>& results)
+{
+    ZByteBuffer payload;
+    payload.writeInt(static_cast<int32_t>(results.size()));
+    for (const Result& r : results) {
+        for (const int32_t value : {r.kind, r.id, r.amount, r.grade, r.star})
+            payload.writeInt(value);
+        payload.writeString(r.text);
+    }
+    request.reply(payload.bytes());
+}
+
+/// The welfare centre's limited-time draw: diamonds only, one or ten, while its page is open and running. A draw
+/// of ten always brings a hero.
+void heroDraw(Request& request)
+{
+    const int32_t kind = request.body.readInt();
+    const int32_t count = request.body.readInt();
+    Role& role = request.role();
+    WelfareBlock& block = role.welfare.page(WelfarePage::HeroDraw);
+    if (kind != 2 || (count != kOnce && count != kTen) || !block.open) {
+        request.refuse(kBadRequest, "That draw is not offered.");
+        return;
+    }
+    if (block.endMs <= request.nowMs()) {
+        request.refuse(kNotForSale, "The draw is over.");
+        return;
+    }
+    const int64_t price = count == kOnce ? block.value1 : block.value2;
+    if (role.profile.diamonds < price) {
+        request.refuse(kDiamondsShort, "You need more diamonds.");
+        return;
+    }
+    role.profile.diamonds -= price;
+    if (!block.entries.empty())
+        block.entries.front().value3 += static_cast<int32_t>(price);
+    const auto& pinned = request.core().drawRoll;
+    const shop::Roll roll = pinned ? shop::Roll(pinned) : shop::secureRoll();
+    const std::vector<Result> results = drawPrizes(request, role, kDiamondDraw, count, roll);
+    request.push(push::kCurrencies);
+    request.push(push::kHeroes);
+    request.push(push::kItems);
+    request.push(push::kTreasureDraw);
+    writeResults(request, results);
+}
+
+void refreshMysterious(Request& request)
+{
+    Role& role = request.role();
+    auto& shops = role.shops;
+    const int32_t price =
+        shops.mysteriousRefreshPrice > 0 ? shops.mysteriousRefreshPrice : shop::kMysteriousRefreshPrice;
+    if (role.profile.diamonds < price) {
+        request.refuse(kDiamondsShort, "You need more diamonds.");
+        return;
+    }
+    role.profile.diamonds -= price;
+    ++shops.mysteriousRefreshes;
+    const auto& pinned = request.core().drawRoll;
+    shop::stockMysteriousShop(role, pinned ? shop::Roll(pinned) : shop::secureRoll());
+    request.push(push::kMysteriousShop);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
+void buyMysterious(Request& request)
+{
+    const int32_t goodsId = request.body.readInt();
+    Role& role = request.role();
+    const auto good = std::ranges::find(role.shops.mysterious, goodsId, &Good::id);
+    if (good == role.shops.mysterious.end()) {
+        request.refuse(kNotForSale, "That is no longer on sale.");
+        return;
+    }
+    if (good->value6 == 1) {
+        request.refuse(kSoldOut, "That is sold out.");
+        return;
+    }
+    // The mysterious shop takes diamonds (1) and gold (2) only.
+    const int32_t currency = good->value4;
+    if (currency != 1 && currency != 2) {
+        request.refuse(kNotForSale, "That is not for sale.");
+        return;
+    }
+    int64_t& purse = currency == 1 ? role.profile.diamonds : role.profile.gold;
+    if (purse < good->value5) {
+        request.refuse(currency == 1 ? kDiamondsShort : kGoldShort,
+                       currency == 1 ? "You need more diamonds." : "You need more gold.");
+        return;
+    }
+    purse -= good->value5;
+    good->value6 = 1;
+    shop::giveItems(role, good->itemCode, good->count);
+    request.push(push::kMysteriousShop);
+    request.push(push::kItems);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
+const Handler::Register kRegisterDraw{kDraw, Access::Role, StatusWidth::Int, draw};
+const Handler::Register kRegisterHeroDraw{kHeroDraw, Access::Role, StatusWidth::Int, heroDraw};
+const Handler::Register kRegisterRefresh{kMysteriousRefresh, Access::Role, StatusWidth::Short, refreshMysterious};
+const Handler::Register kRegisterBuy{kMysteriousBuy, Access::Role, StatusWidth::Short, buyMysterious};
+
+}
+
+}

@@ -1,0 +1,53 @@
+// The seven-day sign-in: the day that is claimable today is taken once, and its reward granted.
+#include "localserver/handlers/Handler.h"
+#include "localserver/pushes/Push.h"
+#include "localserver/shop/ShopStock.h"
+
+#include <algorithm>
+
+namespace localserver {
+
+namespace {
+
+constexpr MessageId kClaim{8, 9};
+
+enum Status : int32_t { kNoSuchDay = 1, kNotToday = 2, kTaken = 3 };
+enum DayState : int32_t { kNotYet = 0, kClaimable = 1, kDone = 2 };
+
+void claim(Request& request)
+{
+    const int16_t day = request.body.readShort();
+    Role& role = request.role();
+    auto& days = role.rewards.signIns;
+    const auto entry = std::ranges::find(days, int32_t{day}, &SignInDay::day);
+    if (entry == days.end()) {
+        request.refuse(kNoSuchDay, "There is no such sign-in day.");
+        return;
+    }
+    if (entry->state == kDone) {
+        request.refuse(kTaken, "You have signed in for that day already.");
+        return;
+    }
+    if (entry->state != kClaimable) {
+        request.refuse(kNotToday, "That day has not come yet.");
+        return;
+    }
+    entry->state = kDone;
+    switch (entry->kind) {
+    case 2: shop::giveItems(role, entry->id, entry->amount); break;
+    case 4: role.profile.gold += entry->amount; break;
+    case 5: role.profile.diamonds += entry->amount; break;
+    case 7: role.profile.energy += entry->amount; break;
+    default: break;
+    }
+    request.push(push::kCurrencies);
+    request.push(push::kItems);
+    request.push(push::kSignIn);
+    request.reply();
+}
+
+const Handler::Register kRegister{kClaim, Access::Role, StatusWidth::Short, claim};
+
+}
+
+}

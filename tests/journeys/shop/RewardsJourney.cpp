@@ -1,0 +1,110 @@
+// A player claims an achievement on the rewards screen, follows a daily task's go button to the shop, does the task
+// there and comes back to claim it. A task push while the achievements are shown leaves them shown.
+#include "tests/journeys/shop/ShopFixture.h"
+
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/lists/ZScrollPage.h"
+#include "ZUtility/widgets/tabs/ZTagList.h"
+#include "engine/render/Sprite.h"
+#include "localserver/pushes/Push.h"
+#include "mainscene/ZMainScene.h"
+#include "shop/rewards/ZRewardUI.h"
+#include "shop/view/ZShopView.h"
+#include "tests/support/engine/Screen.h"
+
+namespace shopjourney {
+namespace {
+
+using localserver::Role;
+
+class Rewards : public ShopJourney {
+protected:
+    ZRewardUI* rewards()
+    {
+        auto* layer = ZMainScene::getMainScene();
+        return layer ? dynamic_cast<ZRewardUI*>(layer->curShowNode()) : nullptr;
+    }
+
+    ZRewardUI& openRewards()
+    {
+        tapButton("rewards");
+        EXPECT_TRUE(stepUntil([this] { return rewards() != nullptr; }));
+        player.wait(0.6);
+        return *rewards();
+    }
+
+    void tapTab(ZRewardUI& screen, int tab)
+    {
+        auto* bar = dynamic_cast<ZTagList*>(support::findByName("rewardsTabs"));
+        ASSERT_NE(bar, nullptr);
+        player.tap(*bar->textSprite(static_cast<size_t>(tab)));
+        ASSERT_TRUE(stepUntil([&] { return screen.currentTab() == tab; }));
+        player.wait(0.6);
+    }
+};
+
+void withRewards(Role& role)
+{
+    role.profile.diamonds = 100;
+    role.profile.gold = 1000;
+    role.rewards.achievements = {{1, 5, "", 1}, {2, 5, "", 0}};
+    role.rewards.achievementsWaiting = 1;
+    role.rewards.tasks = {{8, 0, 0}};
+}
+
+TEST_F(Rewards, ClaimAnAchievementThenDoATaskThroughItsGoButtonAndClaimIt)
+{
+    signInShopper(withRewards);
+    ZRewardUI& screen = openRewards();
+    ASSERT_EQ(screen.rows(ZRewardUI::Achievements).size(), 2u);
+    EXPECT_EQ(screen.rows(ZRewardUI::Achievements).front()->entryId(), 1) << "the waiting reward first";
+    player.shoot("rewards-achievements");
+    tapButton("achievement1");
+    ASSERT_TRUE(stepUntil([&] { return storedRole().rewards.achievements.size() == 1; }));
+    EXPECT_EQ(storedRole().profile.diamonds, 120);
+    EXPECT_EQ(storedRole().profile.gold, 6000);
+    ASSERT_TRUE(stepUntil([&] { return screen.rows(ZRewardUI::Achievements).size() == 1; }));
+
+    tapTab(screen, ZRewardUI::DailyTasks);
+    player.shoot("rewards-tasks");
+    tapButton("taskGo8");
+    ASSERT_TRUE(stepUntil([&] { return shop() && shop()->currentTab() == ZShopView::ShopList; }));
+    player.wait(1);
+    tapButton("shopBuy2");
+    ASSERT_TRUE(waitFor("promptOk"));
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->dailyTasks.find(8)->state == 1; }));
+
+    player.wait(1);
+    tapButton("menuHome");
+    const bool home = stepUntil([&] { return main().isHomeView(); });
+    if (!home)
+        player.shoot("rewards-no-home");
+    ASSERT_TRUE(home);
+    player.wait(0.5);
+    ZRewardUI& again = openRewards();
+    tapTab(again, ZRewardUI::DailyTasks);
+    player.shoot("rewards-task-done");
+    tapButton("task8");
+    ASSERT_TRUE(stepUntil([&] { return storedRole().rewards.tasks.empty(); }));
+    EXPECT_TRUE(stepUntil([&] { return player.sees("Reward collected!"); }));
+}
+
+TEST_F(Rewards, ATaskPushWhileTheAchievementsShowLeavesThemShown)
+{
+    signInShopper(withRewards);
+    ZRewardUI& screen = openRewards();
+    tapTab(screen, ZRewardUI::DailyTasks);
+    tapTab(screen, ZRewardUI::Achievements);
+    changeAndPush([](Role& role) { role.rewards.tasks.at(0).progress = 1; }, localserver::push::kDailyTasks);
+    ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->dailyTasks.find(8)->progress == 1; }));
+    player.app().step(3);
+    ASSERT_NE(screen.page(ZRewardUI::Achievements), nullptr);
+    EXPECT_TRUE(screen.page(ZRewardUI::Achievements)->isVisible());
+    ASSERT_NE(screen.page(ZRewardUI::DailyTasks), nullptr);
+    EXPECT_FALSE(screen.page(ZRewardUI::DailyTasks)->isVisible());
+}
+
+}
+}

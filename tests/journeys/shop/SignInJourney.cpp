@@ -1,0 +1,64 @@
+// A player logs in on a day of the seven-day sign-in: the popup shows the week, the claim is granted once by the
+// server, and the popup goes. A refused claim keeps the popup and the day claimable.
+#include "tests/journeys/shop/ShopFixture.h"
+
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "shop/signin/ZSignInReward.h"
+#include "tests/support/engine/Screen.h"
+
+namespace shopjourney {
+namespace {
+
+using localserver::Role;
+using localserver::SignInDay;
+
+void week(Role& role, int today)
+{
+    role.profile.diamonds = 100;
+    role.profile.gold = 1000;
+    for (int day = 1; day <= 7; ++day) {
+        const int state = day < today ? 2 : day == today ? 1 : 0;
+        // Diamonds on odd days, gold on even days.
+        role.rewards.signIns.push_back({day, state, day % 2 == 1 ? 5 : 4, 0, day % 2 == 1 ? 20 * day : 1000 * day});
+    }
+}
+
+class SignIn : public ShopJourney {};
+
+TEST_F(SignIn, TheDayOfTheWeekIsClaimedOnceAndThePopupGoes)
+{
+    signInShopper([](Role& role) { week(role, 3); });
+    ASSERT_TRUE(waitFor("signInPopup")) << "a claimable day opens the popup at the home view";
+    auto* popup = dynamic_cast<ZSignInReward*>(support::findByName("signInPopup"));
+    EXPECT_EQ(popup->claimDay(), 3);
+    EXPECT_EQ(popup->shownDays(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    player.wait(0.3);
+    player.shoot("sign-in");
+    tapButton("signInReceive");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("signInPopup") == nullptr; }));
+    const Role role = storedRole();
+    EXPECT_EQ(role.profile.diamonds, 100 + 60) << "day 3's diamonds, once";
+    EXPECT_EQ(role.rewards.signIns.at(2).state, 2);
+    EXPECT_EQ(ZPlayerManager::instance()->player->signInRewards.find(3)->state, 2);
+    EXPECT_TRUE(stepUntil([&] { return player.sees("You received "); }));
+    player.shoot("sign-in-claimed");
+}
+
+TEST_F(SignIn, ARefusedClaimKeepsThePopupAndTheDayClaimable)
+{
+    signInShopper([](Role& role) { week(role, 2); });
+    ASSERT_TRUE(waitFor("signInReceive"));
+    // The server has the day as taken already (another device claimed it).
+    ASSERT_TRUE(server.changeRole(accountId, [](Role& role) { role.rewards.signIns.at(1).state = 2; }));
+    tapButton("signInReceive");
+    ASSERT_TRUE(stepUntil([&] { return player.sees("You have signed in for that day already."); }));
+    player.shoot("sign-in-refused");
+    EXPECT_NE(support::findByName("signInPopup"), nullptr);
+    EXPECT_EQ(ZPlayerManager::instance()->player->signInRewards.find(2)->state, 1)
+        << "a refusal does not mark the day taken";
+    EXPECT_EQ(storedRole().profile.gold, 1000);
+}
+
+}
+}
