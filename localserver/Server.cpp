@@ -43,9 +43,10 @@ public:
             ComputerPlayers::seed(core_->roles());
             transaction.commit();
         }
-        core_->onRequest = [this](MessageId id) {
+        core_->onRequest = [this](MessageId id, std::string_view body) {
             const std::lock_guard lock(mutex_);
             ++seen_[id];
+            bodies_[id].emplace_back(body);
             seenChanged_.notify_all();
         };
         thread_ = std::thread([this] { io_.run(); });
@@ -94,6 +95,12 @@ public:
         return seen_[id];
     }
 
+    std::vector<std::string> bodies(MessageId id)
+    {
+        const std::lock_guard lock(mutex_);
+        return bodies_[id];
+    }
+
     bool waitSeen(MessageId id, int count, std::chrono::milliseconds timeout)
     {
         std::unique_lock lock(mutex_);
@@ -110,6 +117,7 @@ private:
     std::mutex mutex_;
     std::condition_variable seenChanged_;
     std::map<MessageId, int> seen_;
+    std::map<MessageId, std::vector<std::string>> bodies_;
 };
 
 Server::Server(ServerOptions options)
@@ -305,6 +313,11 @@ bool Server::connected(int64_t accountId)
 int Server::requests(MessageId id)
 {
     return running_->seen(id);
+}
+
+std::vector<std::string> Server::requestBodies(MessageId id)
+{
+    return running_->bodies(id);
 }
 
 bool Server::waitForRequests(MessageId id, int count, std::chrono::milliseconds timeout)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace localserver {
 
@@ -108,6 +109,8 @@ public:
 
     /// Requests of that id received since the start, whether handled, refused or ignored.
     int requests(MessageId id);
+    /// The bodies of those requests, in the order they came.
+    std::vector<std::string> requestBodies(MessageId id);
     /// Waits until that many requests of the id have come; false on time-out.
     bool waitForRequests(MessageId id, int count, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 

@@ -168,6 +168,7 @@ public:
     ZButton* autoButton() const { return autoButton_; }
     ZButtonFromSprite* friendButton() const { return friendButton_; }
     engine::Node* resultNode() const { return resultNode_; }
+    engine::Node* riftResultNode() const { return riftResultNode_; }
 
 protected:
     void onEnter() override;

@@ -182,6 +182,15 @@ void ZBattleLayer::openBattleCalcUI()
                                                    gold, {this, &ZBattleLayer::shiKongLieHenCallBack});
             if (riftResultNode_ && !riftResultNode_->parent())
                 addChild(riftResultNode_, kResultZ);
+            if (!riftResultNode_) {
+                // Without the space rift's popup the player would stay on a finished battle: home instead.
+                if (ZMainScene* main = ZMainScene::getMainScene()) {
+                    const engine::Ref<ZBattleLayer> keep(this);
+                    main->removeCurShowNode();
+                    main->setViewVisiableState(true, true, true, true, true, true);
+                }
+                return;
+            }
         }
     } else if (!resultNode_) {
         const auto& player = *ZPlayerManager::instance()->player;

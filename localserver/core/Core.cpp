@@ -66,7 +66,7 @@ void Core::accept()
 void Core::onFrame(Connection& connection, MessageId id, std::string body)
 {
     if (onRequest)
-        onRequest(id);
+        onRequest(id, body);
     handle(connection, id, std::move(body));
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace localserver {
@@ -70,8 +71,8 @@ public:
     std::optional<int32_t> purchaseMultiplier;
     /// While set, the dice of the treasure draw and the shop's stock: a number below its bound.
     std::function<uint32_t(uint32_t)> drawRoll;
-    /// Called for every request that arrives, before it is handled.
-    std::function<void(MessageId)> onRequest;
+    /// Called for every request that arrives, with its body, before it is handled.
+    std::function<void(MessageId, std::string_view)> onRequest;
 
 private:
     void accept();

@@ -9,13 +9,13 @@
 #include "localserver/handlers/BattleStart.h"
 #include "localserver/handlers/Handler.h"
 #include "localserver/pushes/Push.h"
+#include "localserver/rules/BattleResult.h"
 #include "localserver/state/RoleStore.h"
 #include "localserver/tables/Tables.h"
 
 #include <sodium.h>
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -205,17 +205,6 @@ void battleStart(Request& request)
     request.reply(out.toData());
 }
 
-/// The record's dead count; a record that cannot be read counts none.
-int32_t deadCount(ZByteBuffer& body)
-{
-    if (body.readShort() != 1)
-        return 0;
-    const std::string dead = body.readString();
-    int32_t n = 0;
-    std::from_chars(dead.data(), dead.data() + dead.size(), n);
-    return std::max(0, n);
-}
-
 std::string overAnswer(bool won, const Profile& before, const Profile& after)
 {
     ZByteBuffer out;
@@ -320,8 +309,16 @@ void riftOver(Role& role, bool won, int64_t damage, int64_t check)
 
 void battleOver(Request& request)
 {
-    const bool addFriend = request.body.readInt() != 0;
-    const bool won = request.body.readInt() == 0;
+    // Every stage kind reports as a dungeon stage does.
+    constexpr int kStageBattle = 1;
+    std::string fault;
+    const std::optional<BattleResult> result = BattleResult::read(request.body, kStageBattle, &fault);
+    if (!result) {
+        request.refuse(kRefused, "The battle report could not be read: " + fault + ".");
+        return;
+    }
+    const bool addFriend = result->addFriend;
+    const bool won = result->won;
     Role& role = request.role();
     Pending battle;
     {
@@ -360,7 +357,7 @@ void battleOver(Request& request)
     const Profile before = role.profile;
     const bool counted = won && stage != nullptr;
     if (counted)
-        grantWin(request, role, *stage, deadCount(request.body), battle.friendId, addFriend);
+        grantWin(request, role, *stage, result->deadNum, battle.friendId, addFriend);
     const std::string answer = overAnswer(counted, before, role.profile);
     {
         const std::scoped_lock lock(pendingMutex());

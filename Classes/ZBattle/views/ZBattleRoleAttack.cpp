@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kRunSpeed = 2000;
 constexpr float kWobbleSeconds = 0.3f;
+constexpr float kUnfiguredAttackSeconds = 0.4f;
 
 int toInt(const std::string& text)
 {
@@ -64,7 +65,18 @@ void ZBattleRole::attackStart()
     for (const auto& buff : unit_->skillBuffs)
         if (buff->buffType == 36)
             buff->formulaValue = 0;
-    switch (unit_->battleStep.skillType) {
+    const int kind = unit_->battleStep.skillType;
+    const std::string_view movement = kind == 1 ? "normal" : kind == 2 ? "skillOne" : "charge";
+    const bool figured = (main_ && main_->animation().hasMovement(movement)) ||
+                         (stand_ && stand_->animation().hasMovement(movement)) || (kind == 2 && special_);
+    if (!figured) {
+        // Without a figure that plays the attack no hit event comes: the rows land when the attack ends, which it
+        // does after a moment, so that the battle goes on.
+        runAction(engine::Sequence::create({engine::DelayTime::create(kUnfiguredAttackSeconds),
+                                            engine::CallFunc::create({this, &ZBattleRole::attackEnd})}));
+        return;
+    }
+    switch (kind) {
     case 1: armaturePlayNAttack(); break;
     case 2:
         if (isFriendCasting(unit_))

@@ -1,6 +1,7 @@
 #include "ZUtility/app/ZAppServices.h"
 
 #include "ZBattle/ZBattleBgManager.h"
+#include "ZBattle/ZBattleExits.h"
 #include "ZBattle/ZBattleScreensLink.h"
 #include "ZBattle/overlays/ZBattleEffects.h"
 #include "ZData/ZBattle/ZBattleManager.h"
@@ -53,6 +54,7 @@ void createBattleLooks()
     ZBattleEffectManager::instance();
     ZBattleBgManager::instance();
     battle::installScreens();
+    battle::installExits();
 }
 
 void createNumbers()
@@ -139,6 +141,7 @@ void destroyNumbers()
 
 void destroyBattleLooks()
 {
+    ZBattleExits::setHooks({});
     ZBattleEffectManager::destroy();
     ZBattleBgManager::destroy();
 }

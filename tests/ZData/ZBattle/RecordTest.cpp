@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 
 #include "ZData/ZBattle/ZBattleOver.h"
+#include "localserver/rules/BattleResult.h"
 
 using namespace battletest;
 
@@ -297,6 +298,62 @@ TEST_F(BattleOver, OnlyAZeroStatusAndResultWin)
         EXPECT_FALSE(lost.won);
         EXPECT_EQ(lost.levelBefore, 1) << "nothing more is read";
         EXPECT_EQ(lost.fourthAfter - lost.fourthBefore, 0);
+    }
+}
+
+TEST_F(BattleOver, TheServerReadsTheResultAndRefusesStructuralFaults)
+{
+    // The body after module and command, as the server gets it.
+    const auto body = [](bool won, int type, int dead) {
+        return bytesOf(*zbattle::battleOverRequest(won, type, true, dead)).substr(4);
+    };
+    const auto read = [](const std::string& bytes, int type, std::string* fault = nullptr) {
+        ZByteBuffer buffer(bytes);
+        return localserver::BattleResult::read(buffer, type, fault);
+    };
+    const auto rift = read(body(false, ZBattleManager::SpaceRift, 2), ZBattleManager::SpaceRift);
+    ASSERT_TRUE(rift);
+    EXPECT_FALSE(rift->won);
+    EXPECT_TRUE(rift->addFriend);
+    EXPECT_EQ(rift->damageTotal, 1000);
+    EXPECT_EQ(rift->deadNum, 2);
+    ASSERT_EQ(rift->stepCount(), 1);
+    const auto& step = rift->battles.at(0).at(0).at(0);
+    EXPECT_EQ(step.rows.at(0).at(0).defensePos, 3);
+    EXPECT_EQ(step.rows.at(0).at(0).value, 150);
+    EXPECT_EQ(rift->playerRowTotal(), 150);
+    const auto lost = read(body(false, ZBattleManager::Dungeon, 0), ZBattleManager::Dungeon);
+    ASSERT_TRUE(lost);
+    EXPECT_FALSE(lost->hasRecord);
+
+    const std::string won = body(true, ZBattleManager::Dungeon, 1);
+    ASSERT_TRUE(read(won, ZBattleManager::Dungeon));
+    // The step's verification is its last field; its value 150 sits after the attacker, kind, anger and counts.
+    const size_t verificationAt = won.size() - 1;
+    std::string badVerification = won;
+    badVerification[verificationAt] ^= 1;
+    std::string badAttacker = won;
+    const size_t stepAt = won.size() - 2 - step.verification.size() - 10 - 2 - 2 - 10;
+    badAttacker[stepAt] = 9;
+    std::string badRiftCheck = body(true, ZBattleManager::SpaceRift, 0);
+    badRiftCheck[16] ^= 1;
+    const struct {
+        const char* fault;
+        std::string bytes;
+        int type;
+    } faults[] = {
+        {"cut short", won.substr(0, won.size() - 3), ZBattleManager::Dungeon},
+        {"a byte too many", won + '\0', ZBattleManager::Dungeon},
+        {"a won stage without its record", won.substr(0, 8), ZBattleManager::Dungeon},
+        {"a verification that does not match", badVerification, ZBattleManager::Dungeon},
+        {"an attacker off the field", badAttacker, ZBattleManager::Dungeon},
+        {"a check value that does not match", badRiftCheck, ZBattleManager::SpaceRift},
+        {"a rift result without its total", won, ZBattleManager::SpaceRift},
+    };
+    for (const auto& f : faults) {
+        std::string why;
+        EXPECT_FALSE(read(f.bytes, f.type, &why)) << f.fault;
+        EXPECT_FALSE(why.empty()) << f.fault;
     }
 }
 

@@ -43,6 +43,16 @@ void placeTeam(localserver::Role& role)
 
 BattleJourney::BattleJourney() : SignedIn("battle")
 {
+    expectMissingHeads();
+}
+
+BattleJourney::BattleJourney(Undrawn) : SignedIn(support::Player::Options{.area = "battle", .app = {.draw = false}})
+{
+    expectMissingHeads();
+}
+
+void BattleJourney::expectMissingHeads()
+{
     // Heads and portraits come with the hero and dungeon screens.
     for (const char* frame :
          {"headLion.png", "headFox.png", "headPanda.png", "headSlime.png", "headEmberSlime.png", "headTideSlime.png",

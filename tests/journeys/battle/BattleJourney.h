@@ -15,6 +15,9 @@ namespace battle_journey {
 class BattleJourney : public hub::SignedIn {
 protected:
     BattleJourney();
+    /// Frames stepped without drawing them, for battles played at length: no screenshots then.
+    struct Undrawn {};
+    explicit BattleJourney(Undrawn);
     ~BattleJourney() override;
 
     /// Signs in with three heroes in the first team; the guide is finished.
@@ -27,6 +30,7 @@ protected:
     bool waitForResult(double seconds = 120);
 
     ZBattleLayer* battle() const;
+    void expectMissingHeads();
     ZBattleRoleInfo& card(int pos) const;
     engine::Point cardPoint(int pos) const;
     /// Saves the screen as build/shots/battle/NAME.png.

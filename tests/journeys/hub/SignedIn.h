@@ -43,8 +43,9 @@ protected:
     SignedIn(std::string area, bool withContent);
     /// Screenshots go to build/shots/AREA, and the server checks requests against the packed tables.
     explicit SignedIn(std::string area);
-    /// As above, on a server whose new roles start as seasoned players', with the player's own options.
-    SignedIn(support::Player::Options options, bool veteran);
+    /// As above with the player's own options (such as frames stepped without being drawn), on a server whose new
+    /// roles start as seasoned players' when `veteran` is set.
+    explicit SignedIn(support::Player::Options options, bool veteran = false);
     ~SignedIn() override;
 
     using Change = std::function<void(localserver::Role&)>;
