@@ -134,8 +134,8 @@ TEST_F(ArenaHandlers, ACountedFightsResultMovesBothScoresOnceAndSendsTheNewScore
     const int64_t rival = stored().arena.opponentId;
     const int64_t rivalScore = server->roleOfPlayer(rival)->arena.score;
     ask(kChallenge, kChallengeReply, Bytes().i32(0));
-    // No battle friend to add, won, and a record that the arena does not read.
-    const Bytes won = Bytes().i32(0).i32(0).i16(0);
+    // No battle friend to add, won, and the shortest record: no one dead, no teams, no friend, no battles.
+    const Bytes won = Bytes().i32(0).i32(0).i16(1).text("0").i16(0).i16(0).i16(0).i16(0);
     auto frames = ask(kBattleOver, kBattleOverReply, won);
     EXPECT_EQ(idsOf(frames), (std::vector<MessageId>{kCurrencies, kArena, kBattleOverReply}));
     EXPECT_EQ(toHex(body(frames).substr(0, 8)), toHex(Bytes().i32(0).i32(0))) << "status, then won";
@@ -182,7 +182,7 @@ TEST_F(ArenaHandlers, RevengeNeedsALostDefenceAgainstThatPlayer)
     EXPECT_EQ(stored().arena.challengesLeft, 1);
 
     // A won revenge marks its record avenged, and the same attacker can be avenged no more.
-    ask(kBattleOver, kBattleOverReply, Bytes().i32(0).i32(0).i16(0));
+    ask(kBattleOver, kBattleOverReply, Bytes().i32(0).i32(0).i16(1).text("0").i16(0).i16(0).i16(0).i16(0));
     EXPECT_EQ(stored().arena.defences.front().revenged, 1);
     frames = ask(kRevenge, kRevengeReply, Bytes().i64(rival).i32(0));
     EXPECT_EQ(toHex(body(frames).substr(0, 4)), toHex(hex("05 00 00 00")));

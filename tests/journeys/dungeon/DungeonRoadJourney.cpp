@@ -4,6 +4,8 @@
 // client's own result message and go back as its victory screen does.
 #include "tests/journeys/hub/SignedIn.h"
 
+#include "ZBattle/ZBattleLayer.h"
+#include "ZBattle/result/ZBattleVictory.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/ZBattle/ZBattleOver.h"
 #include "ZData/format/ZByteBuffer.h"
@@ -119,23 +121,30 @@ protected:
         EXPECT_EQ(story(), nullptr);
     }
 
-    /// What the battle scene does at the end of a won battle: it reports the result, and its victory screen's OK
-    /// drops the records above the stage list and goes back.
+    /// Lets the battle begin, finishes it at once as its skip does (the real result goes to the server), and takes
+    /// the victory screen's OK back to where the battle was started from.
     void winTheBattle()
     {
-        bool answered = false;
-        auto* net = ZNetManager::instance();
-        net->addNetMsgFunc(zbattle::kBattleOverReplyMsg.id(),
-                           {net, [&](ZByteBuffer* reply) { answered = zbattle::SBattleOverReply::read(reply).won; }});
-        net->sendMsg(zbattle::battleOverRequest(true, 1, ZPlayerManager::instance()->addBattleFriendAsFriend, 0));
-        ASSERT_TRUE(stepUntil([&] { return answered; })) << "the server did not take the win";
-        net->removeNetMsgFunc(zbattle::kBattleOverReplyMsg.id());
-        auto* utility = ZUtility::instance();
-        for (Type top = utility->getUiBackInfo().backType;
-             top != Type::None && top != Type::StageList && top != Type::SubDungeons;
-             top = utility->getUiBackInfo().backType)
-            utility->removeLastUiBackInfo();
-        utility->jumpToBeforeUI();
+        ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() && ZBattleLayer::current()->roundCounter() >= 1; },
+                              std::chrono::seconds(60)))
+            << "the battle never began";
+        // A skip during a wave change does nothing, so it is tried again.
+        ASSERT_TRUE(stepUntil(
+            [] {
+                auto* battle = ZBattleLayer::current();
+                if (battle && !battle->ended())
+                    battle->leapfrogBattle();
+                return battle && dynamic_cast<ZBattleVictory*>(battle->resultNode()) != nullptr;
+            },
+            std::chrono::seconds(60)))
+            << "the server did not take the win; the battle "
+            << (ZBattleLayer::current() == nullptr      ? "has gone"
+                : ZBattleLayer::current()->resultNode() ? "was lost"
+                : ZBattleLayer::current()->ended()      ? "ended with no result"
+                                                        : "never ended");
+        player.app().step(90);
+        tapButton("victoryOk");
+        player.app().step(5);
     }
 
     std::vector<int64_t> helpers;
