@@ -57,11 +57,13 @@ protected:
         }
     }
 
-    void signInForDungeons(int stamina = 60)
+    void signInForDungeons(int stamina = 60, int heroLevel = 0)
     {
         makeHelpers();
         signIn([&](Role& role) {
             role.profile.level = 12;
+            for (auto& hero : role.heroes)
+                hero.level = heroLevel ? heroLevel : hero.level;
             role.profile.gold = 100000;
             role.profile.stamina = stamina;
             role.profile.staminaCap = 100;
@@ -534,7 +536,8 @@ protected:
 
 TEST_F(SubDungeons, ASpecialStageIsFoughtUnderItsBattleTypeAndTheListComesBackWithItsTitle)
 {
-    signInForDungeons();
+    // Heroes strong enough for the trial's level-ten monsters.
+    signInForDungeons(60, 30);
     ZSubFBChooseUI* list = openTrials();
     // Listed in the given order; an id without a stage row gives no row.
     ASSERT_EQ(list->rows().size(), 3u);
