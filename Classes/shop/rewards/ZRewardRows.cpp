@@ -131,8 +131,11 @@ void ZRewardRow::build(const Look& look, const std::string& name, const std::str
         } else if (std::ranges::any_of(rewards, [](const SRewardLine& r) { return pictured(r.kind); })) {
             frame = "pic/publicBox.plist,pbOrangeBg.png";
         }
-        ui::addSprite(*this, look.bigFrame, frame, ui::Fit::Stretch, 1);
-        ui::addSprite(*this, look.bigIcon, rewardPicture(first, taskRow), ui::Fit::Stretch, 2);
+        // A first reward shown without a picture leaves the big slot empty.
+        if (!frame.empty())
+            ui::addSprite(*this, look.bigFrame, frame, ui::Fit::Stretch, 1);
+        if (const std::string icon = rewardPicture(first, taskRow); !icon.empty())
+            ui::addSprite(*this, look.bigIcon, icon, ui::Fit::Stretch, 2);
     }
     ui::addLabel(*this, look.rewardLabel, ui::format("%s:", ui::text("jiangli")),
                  {.size = 20, .color = {0, 255, 18}, .shadow = false}, 3);
