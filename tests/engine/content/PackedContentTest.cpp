@@ -74,7 +74,10 @@ TEST_F(PackedContent, EverySoundPlays)
     const auto sounds = packedFiles("music", ".mp3");
     ASSERT_FALSE(sounds.empty());
     for (const auto& sound : sounds) {
-        EXPECT_NE(engine::audio::playEffect(sound), 0) << sound;
+        const int effect = engine::audio::playEffect(sound);
+        EXPECT_NE(effect, 0) << sound;
+        // The mixer has a few channels only: each sound gives its own back.
+        engine::audio::stopEffect(effect);
         engine::audio::playMusic(sound, false);
         EXPECT_TRUE(engine::audio::isMusicPlaying()) << sound;
     }
