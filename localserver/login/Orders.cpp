@@ -70,6 +70,8 @@ bool Orders::credit(std::string_view orderId)
         return false;
     const Role before = *role;
     role->profile.diamonds += product->diamonds;
+    // What was charged counts towards the VIP levels, in the diamonds it bought.
+    role->profile.chargeTotal += static_cast<int32_t>(product->diamonds);
     roles_.save(before, *role);
     db_.prepare("UPDATE orders SET credited = 1 WHERE order_id = ?").bind(1, orderId).run();
     return true;
