@@ -16,6 +16,7 @@
 #include "hero/detail/ZHDIPages.h"
 #include "hero/detail/ZHDITagList.h"
 #include "hero/detail/ZHeroDetailInfo.h"
+#include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
 
@@ -188,14 +189,17 @@ namespace {
 
 TEST_F(HeroDetail, SoulStonesPushedByTheServerLightTheHeroPointsAndTheTrainingPageCountsThem)
 {
-    signIn(threeHeroes);
+    signIn([](Role& role) {
+        threeHeroes(role);
+        role.items.back().count = 4; // short of the lion's next star
+    });
     const ZHero& lion = *ZPlayerManager::instance()->player->getHeroFromHeroCode(101);
     const int32_t need = lion.starStoneNeed;
-    ASSERT_GT(need, 12);
+    ASSERT_GT(need, 4);
     const auto* menu = main().menuBtn();
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(menu->heroRedPoint(), nullptr);
-    EXPECT_FALSE(support::isShown(*menu->heroRedPoint())) << "twelve stones are not enough for a star";
+    EXPECT_FALSE(support::isShown(*menu->heroRedPoint())) << "four stones are not enough for a star";
 
     // The server grants the rest of the lion's stones and pushes the items.
     changeAndPush(

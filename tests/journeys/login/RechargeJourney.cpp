@@ -84,6 +84,7 @@ TEST_F(Recharge, ThePaymentStandInPaysAndTheDiamondsRiseByPush)
     ASSERT_TRUE(role.has_value());
     EXPECT_EQ(role->profile.diamonds, kDiamonds + 60) << "the order is credited once";
     EXPECT_EQ(role->profile.chargeTotal, 60);
+    EXPECT_EQ(role->profile.vipLevel, 2) << "60 diamonds charged pass the 50 of VIP 2, not the 100 of VIP 3";
     player().wait(1);
     player().shoot("recharge-paid");
     EXPECT_EQ(game.role(*account)->profile.diamonds, kDiamonds + 60) << "and only once";

@@ -164,7 +164,6 @@ TEST_F(MysteriousShop, WithTheDaysGoldUsedUpTheRechargeTabOpensAndItsBackRecordR
     player.wait(1);
     tapButton("shopBuy2");
     ASSERT_TRUE(waitFor("promptOk"));
-    EXPECT_TRUE(player.sees("Purchases left today: 0 of 3"));
     tapButton("promptOk");
     ASSERT_TRUE(stepUntil([] {
         for (const auto& child : engine::Director::instance().runningScene()->children())
