@@ -1,5 +1,7 @@
 #include "localserver/login/Orders.h"
 
+#include "ZData/rows/ZVipArenaRows.h"
+
 #include "localserver/Server.h"
 #include "localserver/core/Core.h"
 #include "localserver/db/Schema.h"
@@ -59,7 +61,7 @@ std::optional<Order> Orders::find(std::string_view orderId)
     return Order{std::string(orderId), row.integer(0), static_cast<int32_t>(row.integer(1)), row.integer(2) != 0};
 }
 
-bool Orders::credit(std::string_view orderId)
+bool Orders::credit(std::string_view orderId, const Tables* tables)
 {
     const auto order = find(orderId);
     if (!order || order->credited)
@@ -70,6 +72,15 @@ bool Orders::credit(std::string_view orderId)
         return false;
     const Role before = *role;
     role->profile.diamonds += product->diamonds;
+    // What was charged counts towards the VIP levels, in the diamonds it bought.
+    role->profile.chargeTotal += static_cast<int32_t>(product->diamonds);
+    // The VIP row of level n + 1 holds what must have been charged to reach it.
+    while (tables) {
+        const auto* next = tables->row<ZVipTable>(role->profile.vipLevel + 2);
+        if (!next || next->rechargeNeed <= 0 || role->profile.chargeTotal < next->rechargeNeed)
+            break;
+        ++role->profile.vipLevel;
+    }
     roles_.save(before, *role);
     db_.prepare("UPDATE orders SET credited = 1 WHERE order_id = ?").bind(1, orderId).run();
     return true;
@@ -82,7 +93,7 @@ bool creditAndPush(Server& server, std::string_view orderId)
     server.transact([&](Core& core) {
         Orders orders(core.db(), core.roles(), core.clock().nowMs());
         order = orders.find(orderId);
-        creditedNow = order && orders.credit(orderId);
+        creditedNow = order && orders.credit(orderId, &core.tables());
     });
     if (!order)
         return false;

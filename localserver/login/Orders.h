@@ -12,6 +12,7 @@ namespace localserver {
 
 class Database;
 class RoleStore;
+class Tables;
 
 struct Product {
     int32_t id = 0;
@@ -41,9 +42,10 @@ public:
     /// A new open order of the account.
     std::string open(int64_t accountId, int32_t productId);
     std::optional<Order> find(std::string_view orderId);
-    /// Adds the product's diamonds to the account's role unless the order was credited before; true when it was
-    /// credited now. Runs in the caller's transaction.
-    bool credit(std::string_view orderId);
+    /// Adds the product's diamonds to the account's role, and to what it has charged, unless the order was credited
+    /// before; true when it was credited now. With `tables`, the VIP level rises to what has been charged. Runs in
+    /// the caller's transaction.
+    bool credit(std::string_view orderId, const Tables* tables = nullptr);
 
 private:
     Database& db_;

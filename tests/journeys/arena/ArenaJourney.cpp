@@ -249,3 +249,34 @@ TEST_F(ArenaJourney, WithTheDaysPurchasesUsedUpTheOfferLeadsToTheRechargeAndBack
 
 }
 }
+
+namespace arena_journeys {
+namespace {
+
+TEST_F(ArenaJourney, TheTeamScreenOpenedFromTheRivalsScreenComesBackToTheSameRival)
+{
+    signInForArena();
+    openArena();
+    tapAndWaitFor("arenaStart", "arenaChallenge");
+    ASSERT_NE(formation(), nullptr);
+    ASSERT_EQ(labelText("arenaEnemyName"), "Brook");
+    const auto rivals = stored().arena.freeRefreshes;
+
+    // The player's own team column opens the team screen; its back button brings the rival's screen back.
+    tapAndWaitFor("arenaOwnTeam0", "teamBack");
+    EXPECT_NE(dynamic_cast<ZHeroTeamUI*>(main().curShowNode()), nullptr);
+    player.shoot("formation-team");
+    tapAndWaitFor("teamBack", "arenaChallenge");
+    ASSERT_NE(formation(), nullptr) << "the way back did not lead to the rival's screen";
+    player.app().step(5);
+    EXPECT_EQ(labelText("arenaEnemyName"), "Brook") << "the same rival, not a new one";
+    EXPECT_EQ(stored().arena.freeRefreshes, rivals);
+    player.shoot("formation-after-team");
+
+    // And that screen's own back still leads to the hall.
+    tapAndWaitFor("arenaFormationBack", "arenaStart");
+    EXPECT_NE(hall(), nullptr);
+}
+
+}
+}

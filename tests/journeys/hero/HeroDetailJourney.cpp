@@ -8,6 +8,8 @@
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/widgets/button/ZButton.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/text/Label.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/center/ZHeroListShowUI.h"
@@ -18,7 +20,9 @@
 #include "hero/detail/ZHDIPages.h"
 #include "hero/detail/ZHDITagList.h"
 #include "hero/detail/ZHeroDetailInfo.h"
+#include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/menu/ZMenuBtn.h"
 
 #include <cmath>
 
@@ -29,6 +33,19 @@ using localserver::Role;
 
 constexpr engine::Point kSwipeFrom{480, 400}; // y up: over the attributes
 constexpr engine::Point kSwipeTo{300, 400};
+
+/// Whether a sprite under `node` shows the named frame.
+bool showsFrame(const engine::Node& node, std::string_view frame)
+{
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    const auto* wanted = engine::FrameCache::instance().peek(frame);
+    if (sprite && wanted && sprite->displayFrame() == wanted)
+        return true;
+    for (const auto& child : node.children())
+        if (showsFrame(*child, frame))
+            return true;
+    return false;
+}
 
 void threeHeroes(Role& role)
 {
@@ -315,6 +332,48 @@ TEST_F(HeroDetail, APieceIsStrengthenedToItsCapWithBoughtPointsAndEvolved)
     tapButton("equipPopupClose");
     player.app().step(2);
     EXPECT_EQ(detail()->equipPage()->slotShown(0), true);
+}
+
+TEST_F(HeroDetail, SoulStonesPushedByTheServerLightTheHeroPointsAndTheTrainingPageCountsThem)
+{
+    signIn([](Role& role) {
+        threeHeroes(role);
+        role.items.back().count = 4; // short of the lion's next star
+    });
+    const ZHero& lion = *ZPlayerManager::instance()->player->getHeroFromHeroCode(101);
+    const int32_t need = lion.starStoneNeed;
+    ASSERT_GT(need, 4);
+    const auto* menu = main().menuBtn();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->heroRedPoint(), nullptr);
+    EXPECT_FALSE(support::isShown(*menu->heroRedPoint())) << "four stones are not enough for a star";
+
+    // The server grants the rest of the lion's stones and pushes the items.
+    changeAndPush(
+        [need](Role& role) {
+            for (auto& item : role.items)
+                if (item.code == 2101)
+                    item.count = need;
+        },
+        localserver::push::kItems);
+    ASSERT_TRUE(stepUntil([need] { return ZPlayerManager::instance()->player->getItemNum(2101) == need; }));
+
+    // The next screen the player opens re-reads the points: the hero button's, and the lion's card in the list.
+    tapButton("menuHeroes");
+    player.wait(1.2);
+    EXPECT_TRUE(support::isShown(*main().menuBtn()->heroRedPoint()));
+    auto* centre = dynamic_cast<ZHeroCenterContainer*>(main().curShowNode());
+    ASSERT_NE(centre, nullptr);
+    int marked = 0;
+    for (const auto& card : centre->listPage()->ownedCards())
+        if (card->heroCode == 101)
+            marked += showsFrame(*card, "piRedInfo.png");
+    EXPECT_EQ(marked, 1);
+    player.shoot("hero-list-stones");
+
+    openHero(101);
+    EXPECT_EQ(detail()->trainingPage()->starLabel()->string(), std::to_string(need) + "/" + std::to_string(need));
+    EXPECT_TRUE(player.sees(std::to_string(lion.combatPower)));
 }
 
 }

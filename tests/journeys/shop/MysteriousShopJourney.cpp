@@ -4,8 +4,12 @@
 
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/ZUtility.h"
+#include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "shop/mysterious/ZMysteriousShop.h"
 #include "shop/mysterious/ZShopPrompt.h"
 #include "shop/view/ZSVShopContainer.h"
@@ -137,6 +141,53 @@ TEST_F(MysteriousShop, TheSuppliesListSellsGoldThroughTheQuickBuy)
     tapButton("promptOk");
     ASSERT_TRUE(stepUntil([&] { return ZPlayerManager::instance()->player->gold == kGold + 10000; }));
     EXPECT_EQ(storedRole().profile.diamonds, kDiamonds - 10);
+}
+
+}
+}
+
+namespace shopjourney {
+namespace {
+
+TEST_F(MysteriousShop, WithTheDaysGoldUsedUpTheRechargeTabOpensAndItsBackRecordReturnsToTheSupplies)
+{
+    // VIP 0 buys gold three times a day, and three are bought.
+    signInShopper([](Role& role) {
+        role.profile.vipLevel = 0;
+        role.profile.diamonds = kDiamonds;
+        role.profile.gold = kGold;
+        role.shops.purchases = {{2, 3}};
+    });
+    ZShopView& view = openShop();
+    player.tap(*view.tagList()->textSprite(ZShopView::ShopList));
+    ASSERT_TRUE(stepUntil([&] { return view.shopListPage() != nullptr; }));
+    player.wait(1);
+    tapButton("shopBuy2");
+    ASSERT_TRUE(waitFor("promptOk"));
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([] {
+        for (const auto& child : engine::Director::instance().runningScene()->children())
+            if (const auto* prompt = dynamic_cast<ZPBPUpPrompt*>(child.get()))
+                return prompt->kind() == ZPBPUpPrompt::PurchasesUsedUp;
+        return false;
+    })) << "no not-enough dialog";
+    player.wait(0.2);
+    player.shoot("supplies-used-up");
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([&] { return shop() && shop()->currentTab() == ZShopView::Charge; }))
+        << "the not-enough dialog did not lead to the charge tab";
+    ASSERT_TRUE(waitFor("chargeBuy1"));
+    EXPECT_EQ(storedRole().profile.diamonds, kDiamonds) << "nothing was bought";
+    EXPECT_EQ(storedRole().profile.gold, kGold);
+
+    // The way back the dialog left: the shop again, on the supplies list.
+    ASSERT_FALSE(ZUtility::instance()->uiBackInfos.empty());
+    EXPECT_EQ(ZUtility::instance()->uiBackInfos.back().backType, ZUtility::EZU_BackType::ShopQuickBuy);
+    ZUtility::instance()->jumpToBeforeUI();
+    ASSERT_TRUE(stepUntil([&] { return shop() && shop()->currentTab() == ZShopView::ShopList; }));
+    ASSERT_TRUE(waitFor("shopBuy2"));
+    player.wait(0.5);
+    player.shoot("supplies-after-back");
 }
 
 }
