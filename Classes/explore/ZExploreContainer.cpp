@@ -8,6 +8,7 @@
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/animation/Armature.h"
 #include "explore/ZExploreResourceMap.h"
+#include "shop/exchange/ZPresitigeShop.h"
 
 namespace {
 
@@ -154,23 +155,35 @@ void ZExploreContainer::onEnter()
     tags_->onClickTagIndex(startTab_);
 }
 
+// A tab change waits for the shown exchange list to slide out.
 void ZExploreContainer::topButtonCallFunc1(engine::Node*)
 {
-    addExploreResourceInfo();
+    if (exchange_ && exchange_->isVisible())
+        exchange_->scrollLeaveEffect(this, {this, [this](engine::Node*) { addExploreResourceInfo(); }});
+    else
+        addExploreResourceInfo();
 }
 
 void ZExploreContainer::topButtonCallFunc2(engine::Node*)
 {
-    addVisitFriendInfo();
+    if (exchange_ && exchange_->isVisible())
+        exchange_->scrollLeaveEffect(this, {this, [this](engine::Node*) { addVisitFriendInfo(); }});
+    else
+        addVisitFriendInfo();
 }
 
 void ZExploreContainer::topButtonCallFunc3(engine::Node*)
 {
-    addExploreExchangeInfo();
+    if (exchange_ && exchange_->isVisible())
+        exchange_->scrollLeaveEffect(this, {this, [this](engine::Node*) { addExploreExchangeInfo(); }});
+    else
+        addExploreExchangeInfo();
 }
 
 void ZExploreContainer::addExploreResourceInfo()
 {
+    if (exchange_)
+        exchange_->setVisible(false);
     if (resources_) {
         resources_->setVisible(true);
         return;
@@ -180,18 +193,27 @@ void ZExploreContainer::addExploreResourceInfo()
     addChild(resources_, 1);
 }
 
-// The friend-visit map and the badge exchange join the screen with their own pages; until then their tabs only
-// put the resource map away.
+// The friend-visit map joins the screen with its own page; until then its tab only puts the others away.
 void ZExploreContainer::addVisitFriendInfo()
 {
     if (resources_)
         resources_->setVisible(false);
+    if (exchange_)
+        exchange_->setVisible(false);
 }
 
 void ZExploreContainer::addExploreExchangeInfo()
 {
     if (resources_)
         resources_->setVisible(false);
+    if (exchange_) {
+        exchange_->setVisible(true);
+        exchange_->scrollStopEffect(this, {});
+    } else {
+        exchange_ = ZPresitigeShop::create(ZPresitigeShop::ExploreBadges);
+        addChild(exchange_, 1);
+    }
+    exchange_->scrollEnterEffect(this, {});
 }
 
 void ZExploreContainer::backButtonCallFunc(engine::Node*)

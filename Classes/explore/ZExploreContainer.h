@@ -9,6 +9,7 @@
 #include <string>
 
 class ZExploreResourceMap;
+class ZPresitigeShop;
 class ZTagList;
 namespace engine {
 class Armature;
@@ -52,6 +53,8 @@ public:
     void backButtonEffect(engine::Node* sender);
 
     ZExploreResourceMap* resourceMap() const { return resources_; }
+    ZPresitigeShop* exchangeShop() const { return exchange_; }
+    ZTagList* tagList() const { return tags_; }
 
 protected:
     void onEnter() override;
@@ -62,4 +65,5 @@ private:
     int startTab_ = 0;
     engine::Ref<ZTagList> tags_;
     engine::Ref<ZExploreResourceMap> resources_;
+    engine::Ref<ZPresitigeShop> exchange_;
 };

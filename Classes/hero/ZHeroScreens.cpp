@@ -11,6 +11,7 @@
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/detail/ZHeroDetailInfo.h"
 #include "hero/iteminfo/ZItemInfo.h"
+#include "hero/soulstone/ZSoulStoneShop.h"
 #include "mainscene/ZMainScene.h"
 #include "shop/treasure/ZSVFTCHeroShowArmature.h"
 
@@ -153,9 +154,13 @@ void refreshInfoBar()
 
 engine::Node* createSoulStoneShop()
 {
-    return nullptr;
+    return ZSoulStoneShop::create();
 }
 
-void rebuildSoulStoneShop(engine::Node& /*page*/) {}
+void rebuildSoulStoneShop(engine::Node& page)
+{
+    if (auto* shop = dynamic_cast<ZSoulStoneShop*>(&page))
+        shop->initViewUI();
+}
 
 }
