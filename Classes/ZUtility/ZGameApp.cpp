@@ -1,5 +1,7 @@
 #include "ZUtility/ZGameApp.h"
 
+#include "ZArena/ZArenaLinks.h"
+#include "ZBattle/ZBattleExits.h"
 #include "ZData/explore/ZFMapManager.h"
 #include "ZData/net/ZLinkScreens.h"
 #include "ZData/net/ZNetManager.h"
@@ -71,6 +73,7 @@ ZGameApp::ZGameApp(platform::LaunchSettings settings) : settings_(std::move(sett
     });
     ZObjectManager::instance();
     services::createBattleLooks();
+    arena::installBattleExits();
     services::createNumbers();
     services::createGuide();
     // Every texture already carries premultiplied alpha, compressed ones included, so nothing is left to tell.
@@ -83,6 +86,7 @@ ZGameApp::~ZGameApp()
     services::detachWaitOverlay();
     ZScreenHooks::setHooks({});
     ZLinkScreens::setHooks({});
+    ZBattleExits::setHooks({});
 
     // The managers that remove message handlers go before the network manager.
     services::destroyPurchases();

@@ -1,5 +1,7 @@
 #include "mainscene/ZMainSceneHooks.h"
 
+#include "ZArena/ZArenaContainer.h"
+#include "ZArena/ZArenaRace.h"
 #include "ZData/net/ZLinkScreens.h"
 #include "ZData/net/ZNetManager.h"
 #include "ZFB/ZFBPointUI.h"
@@ -7,6 +9,7 @@
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "activity/ZActivityContainer.h"
 #include "explore/ZExploreContainer.h"
 #include "friend/ZFriendView.h"
 #include "hero/ZHeroScreens.h"
@@ -63,9 +66,9 @@ engine::Node* chapterMap(int tab, float scroll)
     map->createInitAll();
     return map;
 }
-engine::Node* arena(int /*tab*/)
+engine::Node* arena(int tab)
 {
-    return nullptr;
+    return ZArenaContainer::create(tab);
 }
 engine::Node* exploration(int tab)
 {
@@ -73,7 +76,7 @@ engine::Node* exploration(int tab)
 }
 engine::Node* activities()
 {
-    return nullptr;
+    return ZActivityContainer::create();
 }
 engine::Node* rewards(int tab, float scroll)
 {
@@ -253,9 +256,11 @@ std::string subChannel()
 void exitThroughChannel() {}
 void reportUserInfo() {}
 
-std::string arenaGradePicture(double /*score*/)
+std::string arenaGradePicture(double score)
 {
-    return {};
+    // The home view has not loaded the arena's sheet.
+    const std::string lit = ZArenaRaceContainer::queryGridLitImgFromTable(static_cast<float>(score));
+    return lit.empty() ? lit : "pic/arenaUI.plist," + lit;
 }
 
 }

@@ -1,9 +1,12 @@
 // Battles of the dungeon stages: the start with its random list, friend and drops, the result with stars and
-// rewards, and the boss dialogue once shown. A started battle waits in memory for its result; a result sent again
-// after a re-login gets the same answer and grants nothing twice.
+// rewards, and the boss dialogue once shown. The results of the arena's and the space rift's battles, which those
+// areas start, are counted here too. A started battle waits in memory for its result; a result sent again after a
+// re-login gets the same answer and grants nothing twice.
+#include "ZData/ZBattle/ZRiftCheck.h"
 #include "ZData/rows/ZDungeonRows.h"
 #include "ZData/rows/ZHeroRows.h"
 #include "localserver/handlers/BattleFriends.h"
+#include "localserver/handlers/BattleStart.h"
 #include "localserver/handlers/Handler.h"
 #include "localserver/pushes/Push.h"
 #include "localserver/state/RoleStore.h"
@@ -33,12 +36,20 @@ constexpr int64_t kGoldPerStamina = 30;
 constexpr int64_t kExpPerStamina = 10;
 constexpr int32_t kWaveMoney = 20;
 constexpr int32_t kWaveEnergy = 5;
+/// A defence record's id: the time of the attack and a counter of the attacks within one millisecond.
+constexpr int64_t kRecordsPerMs = 1000;
+/// The band reward of the arena: diamonds for each band's number.
+constexpr int32_t kBandRewardStep = 50;
+/// The space rift pays a point of its currency for this much damage, and gold for a victory.
+constexpr int64_t kRiftDamagePerCurrency = 100;
+constexpr int64_t kRiftVictoryGold = 500;
 
 struct Pending {
     int32_t stage = 0;
     int64_t friendId = 0;
     /// The answer already given, for a result that comes again.
     std::optional<std::string> answer;
+    battles::Expected expected;
 };
 
 std::map<int64_t, Pending>& pending()
@@ -174,7 +185,7 @@ void battleStart(Request& request)
         role.profile.gold -= helper->price;
     {
         const std::scoped_lock lock(pendingMutex());
-        pending()[role.playerId] = {stageId, helper ? helper->playerId : 0, std::nullopt};
+        pending()[role.playerId] = {stageId, helper ? helper->playerId : 0, std::nullopt, {}};
     }
     ZByteBuffer out;
     out.writeInt(stageId);
@@ -244,6 +255,66 @@ void grantWin(Request& request, Role& role, const ZFbPointTable& stage, int32_t 
     request.push(push::kFixedBattleFriends);
 }
 
+/// The defender's side of an arena fight: a record of the attack, and the score that a lost defence costs.
+void recordDefence(Request& request, const Role& attacker, int64_t defenderId, bool attackerWon, int32_t lossScore)
+{
+    std::optional<Role> defender = request.roles().load(defenderId);
+    if (!defender)
+        return;
+    const Role before = *defender;
+    const int64_t change = attackerWon ? std::min<int64_t>(lossScore, defender->arena.score) : 0;
+    defender->arena.score -= change;
+    auto& defences = defender->arena.defences;
+    int64_t id = request.nowMs() * kRecordsPerMs;
+    for (const DefenceRecord& record : defences)
+        id = std::max(id, record.id + 1);
+    defences.push_back({.id = id,
+                        .attackerId = attacker.playerId,
+                        .revenged = 0,
+                        .scoreChange = static_cast<int32_t>(change),
+                        .won = attackerWon ? 0 : 1,
+                        .attackMs = request.nowMs()});
+    request.roles().save(before, *defender);
+}
+
+/// An arena or revenge result: the score moves by the announced amounts, honour comes in full for a victory and by
+/// half for a defeat, and a won revenge marks its record avenged. The new score goes out before the answer; the best
+/// band stays for the arena's next request (see `settleBestBand`).
+void arenaOver(Request& request, Role& role, const battles::Expected& battle, bool won)
+{
+    battles::settleBestBand(role, request.tables());
+    if (won) {
+        role.arena.score += battle.winScore;
+        role.profile.arenaHonour += battle.honour;
+    } else {
+        role.arena.score -= std::min<int64_t>(battle.lossScore, role.arena.score);
+        role.profile.arenaHonour += battle.honour / 2;
+    }
+    const int32_t band = battles::arenaBandOf(request.tables(), role.arena.score);
+    if (band > role.arena.bestBand)
+        role.arena.bandReward = kBandRewardStep * band;
+    if (battle.kind == battles::Kind::Revenge && won) {
+        for (DefenceRecord& record : role.arena.defences)
+            if (record.attackerId == battle.opponentId && record.won == 0 && record.revenged == 0) {
+                record.revenged = 1;
+                break;
+            }
+    }
+    recordDefence(request, role, battle.opponentId, won, battle.lossScore);
+    request.push(push::kCurrencies);
+    request.push(push::kArena);
+}
+
+/// A space-rift result: the rift currency for the damage dealt, whose check value must match, and gold for a
+/// victory.
+void riftOver(Role& role, bool won, int64_t damage, int64_t check)
+{
+    if (damage > 0 && check == zbattle::riftCheckValue(damage))
+        role.profile.spaceRiftCurrency += damage / kRiftDamagePerCurrency;
+    if (won)
+        role.profile.gold += kRiftVictoryGold;
+}
+
 void battleOver(Request& request)
 {
     const bool addFriend = request.body.readInt() != 0;
@@ -261,6 +332,25 @@ void battleOver(Request& request)
     }
     if (battle.answer) {
         request.reply(*battle.answer);
+        return;
+    }
+    if (battle.expected.kind != battles::Kind::Stage) {
+        const Profile before = role.profile;
+        if (battle.expected.kind == battles::Kind::Rift) {
+            const int64_t damage = request.body.readLong();
+            const int64_t check = request.body.readLong();
+            riftOver(role, won, damage, check);
+            request.push(push::kCurrencies);
+            request.push(push::kProfile);
+        } else {
+            arenaOver(request, role, battle.expected, won);
+        }
+        const std::string answer = overAnswer(won, before, role.profile);
+        {
+            const std::scoped_lock lock(pendingMutex());
+            pending()[role.playerId].answer = answer;
+        }
+        request.reply(answer);
         return;
     }
     const auto* stage = request.tables().row<ZFbPointTable>(battle.stage);
@@ -283,6 +373,16 @@ void bossTalkShown(Request& request)
     if (request.tables().row<ZFbPointTable>(stageId) && !findValue(role.dungeons.bossTalks, stageId))
         role.dungeons.bossTalks.push_back({stageId, 1});
 }
+
+}
+
+void battles::expectResult(int64_t playerId, const Expected& expected)
+{
+    const std::scoped_lock lock(pendingMutex());
+    pending()[playerId] = {expected.stage, 0, std::nullopt, expected};
+}
+
+namespace {
 
 const Handler::Register kRegisterStart{kBattleStart, Access::Role, StatusWidth::Int, battleStart};
 const Handler::Register kRegisterOver{kBattleOver, Access::Role, StatusWidth::Int, battleOver};

@@ -72,6 +72,12 @@ public:
     }
     void removeNetMsgFunc(int32_t id);
     bool hasNetMsgFunc(int32_t id) const { return msgHandlers.contains(id); }
+    /// The object whose receiver handles the id; null when none does.
+    const engine::Object* netMsgFuncTarget(int32_t id) const
+    {
+        const auto found = msgHandlers.find(id);
+        return found == msgHandlers.end() ? nullptr : found->second->receiver.target();
+    }
 
     /// Who is told once the link is up, on the main thread: the sender of the game login. It stays set until cleared.
     void setConnectOkCallBack(engine::Callback<> callback) { connectOk_ = std::move(callback); }

@@ -1,5 +1,6 @@
 #include "ZData/state/ZStateScreens.h"
 
+#include "activity/ZActivityContainer.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
@@ -9,8 +10,7 @@
 #include "mainscene/task/ZEveryTaskUI.h"
 #include "shop/rewards/ZRewardUI.h"
 #include "shop/view/ZShopView.h"
-
-// The welfare centre and the activity list are not refreshed from here yet.
+#include "shop/welfare/ZWefareContainer.h"
 
 namespace zscreens {
 
@@ -67,9 +67,19 @@ void refreshDailyTasks()
         strip->initTaskInfo();
 }
 
-void refreshWelfareButtons() {}
+void refreshWelfareButtons()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (auto* welfare = main ? dynamic_cast<ZWefareContainer*>(main->curShowNode()) : nullptr)
+        welfare->refreshButtonMondule(nullptr);
+}
 
-void refreshActivityList() {}
+void refreshActivityList()
+{
+    auto* main = ZMainScene::getMainScene();
+    if (auto* screen = main ? dynamic_cast<ZActivityContainer*>(main->curShowNode()) : nullptr)
+        screen->createActivityList();
+}
 
 void refreshMailList()
 {

@@ -1,5 +1,7 @@
 #include "ZUtility/back/ZScreenHooks.h"
 
+#include "ZArena/ZArenaBattleFormation.h"
+#include "ZArena/ZArenaContainer.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZFB/ZFBChooseUI.h"
@@ -8,6 +10,9 @@
 #include "ZFB/ZStartBattleUI.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "activity/ZActivityContainer.h"
+#include "activity/ZEndlessChallenge.h"
+#include "activity/ZShiKongLieHen.h"
 #include "engine/scene/Scene.h"
 #include "explore/ZExploreContainer.h"
 #include "friend/ZFriendView.h"
@@ -126,6 +131,11 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
     addDungeonScreens(hooks.screens);
     hooks.closeWait = [] { ZWaitUI::closeWait(); };
     auto& screens = hooks.screens;
+    screens.arena = [](int tab) { return Screen(ZArenaContainer::create(tab)); };
+    screens.arenaFormation = [](int64_t enemyId) { return Screen(ZArenaBattelFormation::create(enemyId)); };
+    screens.activities = [] { return Screen(ZActivityContainer::create()); };
+    screens.endlessChallenge = [] { return Screen(ZEndlessChallenge::create()); };
+    screens.spaceRift = [] { return Screen(ZShiKongLieHen::createShiKongLieHen()); };
     screens.shop = []() -> Screen { return ZShopView::create(); };
     screens.shopTab = [](engine::Node& shop, int tab) {
         if (auto* view = dynamic_cast<ZShopView*>(&shop))

@@ -1,14 +1,20 @@
 // An arena battle in the real scene: no play buttons and no battle friend, both sides by themselves, the first
-// strike banner, and the skip that an adjust battle may use at once. Until the arena screens are part of the game,
-// the battle is opened as the arena screen opens it, with an opponent already in the player's state.
+// strike banner, and the skip that an adjust battle may use at once. The battle is opened as the arena screen opens
+// it, with an opponent already in the player's state.
 #include "tests/journeys/battle/BattleJourney.h"
 
+#include "ZArena/ZArenaContainer.h"
+#include "ZArena/ZArenaSettlement.h"
 #include "ZBattle/ZBattleLayer.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/widgets/button/ZButton.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "mainscene/ZMainScene.h"
 #include "tests/support/engine/Screen.h"
+
+#include <algorithm>
 
 namespace battle_journey {
 namespace {
@@ -68,9 +74,18 @@ TEST_F(ArenaBattle, AnAdjustBattlePlaysByItselfAndTheSkipFinishesIt)
     tapButton("battleSkipButton");
     player.app().step(5);
     EXPECT_TRUE(battle() == nullptr || battle()->ended()) << "the skip finished the battle";
-    // An adjust battle sends no result; without the arena's popup the player goes home.
+    // An adjust battle sends no result and opens the arena's result popup at once; a tap on it leads to the
+    // arena hall in the battle's place.
+    ASSERT_TRUE(stepUntil([] {
+        auto* scene = engine::Director::instance().runningScene();
+        return scene && std::ranges::any_of(scene->children(), [](const auto& child) {
+                   return dynamic_cast<const ZArenaSettlement*>(child.get()) != nullptr;
+               });
+    }));
+    player.wait(0.5);
+    player.tapAt(engine::Director::instance().winSize().center());
     ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() == nullptr; }, std::chrono::seconds(10)));
-    EXPECT_TRUE(main().isHomeView());
+    EXPECT_NE(dynamic_cast<ZArenaContainer*>(main().curShowNode()), nullptr);
 }
 
 }

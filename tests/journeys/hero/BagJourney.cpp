@@ -89,8 +89,7 @@ TEST_F(Bag, SellingOneStoneKeepsThePromptOpenWithOneLess)
     player.shoot("bag-item-prompt");
     tapButton("propsSell");
     ASSERT_TRUE(stepUntil([&] { return storedCount(kLionStone) == 4; }));
-    player.app().step(4);
-    EXPECT_TRUE(player.sees("4"));
+    EXPECT_TRUE(stepUntil([&] { return player.sees("4"); })) << "the reply reaches the prompt";
     EXPECT_EQ(server.role(accountId)->profile.gold, 1'500);
     tapButton("propsClose");
     player.app().step(4);

@@ -1,0 +1,190 @@
+// A player opens the activities from the home view: unfolds a group of activity dungeons, tries its entries,
+// fights in the space rift and closes the result, and visits the other three modes, going back from each.
+#include "tests/journeys/arena/ArenaPlayer.h"
+
+#include "ZBattle/ZBattleLayer.h"
+#include "ZData/ZBattle/ZBattleManager.h"
+#include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
+#include "activity/ZActivityContainer.h"
+#include "activity/ZEndlessChallenge.h"
+#include "activity/ZEndlessTrial.h"
+#include "activity/ZShiKongLieHen.h"
+#include "activity/ZWorldBoss.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "localserver/pushes/Push.h"
+#include "mainscene/ZMainScene.h"
+#include "tests/support/engine/Screen.h"
+
+#include <cstdio>
+
+namespace arena_journeys {
+namespace {
+
+class ActivityJourney : public ArenaPlayer {
+protected:
+    ZActivityContainer* activities() { return dynamic_cast<ZActivityContainer*>(main().curShowNode()); }
+
+    void openActivities()
+    {
+        tapAndWaitFor("activities", "activityGroup17");
+        player.wait(1.5);
+    }
+
+    /// Drags the list up until the row is inside its view, then taps it.
+    void tapRow(std::string_view row)
+    {
+        auto* list = activities()->list();
+        const engine::Node* node = nullptr;
+        for (const auto& each : list->rows())
+            if (each->name() == row)
+                node = each.get();
+        ASSERT_NE(node, nullptr) << row;
+        for (int k = 0; k < 4; ++k) {
+            const engine::Point inList =
+                list->convertToNodeSpace(node->parent()->convertToWorldSpace(node->position()));
+            if (inList.y > -list->contentSize().height / 2 + 60)
+                break;
+            const engine::Point centre = list->convertToWorldSpace({0, -150});
+            player.drag(centre, {centre.x, centre.y + 300});
+            player.wait(1.5);
+        }
+        tapButton(row);
+    }
+
+    bool seesPart(std::string_view text)
+    {
+        for (const auto& shown : player.textOnScreen())
+            if (shown.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    template <class Screen>
+    Screen* current()
+    {
+        return dynamic_cast<Screen*>(main().curShowNode());
+    }
+};
+
+TEST_F(ActivityJourney, AGroupUnfoldsAndItsEntriesSayWhyTheyCannotBeEntered)
+{
+    signInForArena();
+    openActivities();
+    ASSERT_NE(activities(), nullptr);
+    EXPECT_EQ(stored().activities.groups.size(), 6u) << "the groups are stored with the role";
+    player.shoot("activities");
+
+    tapButton("activityGroup17");
+    ASSERT_TRUE(waitFor("activityEntry1701"));
+    EXPECT_TRUE(activities()->list()->unfolded());
+    EXPECT_TRUE(player.sees("Tries left: 3"));
+    player.shoot("activities-unfolded");
+
+    tapButton("activityEntry1702");
+    EXPECT_TRUE(stepUntil([&] { return player.sees("No tries left today for this stage."); }));
+    player.shoot("activities-no-tries");
+    player.wait(2);
+    tapButton("activityEntry1703");
+    EXPECT_TRUE(stepUntil([&] { return player.sees("Opens at the weekend."); }));
+    player.wait(2);
+
+    // Unfolding the second group folds the first.
+    tapRow("activityGroup18");
+    player.app().step(5);
+    std::vector<int64_t> entries;
+    for (const auto& row : activities()->list()->rows())
+        if (row->kind() == ZActivityListItem::Entry)
+            entries.push_back(row->entry().fbId);
+    EXPECT_EQ(entries, std::vector<int64_t>{1801});
+    EXPECT_EQ(activities()->list()->unfoldedGroup(), 18);
+}
+
+TEST_F(ActivityJourney, ARiftBattleStartsAndItsResultLeadsBackToTheRift)
+{
+    signInForArena();
+    openActivities();
+    tapRow("activityGroup24");
+    // The activity data comes again while the screen darkens: the tapped group still opens.
+    changeAndPush([](localserver::Role&) {}, localserver::push::kActivities);
+    ASSERT_TRUE(waitFor("riftLeft"));
+    ASSERT_NE(current<ZShiKongLieHen>(), nullptr);
+    player.wait(0.5);
+    player.shoot("rift");
+
+    ZBattleManager::instance()->setAllHurtValue(777);
+    const int64_t currency = stored().profile.spaceRiftCurrency;
+    tapButton("riftLeft");
+    ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() != nullptr; })) << "the rift battle never started";
+    EXPECT_EQ(ZBattleManager::instance()->allHurtValue, 0) << "a rift battle counts its damage from nothing";
+    player.shoot("rift-battle");
+
+    // The battle begins; the rest is computed at once, as a skip does, and the result goes to the server.
+    for (int k = 0; k < 240 && !support::findByName("activityResultClose"); ++k) {
+        if (auto* battle = ZBattleLayer::current(); battle && !battle->ended() && battle->roundCounter() >= 1)
+            battle->leapfrogBattle();
+        player.wait(0.25);
+    }
+    ASSERT_TRUE(waitFor("activityResultClose")) << "the rift result never showed";
+    player.wait(1);
+    const int64_t damage = ZBattleManager::instance()->allHurtValue;
+    EXPECT_EQ(stored().profile.spaceRiftCurrency, currency + damage / 100) << "a point of currency per 100 damage";
+    player.shoot("rift-result");
+    tapButton("activityResultClose");
+    ASSERT_TRUE(waitFor("riftLeft"));
+    EXPECT_EQ(support::findByName("activityResult"), nullptr);
+
+    tapButton("activityBack");
+    ASSERT_TRUE(waitFor("activityGroup17")) << "back from the rift is the activity list";
+}
+
+TEST_F(ActivityJourney, TheOtherModesShowAndGoBack)
+{
+    // The starting hero fights the endless challenge and has fallen.
+    signInForArena([](localserver::Role& role) {
+        for (auto& hp : role.activities.endlessHp)
+            hp.hp = 0;
+    });
+    openActivities();
+
+    tapRow("activityGroup25");
+    ASSERT_TRUE(waitFor("bossRules"));
+    player.wait(0.5);
+    EXPECT_TRUE(current<ZWorldBoss>()->waiting()) << "with all values 0 the boss waits";
+    EXPECT_EQ(support::findByName("bossChallenge"), nullptr) << "hidden while the boss waits";
+    player.shoot("world-boss");
+    tapButton("activityBack");
+    ASSERT_TRUE(waitFor("activityGroup17"));
+    player.wait(1.5);
+
+    tapRow("activityGroup26");
+    ASSERT_TRUE(waitFor("trialRules"));
+    player.wait(0.5);
+    player.shoot("endless-trial");
+    tapAndWaitFor("trialRules", "rulesClose");
+    player.shoot("endless-trial-rules");
+    tapButton("rulesClose");
+    player.app().step(5);
+    tapButton("activityBack");
+    ASSERT_TRUE(waitFor("activityGroup17"));
+    player.wait(1.5);
+
+    tapRow("activityGroup27");
+    ASSERT_TRUE(waitFor("endlessChallenge"));
+    player.wait(0.5);
+    EXPECT_EQ(current<ZEndlessChallenge>()->shownStage(), 1);
+    player.shoot("endless-challenge");
+    tapButton("endlessChallenge");
+    player.app().step(3);
+    EXPECT_TRUE(stepUntil([&] { return seesPart("All your heroes have fallen:"); }));
+    player.wait(2);
+    tapButton("endlessReset");
+    player.app().step(5);
+    player.shoot("endless-challenge-reset");
+    ASSERT_NE(shownOffer(), nullptr) << "VIP 0 may not reset";
+    EXPECT_EQ(shownOffer()->kind(), ZPBPUpPrompt::VipTooLow);
+    EXPECT_EQ(shownOffer()->backType, 36);
+}
+
+}
+}
