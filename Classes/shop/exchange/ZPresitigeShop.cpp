@@ -322,6 +322,9 @@ void ZPresitigeShop::initViewUI()
     std::vector<ZScrollItem*> rows;
     for (size_t k = 0; k < goods_.size(); ++k) {
         auto* row = ZPresitigeItem::create(static_cast<int>(k), goods_[k], item);
+        // The rows are laid out for the tab pages; the popup's narrower list shows them smaller.
+        if (popup())
+            row->setScale(item.width / ui::size(kRow).width);
         rows_.emplace_back(row);
         rows.push_back(row);
     }
