@@ -23,6 +23,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "shop/exchange/ZPresitigeShop.h"
 
 #include <string>
 
@@ -214,11 +215,16 @@ void ZArenaContainer::addArenaExchangeInfo(engine::Node* /*ignored*/)
     hide(defence_);
     if (exchange_) {
         exchange_->setVisible(true);
-        return;
-    }
-    exchange_ = arena::prestigeShop(4);
-    if (exchange_)
+        if (auto* shop = dynamic_cast<ZPresitigeShop*>(exchange_))
+            shop->scrollStopEffect(this, {});
+    } else {
+        exchange_ = arena::prestigeShop(4);
+        if (!exchange_)
+            return;
         addChild(exchange_);
+    }
+    if (auto* shop = dynamic_cast<ZPresitigeShop*>(exchange_))
+        shop->scrollEnterEffect(this, {});
 }
 
 void ZArenaContainer::addDefensiveRecord(engine::Node* /*ignored*/)

@@ -19,6 +19,8 @@
 #include "engine/scene/Scene.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
+#include "shop/exchange/ZPresitigeShop.h"
+#include "shop/mysterious/ZShopPrompt.h"
 
 namespace arena {
 
@@ -105,10 +107,9 @@ bool openScreen(const std::function<engine::Node*()>& make)
 
 namespace arena {
 
-// The exchange shops come with the shop screens.
-engine::Node* prestigeShop(int /*type*/)
+engine::Node* prestigeShop(int type)
 {
-    return nullptr;
+    return ZPresitigeShop::create(type);
 }
 
 }
@@ -134,10 +135,18 @@ engine::Node* addAnimation(engine::Node& parent, std::string_view spec, std::str
 
 namespace arena {
 
-// The buy dialog comes with the shop screens.
-engine::Node* shopPrompt(const SPLingShi& /*good*/)
+// The buy dialog takes the good's currency: honour goods belong to shop 4 and cost currency 3, badge goods to shop
+// 5 and currency 4.
+engine::Node* shopPrompt(const SPLingShi& good)
 {
-    return nullptr;
+    int32_t currency = 0;
+    if (good.shopType == ZPresitigeShop::ArenaHonour)
+        currency = ZShopPrompt::ArenaHonour;
+    else if (good.shopType == ZPresitigeShop::ExploreBadges)
+        currency = ZShopPrompt::Badges;
+    else
+        return nullptr;
+    return ZShopPrompt::create({good.goodsId, good.itemCode, good.count, currency, good.price, 0}, {});
 }
 
 }

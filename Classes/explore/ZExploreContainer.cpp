@@ -11,6 +11,7 @@
 #include "explore/ZExploreExchange.h"
 #include "explore/ZExploreResourceMap.h"
 #include "explore/ZVisitFriendMap.h"
+#include "shop/exchange/ZPresitigeShop.h"
 
 namespace {
 
@@ -164,25 +165,37 @@ void ZExploreContainer::onEnter()
     tags_->onClickTagIndex(startTab_);
 }
 
+// A tab change waits for the shown exchange list to slide out.
 void ZExploreContainer::topButtonCallFunc1(engine::Node*)
 {
-    addExploreResourceInfo();
+    if (exchange_ && exchange_->isVisible())
+        exchange_->scrollLeaveEffect(this, {this, [this](engine::Node*) { addExploreResourceInfo(); }});
+    else
+        addExploreResourceInfo();
 }
 
 void ZExploreContainer::topButtonCallFunc2(engine::Node*)
 {
-    addVisitFriendInfo();
+    if (exchange_ && exchange_->isVisible())
+        exchange_->scrollLeaveEffect(this, {this, [this](engine::Node*) { addVisitFriendInfo(); }});
+    else
+        addVisitFriendInfo();
 }
 
 void ZExploreContainer::topButtonCallFunc3(engine::Node*)
 {
-    addExploreExchangeInfo();
+    if (exchange_ && exchange_->isVisible())
+        exchange_->scrollLeaveEffect(this, {this, [this](engine::Node*) { addExploreExchangeInfo(); }});
+    else
+        addExploreExchangeInfo();
 }
 
 void ZExploreContainer::addExploreResourceInfo()
 {
     if (visits_)
         visits_->setVisible(false);
+    if (exchange_)
+        exchange_->setVisible(false);
     if (resources_) {
         resources_->setVisible(true);
         return;
@@ -196,31 +209,41 @@ void ZExploreContainer::addVisitFriendInfo()
 {
     if (resources_)
         resources_->setVisible(false);
-    if (visits_) {
+    if (visits_)
         visits_->setVisible(true);
-        return;
+    else {
+        visits_ = ZVisitFriendMap::create();
+        addChild(visits_, 1);
     }
-    visits_ = ZVisitFriendMap::create();
-    addChild(visits_, 1);
+    if (exchange_)
+        exchange_->setVisible(false);
 }
 
-// The badge exchange joins the screen with the shops' exchange page; until then its tab puts the maps away.
+// The badge exchange is the shops' exchange page in its explore form.
 void ZExploreContainer::addExploreExchangeInfo()
 {
     if (resources_)
         resources_->setVisible(false);
     if (visits_)
         visits_->setVisible(false);
+    if (exchange_) {
+        exchange_->setVisible(true);
+        exchange_->scrollStopEffect(this, {});
+    } else {
+        exchange_ = ZPresitigeShop::create(ZPresitigeShop::ExploreBadges);
+        addChild(exchange_, 1);
+    }
+    exchange_->scrollEnterEffect(this, {});
 }
 
 // Rebuilds the second badge exchange after its paid refresh; nothing shows that page.
 void ZExploreContainer::refreshExploreExchange(engine::Node*)
 {
-    if (exchange_)
-        exchange_->removeFromParent();
-    exchange_ = ZExploreExchange::create({this, &ZExploreContainer::refreshExploreExchange});
-    ui::place(*exchange_, kMap);
-    addChild(exchange_, 1);
+    if (badgeRefresh_)
+        badgeRefresh_->removeFromParent();
+    badgeRefresh_ = ZExploreExchange::create({this, &ZExploreContainer::refreshExploreExchange});
+    ui::place(*badgeRefresh_, kMap);
+    addChild(badgeRefresh_, 1);
 }
 
 void ZExploreContainer::backButtonCallFunc(engine::Node*)

@@ -10,6 +10,7 @@
 
 class ZExploreResourceMap;
 class ZVisitFriendMap;
+class ZPresitigeShop;
 class ZTagList;
 namespace engine {
 class Armature;
@@ -55,6 +56,8 @@ public:
 
     ZExploreResourceMap* resourceMap() const { return resources_; }
     ZVisitFriendMap* visitMap() const { return visits_; }
+    ZPresitigeShop* exchangeShop() const { return exchange_; }
+    ZTagList* tagList() const { return tags_; }
 
 protected:
     void onEnter() override;
@@ -66,5 +69,6 @@ private:
     engine::Ref<ZTagList> tags_;
     engine::Ref<ZExploreResourceMap> resources_;
     engine::Ref<ZVisitFriendMap> visits_;
-    engine::Ref<engine::Node> exchange_;
+    engine::Ref<engine::Node> badgeRefresh_;
+    engine::Ref<ZPresitigeShop> exchange_;
 };

@@ -15,6 +15,7 @@
 #include "hero/detail/ZHeroDetailInfo.h"
 #include "hero/growth/ZHeroGrowthFrame.h"
 #include "hero/iteminfo/ZItemInfo.h"
+#include "hero/soulstone/ZSoulStoneShop.h"
 #include "mainscene/ZMainScene.h"
 #include "shop/treasure/ZSVFTCHeroShowArmature.h"
 
@@ -185,9 +186,13 @@ void installBattleExits()
 
 engine::Node* createSoulStoneShop()
 {
-    return nullptr;
+    return ZSoulStoneShop::create();
 }
 
-void rebuildSoulStoneShop(engine::Node& /*page*/) {}
+void rebuildSoulStoneShop(engine::Node& page)
+{
+    if (auto* shop = dynamic_cast<ZSoulStoneShop*>(&page))
+        shop->initViewUI();
+}
 
 }

@@ -1,5 +1,6 @@
-// The shop: the treasure draw, and the mysterious shop's refresh and purchases. Prices come from the design tables
-// (the draw) and the server's own stock (the mysterious shop); a refused request changes nothing.
+// The shop: the treasure draw, the mysterious and soul-stone shops' refreshes and purchases, and the exchange shops.
+// Prices come from the design tables (the draw) and the server's own stock (the mysterious shop); a refused request
+// changes nothing.
 #include "ZData/rows/ZHeroRows.h"
 #include "ZData/rows/ZShopRows.h"
 #include "localserver/core/Core.h"
@@ -18,8 +19,20 @@ constexpr MessageId kDraw{11, 9};
 constexpr MessageId kHeroDraw{11, 34};
 constexpr MessageId kMysteriousRefresh{11, 13};
 constexpr MessageId kMysteriousBuy{11, 15};
+constexpr MessageId kSoulStoneRefresh{11, 40};
+constexpr MessageId kSoulStoneBuy{11, 42};
+constexpr MessageId kExchange{11, 44};
+constexpr MessageId kExchangeRefresh{11, 53};
 
-enum Status : int32_t { kBadRequest = 1, kGoldShort = 2, kDiamondsShort = 3, kNotForSale = 4, kSoldOut = 5 };
+enum Status : int32_t {
+    kBadRequest = 1,
+    kGoldShort = 2,
+    kDiamondsShort = 3,
+    kNotForSale = 4,
+    kSoldOut = 5,
+    kPurseShort = 6,
+    kNoneLeft = 7
+};
 
 constexpr int32_t kGoldDraw = 1;
 constexpr int32_t kDiamondDraw = 2;
@@ -231,10 +244,122 @@ void buyMysterious(Request& request)
     request.reply();
 }
 
+void refreshSoulStones(Request& request)
+{
+    Role& role = request.role();
+    const int32_t price =
+        role.shops.soulStoneRefreshPrice > 0 ? role.shops.soulStoneRefreshPrice : shop::kSoulStoneRefreshPrice;
+    if (role.profile.diamonds < price) {
+        request.refuse(kDiamondsShort, "You need more diamonds.");
+        return;
+    }
+    role.profile.diamonds -= price;
+    shop::stockSoulStoneShop(role, request.nowMs());
+    request.push(push::kSoulStoneShop);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
+void buySoulStoneGood(Request& request)
+{
+    const int32_t goodsId = request.body.readInt();
+    Role& role = request.role();
+    const auto good = std::ranges::find(role.shops.soulStone, goodsId, &Good::id);
+    if (good == role.shops.soulStone.end() || good->value4 != 5) {
+        request.refuse(kNotForSale, "That is no longer on sale.");
+        return;
+    }
+    if (good->value6 == 1) {
+        request.refuse(kSoldOut, "That is sold out.");
+        return;
+    }
+    if (role.profile.soulStones < good->value5) {
+        request.refuse(kPurseShort, "You need more soul stones.");
+        return;
+    }
+    role.profile.soulStones -= good->value5;
+    good->value6 = 1;
+    shop::giveItems(role, good->itemCode, good->count);
+    request.push(push::kSoulStoneShop);
+    request.push(push::kItems);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
+MessageId exchangePush(int32_t shopType)
+{
+    return shopType == shop::kRiftShop     ? push::kSpaceRiftShop
+           : shopType == shop::kHonourShop ? push::kArenaExchange
+                                           : push::kExploreExchange;
+}
+
+void exchange(Request& request)
+{
+    const int32_t shopType = request.body.readInt();
+    const int32_t goodsId = request.body.readInt();
+    Role& role = request.role();
+    std::vector<Good>* goods = shop::exchangeGoods(role, shopType);
+    if (!goods) {
+        request.refuse(kBadRequest, "There is no such shop.");
+        return;
+    }
+    const auto good = std::ranges::find(*goods, goodsId, &Good::id);
+    if (good == goods->end() || good->value5 != shopType) {
+        request.refuse(kNotForSale, "That is no longer on offer.");
+        return;
+    }
+    std::vector<int32_t>& counts = shop::exchangeCounts(role, shopType);
+    counts.resize(goods->size(), 0);
+    int32_t& count = counts[static_cast<size_t>(good - goods->begin())];
+    if (count >= good->value4) {
+        request.refuse(kNoneLeft, "No exchanges of that are left.");
+        return;
+    }
+    int64_t& purse = *shop::exchangePurse(role, shopType);
+    if (purse < good->value6) {
+        request.refuse(kPurseShort, shopType == shop::kHonourShop ? "You need more honour." : "You need more badges.");
+        return;
+    }
+    purse -= good->value6;
+    ++count;
+    shop::giveItems(role, good->itemCode, good->count);
+    request.push(push::kExchangeCounts);
+    request.push(push::kCurrencies);
+    request.push(push::kItems);
+    request.reply();
+}
+
+void refreshExchange(Request& request)
+{
+    const int32_t shopType = request.body.readInt();
+    Role& role = request.role();
+    if (!shop::exchangeGoods(role, shopType)) {
+        request.refuse(kBadRequest, "There is no such shop.");
+        return;
+    }
+    const int32_t price = shopType == shop::kRiftShop     ? role.shops.spaceShopRefreshPrice
+                          : shopType == shop::kHonourShop ? role.shops.arenaExchangeRefreshPrice
+                                                          : role.shops.exploreExchangeRefreshPrice;
+    if (role.profile.diamonds < price) {
+        request.refuse(kDiamondsShort, "You need more diamonds.");
+        return;
+    }
+    role.profile.diamonds -= price;
+    shop::stockExchangeShop(role, shopType);
+    request.push(exchangePush(shopType));
+    request.push(push::kExchangeCounts);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
 const Handler::Register kRegisterDraw{kDraw, Access::Role, StatusWidth::Int, draw};
 const Handler::Register kRegisterHeroDraw{kHeroDraw, Access::Role, StatusWidth::Int, heroDraw};
 const Handler::Register kRegisterRefresh{kMysteriousRefresh, Access::Role, StatusWidth::Short, refreshMysterious};
 const Handler::Register kRegisterBuy{kMysteriousBuy, Access::Role, StatusWidth::Short, buyMysterious};
+const Handler::Register kRegisterSoulRefresh{kSoulStoneRefresh, Access::Role, StatusWidth::Short, refreshSoulStones};
+const Handler::Register kRegisterSoulBuy{kSoulStoneBuy, Access::Role, StatusWidth::Short, buySoulStoneGood};
+const Handler::Register kRegisterExchange{kExchange, Access::Role, StatusWidth::Short, exchange};
+const Handler::Register kRegisterExchangeRefresh{kExchangeRefresh, Access::Role, StatusWidth::Short, refreshExchange};
 
 }
 

@@ -37,6 +37,9 @@ int64_t createRole(RoleStore& store, const NewRole& what)
     role.shops.freeDrawLimit = 5;
     if (what.veteran)
         shop::stockMysteriousShop(role, shop::secureRoll());
+    for (const int32_t type : {shop::kRiftShop, shop::kHonourShop, shop::kBadgeShop})
+        shop::stockExchangeShop(role, type);
+    shop::stockSoulStoneShop(role, what.nowMs);
     startHub(store.db(), role, what.nowMs, what.veteran);
     shop::startWelfare(role, what.nowMs);
     return store.create(std::move(role));

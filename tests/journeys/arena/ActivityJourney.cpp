@@ -2,6 +2,8 @@
 // fights in the space rift and closes the result, and visits the other three modes, going back from each.
 #include "tests/journeys/arena/ArenaPlayer.h"
 
+#include "shop/exchange/ZPresitigeShop.h"
+
 #include "ZBattle/ZBattleLayer.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
@@ -136,6 +138,29 @@ TEST_F(ActivityJourney, ARiftBattleStartsAndItsResultLeadsBackToTheRift)
 
     tapButton("activityBack");
     ASSERT_TRUE(waitFor("activityGroup17")) << "back from the rift is the activity list";
+}
+
+TEST_F(ActivityJourney, TheRiftShopExchangesTheRiftCurrencyAndCloses)
+{
+    signInForArena([](localserver::Role& role) { role.profile.spaceRiftCurrency = 300; });
+    openActivities();
+    tapRow("activityGroup24");
+    ASSERT_TRUE(waitFor("riftLeft"));
+    player.wait(0.5);
+    tapButton("riftShop");
+    ASSERT_TRUE(waitFor("exchangeClose"));
+    player.wait(1);
+    auto* shop = dynamic_cast<ZPresitigeShop*>(support::findByName("exchangeShop1"));
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->goods().size(), 4u);
+    player.shoot("rift-shop");
+    const SPLingShi first = shop->goods().front();
+    tapButton("exchange" + std::to_string(first.goodsId));
+    ASSERT_TRUE(stepUntil([&] { return player.sees("Exchanged!"); }));
+    EXPECT_EQ(stored().profile.spaceRiftCurrency, 300 - first.price);
+    tapButton("exchangeClose");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("exchangeShop1") == nullptr; }));
+    EXPECT_NE(support::findByName("riftLeft"), nullptr);
 }
 
 TEST_F(ActivityJourney, TheOtherModesShowAndGoBack)

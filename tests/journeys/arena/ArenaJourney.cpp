@@ -11,11 +11,13 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "ZUtility/widgets/button/ZButton.h"
+#include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "hero/team/ZHeroTeamUI.h"
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
+#include "shop/exchange/ZPresitigeShop.h"
 #include "tests/support/engine/Screen.h"
 
 namespace arena_journeys {
@@ -276,6 +278,33 @@ TEST_F(ArenaJourney, TheTeamScreenOpenedFromTheRivalsScreenComesBackToTheSameRiv
     // And that screen's own back still leads to the hall.
     tapAndWaitFor("arenaFormationBack", "arenaStart");
     EXPECT_NE(hall(), nullptr);
+}
+
+class ArenaExchange : public ArenaJourney {};
+
+TEST_F(ArenaExchange, TheExchangeTabSpendsHonourOnce)
+{
+    signInForArena([](Role& role) { role.profile.arenaHonour = 250; });
+    openArena();
+    auto* tabs = dynamic_cast<ZTagList*>(support::findByName("arenaTabs"));
+    ASSERT_NE(tabs, nullptr);
+    player.tap(*tabs->textSprite(2));
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ZPresitigeShop*>(hall()->exchangePage()) != nullptr; }));
+    player.wait(1);
+    auto& shop = *dynamic_cast<ZPresitigeShop*>(hall()->exchangePage());
+    ASSERT_EQ(shop.goods().size(), 8u);
+    EXPECT_TRUE(player.sees("250"));
+    player.shoot("hall-exchange");
+    const SPLingShi first = shop.goods().front();
+    tapButton("exchange" + std::to_string(first.goodsId));
+    ASSERT_TRUE(stepUntil([&] { return player.sees("Exchanged!"); }));
+    EXPECT_EQ(stored().profile.arenaHonour, 250 - first.price);
+    // Too little honour left for the second good: a toast, and nothing is sent.
+    const SPLingShi second = shop.goods().at(1);
+    ASSERT_GT(second.price, 250 - first.price);
+    tapButton("exchange" + std::to_string(second.goodsId));
+    ASSERT_TRUE(stepUntil([&] { return player.sees("Not enough honour."); }));
+    EXPECT_EQ(stored().profile.arenaHonour, 250 - first.price);
 }
 
 }

@@ -10,7 +10,13 @@ constexpr int32_t kPanda = 105;
 
 class SwitchAccountJourney : public DataJourney {
 protected:
-    LocalServer::Account bob = server.newAccount("Bob", kPanda);
+    // A new role comes with its exchange shops stocked; Bob's are emptied, so that none of his lists are filled.
+    LocalServer::Account bob = server.newAccount("Bob", kPanda, [](Role& role) {
+        role.shops.soulStone.clear();
+        role.shops.arenaExchange.clear();
+        role.shops.exploreExchange.clear();
+        role.shops.spaceRift.clear();
+    });
     LocalServer::Account ann =
         server.newAccount("Ann", kAurel, [this](Role& role) { fillEveryList(role, bob.playerId); });
     LocalAccount annAccount{server, ann};
