@@ -192,6 +192,8 @@ void ZExploreContainer::topButtonCallFunc3(engine::Node*)
 
 void ZExploreContainer::addExploreResourceInfo()
 {
+    if (badgeRefresh_)
+        badgeRefresh_->setVisible(false);
     if (visits_)
         visits_->setVisible(false);
     if (exchange_)
@@ -207,6 +209,8 @@ void ZExploreContainer::addExploreResourceInfo()
 
 void ZExploreContainer::addVisitFriendInfo()
 {
+    if (badgeRefresh_)
+        badgeRefresh_->setVisible(false);
     if (resources_)
         resources_->setVisible(false);
     if (visits_)
@@ -222,6 +226,8 @@ void ZExploreContainer::addVisitFriendInfo()
 // The badge exchange is the shops' exchange page in its explore form.
 void ZExploreContainer::addExploreExchangeInfo()
 {
+    if (badgeRefresh_)
+        badgeRefresh_->setVisible(false);
     if (resources_)
         resources_->setVisible(false);
     if (visits_)
@@ -241,6 +247,11 @@ void ZExploreContainer::refreshExploreExchange(engine::Node*)
 {
     if (badgeRefresh_)
         badgeRefresh_->removeFromParent();
+    // The page stands alone in the screen, as the other pages do.
+    for (engine::Node* page : {static_cast<engine::Node*>(resources_.get()), static_cast<engine::Node*>(visits_.get()),
+                               static_cast<engine::Node*>(exchange_.get())})
+        if (page)
+            page->setVisible(false);
     badgeRefresh_ = ZExploreExchange::create({this, &ZExploreContainer::refreshExploreExchange});
     ui::place(*badgeRefresh_, kMap);
     addChild(badgeRefresh_, 1);

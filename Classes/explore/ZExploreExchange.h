@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ZByteBuffer;
 struct SPMysteroiusShop;
@@ -19,11 +20,15 @@ public:
     static std::string priceText(int32_t price);
 
     int32_t goodsId() const { return goodsId_; }
+    bool soldOut() const { return soldOut_; }
+    /// Whether a point of the page's space lies on the good.
+    bool holds(engine::Point inPage) const;
 
 private:
     void init(const SPMysteroiusShop& good, int64_t badges);
 
     int32_t goodsId_ = 0;
+    bool soldOut_ = false;
 };
 
 class ZExploreExchange : public engine::Node {
@@ -34,6 +39,13 @@ public:
     void refreshBtn(engine::Node* sender);
     void refreshCallBack(engine::Node* sender);
     void refreshMsgFunc(ZByteBuffer* reply);
+    /// After a purchase in the buy dialog: the page is rebuilt as after a refresh.
+    void boughtCallBack(engine::Node* dialog);
+
+    bool onTouchBegan(engine::Touch& touch) override;
+    void onTouchEnded(engine::Touch& touch) override;
+
+    const std::vector<ZExploreExchangeItem*>& items() const { return items_; }
 
 protected:
     void onEnter() override;
@@ -41,7 +53,12 @@ protected:
 
 private:
     void init(ZSenderCallback onRefreshed);
+    ZExploreExchangeItem* itemAt(const engine::Touch& touch) const;
+    /// Opens the buy dialog of a good, which pays in badges, as the page prices it.
+    void openBuyDialog(int32_t goodsId);
 
     ZSenderCallback onRefreshed_;
     int32_t price_ = 0;
+    std::vector<ZExploreExchangeItem*> items_;
+    int32_t pressed_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "explore/ZExploreResourceShowUI.h"
 
+#include "ZArena/ZAreanaHeroItem.h"
 #include "ZData/net/ZNetManager.h"
 #include "ZData/objects/ZHero.h"
 #include "ZData/rows/ZItemRows.h"
@@ -46,7 +47,9 @@ constexpr ElementId kBadges{207015};
 constexpr ElementId kTime{207016};
 constexpr ElementId kStart{207022};
 constexpr ElementId kRowMark{207023};
-constexpr ElementId kLeaderMark{207017};
+constexpr ElementId kCardPlace{199007};
+constexpr ElementId kRankLeader{199026};
+constexpr ElementId kCardFrame{206003};
 constexpr ElementId kCardHead{206004};
 constexpr ElementId kCardLevel{206005};
 constexpr ElementId kGap{206025};
@@ -81,7 +84,11 @@ void ZExploreResourceItem::init(const ZHero& hero, ZExploreResourceShowUI* popup
     setName("exploreHero" + std::to_string(hero.id));
     rect_ = engine::Rect::around(ui::point(kRowFrame), ui::size(kRowFrame));
     fb::addFitted(*this, kRowFrame, "eplHeadBk.png");
-    explore::addHeroHead(*this, {kRowCard, kCardHead, kCardLevel}, hero.grade, hero.headIcon, hero.level, 1);
+    if (auto* card = ZAreanaHeroItem::create(&hero, false, false)) {
+        card->setPosition(ui::point(kRowCard));
+        card->setScale(ui::size(kRowCard).width / ui::size(kCardPlace).width);
+        addChild(card, 1);
+    }
     fb::addFitted(*this, kRowZhan, "eplZhan.png", 2);
     ui::addLabel(*this, kRowPower, ui::format("%lld", static_cast<long long>(hero.combatPower)),
                  {.size = 20, .color = kYellow, .anchor = {1, 0.5f}}, 2);
@@ -280,16 +287,14 @@ void ZExploreResourceShowUI::addCard(int place, const ZHero& hero)
 {
     const float step = ui::point(kPlace1).x - ui::point(kPlace0).x;
     const engine::Point at{ui::point(kPlace0).x + step * static_cast<float>(place), ui::point(kPlace0).y};
-    auto* card =
-        explore::addHeroHead(*this, {kPlace0, kCardHead, kCardLevel}, hero.grade, hero.headIcon, hero.level, 3);
-    card->setPosition(at);
+    auto* card = ZAreanaHeroItem::create(&hero, place == 1, false);
     if (place == 1)
-        if (auto* leader = ZSpriteManager::instance()->spriteFromPlistFile("leaderIcon.png")) {
-            leader->setPosition(ui::point(kLeaderMark));
-            card->addChild(leader, 6);
-        }
+        card->resetCrownPos(ui::point(kRankLeader));
+    card->resetALLPos(kCardFrame.value, kCardHead.value, kCardLevel.value);
+    card->setPosition(at);
+    addChild(card, 3);
     cards_[static_cast<size_t>(place)] = card;
-    auto* button = ZButton::create(at, ui::size(kPlace0), nullptr, nullptr,
+    auto* button = ZButton::create(at, ui::size(kCardPlace), nullptr, nullptr,
                                    {this, &ZExploreResourceShowUI::headTickCallBack}, ui::kScreenPriority);
     button->setTag(kPlaceTag + place);
     button->setName("explorePlace" + std::to_string(place));

@@ -246,8 +246,12 @@ int ZBattleSkip::leapfrogBattle(SSkipState& state, ZBattleUnit* attacker, const 
     for (ZBattleUnit* target : targets)
         target->addAnger(step->angerGiven);
     const bool heals = skill->effectKind >= 3 && skill->effectKind <= 5;
+    // The space rift's damage total counts the blows of the player's places as the animated hits do.
+    const bool countsDamage = state.battleType == ZBattleManager::SpaceRift && attacker->pos >= 0 && attacker->pos <= 2;
     for (const auto& row : step->defenseRows) {
         for (const auto& entry : row) {
+            if (countsDamage)
+                manager->addAllHurtValue(entry.value);
             const auto hit = std::find_if(targets.begin(), targets.end(),
                                           [&](ZBattleUnit* t) { return t->pos == entry.defensePos; });
             if (hit == targets.end())

@@ -178,6 +178,36 @@ TEST_F(Skip, ABattleNobodyCanFinishIsLostAfterTwentyRounds)
     EXPECT_EQ(battle(0)[0].size(), 20u) << "twenty player halves, the enemy never acts";
 }
 
+// The space rift pays by the damage total, which the skip must count as the animated hits do: the player's blows
+// only, and only in a rift battle.
+TEST_F(Skip, ARiftSkipCountsThePlayersBlowsIntoTheDamageTotal)
+{
+    for (const auto& [type, expected] : {std::pair{ZBattleManager::SpaceRift, 2000}, {ZBattleManager::Arena, 0}}) {
+        SCOPED_TRACE(type);
+        manager().getBattleRecord()->battles.clear();
+        manager().getBattleRecord()->startNewBattle();
+        manager().getBattleRecord()->startNewRound();
+        ZBattleManager::Waves teams;
+        std::vector<std::unique_ptr<ZBattleUnit>> t;
+        t.push_back(fighterOf(0, 1000, 1000, 200));
+        teams.push_back(wave(std::move(t)));
+        manager().myWaves = std::move(teams);
+        ZBattleManager::Waves waves;
+        std::vector<std::unique_ptr<ZBattleUnit>> w;
+        w.push_back(fighterOf(3, 1500, 100, 100));
+        waves.push_back(wave(std::move(w)));
+        manager().enemyWaves = std::move(waves);
+        manager().setAllHurtValue(0);
+
+        // A hits X for 1000, X answers with 100, A's special on every enemy deals 1000 more and wins.
+        zbattle::SSkipState rift;
+        rift.layer = scene.get();
+        rift.battleType = type;
+        EXPECT_TRUE(ZBattleSkip::leapfrogBattle(rift));
+        EXPECT_EQ(manager().allHurtValue, expected);
+    }
+}
+
 TEST_F(Skip, StatusesAndSpeeds)
 {
     auto a = fighterOf(0, 10, 0, 300);

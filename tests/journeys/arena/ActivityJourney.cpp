@@ -121,15 +121,19 @@ TEST_F(ActivityJourney, ARiftBattleStartsAndItsResultLeadsBackToTheRift)
     EXPECT_EQ(ZBattleManager::instance()->allHurtValue, 0) << "a rift battle counts its damage from nothing";
     player.shoot("rift-battle");
 
-    // The battle begins; the rest is computed at once, as a skip does, and the result goes to the server.
-    for (int k = 0; k < 240 && !support::findByName("activityResultClose"); ++k) {
-        if (auto* battle = ZBattleLayer::current(); battle && !battle->ended() && battle->roundCounter() >= 1)
-            battle->leapfrogBattle();
-        player.wait(0.25);
-    }
-    ASSERT_TRUE(waitFor("activityResultClose")) << "the rift result never showed";
+    // The player lets the battle play by itself; its end sends the result to the server.
+    ASSERT_TRUE(stepUntil([] {
+        auto* battle = ZBattleLayer::current();
+        return battle && battle->roundCounter() >= 1 && support::findByName("battleAutoButton");
+    }));
+    tapButton("battleAutoButton");
+    ASSERT_TRUE(
+        stepUntil([] { return support::findByName("activityResultClose") != nullptr; }, std::chrono::minutes(5)))
+        << "the rift result never showed";
     player.wait(1);
     const int64_t damage = ZBattleManager::instance()->allHurtValue;
+    EXPECT_GT(damage, 0) << "the heroes' blows count into the damage total";
+    EXPECT_TRUE(player.sees(std::to_string(damage))) << "the result shows the damage total";
     EXPECT_EQ(stored().profile.spaceRiftCurrency, currency + damage / 100) << "a point of currency per 100 damage";
     player.shoot("rift-result");
     tapButton("activityResultClose");

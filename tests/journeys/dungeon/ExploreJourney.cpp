@@ -4,6 +4,7 @@
 #include "ZData/explore/ZExplore.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/ZUtility.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
@@ -19,6 +20,7 @@
 #include "explore/ZVisitProgress.h"
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
+#include "shop/mysterious/ZShopPrompt.h"
 #include "tests/support/engine/Screen.h"
 
 namespace dungeon {
@@ -71,6 +73,7 @@ protected:
     }
 
     static ZExplore& model() { return *ZPlayerManager::instance()->player->explore; }
+    Role stored() { return server.role(accountId).value(); }
 
     /// Six open points of the resource map, as a search lays them: gold first.
     static void laidOut(Role& role)
@@ -353,6 +356,74 @@ TEST_F(Explore, AVisitPopupGoesWithItsMapAndAVanishedVisitClosesItsProgress)
     player.app().step(2);
     EXPECT_EQ(support::findByName("visitProgress"), nullptr);
     EXPECT_EQ(notEnoughDialog(), nullptr);
+}
+
+// No screen opens the second badge exchange: the exploration screen builds it only from the refresh callback that
+// the page itself calls back, so the journey starts there.
+TEST_F(Explore, TheSecondBadgeExchangeSellsForBadgesAndRefreshesForDiamonds)
+{
+    signIn([](Role& role) {
+        role.profile.level = 15;
+        role.profile.diamonds = 5;
+        role.profile.badges = 0;
+        role.shops.mysteriousRefreshPrice = 20;
+        role.shops.mysterious = {{.id = 1, .itemCode = 1001, .count = 2, .value4 = 1, .value5 = 15000},
+                                 {.id = 2, .itemCode = 1003, .count = 1, .value4 = 2, .value5 = 300}};
+    });
+    ZExploreContainer* screen = openExploration();
+    ASSERT_NE(screen, nullptr);
+    screen->refreshExploreExchange(nullptr);
+    player.app().step(3);
+    auto* page = dynamic_cast<ZExploreExchange*>(support::findByName("exploreExchange"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->items().empty()) << "the page shows the player's goods";
+    player.shoot("explore-exchange");
+
+    // A good opens the buy dialog in badges; without badges it says so and stays open.
+    const int32_t goodsId = page->items().front()->goodsId();
+    tapNode(*page->items().front());
+    auto* dialog = dynamic_cast<ZShopPrompt*>(support::findByName("shopPrompt"));
+    ASSERT_NE(dialog, nullptr) << "a good opens its buy dialog";
+    EXPECT_EQ(dialog->good().goodsId, goodsId);
+    EXPECT_EQ(dialog->good().currencyType, ZShopPrompt::Badges);
+    player.app().stepSeconds(0.5);
+    player.shoot("explore-exchange-buy");
+    tapButton("shopPromptBuy");
+    EXPECT_TRUE(stepUntil([&] { return player.sees(ui::text("huizhangbuzu")); }));
+    EXPECT_NE(support::findByName("shopPrompt"), nullptr);
+
+    // With badges the good is bought for them, and the page is drawn anew.
+    changeAndPush([](Role& role) { role.profile.badges = 1000000; }, localserver::push::kExploration);
+    player.app().step(3);
+    const int64_t badges = stored().profile.badges;
+    tapButton("shopPromptBuy");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("shopPrompt") == nullptr; })) << "the purchase never ended";
+    const Role after = stored();
+    const auto& goods = after.shops.mysterious;
+    const auto bought = std::ranges::find(goods, goodsId, &localserver::Good::id);
+    ASSERT_NE(bought, goods.end());
+    EXPECT_EQ(bought->value6, 1) << "the good is sold out";
+    EXPECT_EQ(after.profile.badges, badges - bought->value5);
+    page = dynamic_cast<ZExploreExchange*>(support::findByName("exploreExchange"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->items().front()->soldOut());
+
+    // A refresh needs diamonds: short of them, the not-enough dialog leads back to the badge tab.
+    tapButton("exchangeRefresh");
+    ASSERT_TRUE(stepUntil([] { return notEnoughDialog() != nullptr; }));
+    EXPECT_EQ(notEnoughDialog()->backType, static_cast<int32_t>(ZUtility::EZU_BackType::Exploration));
+    EXPECT_EQ(notEnoughDialog()->backParams, std::vector<std::string>{"2"});
+    notEnoughDialog()->removeFromParent();
+    changeAndPush([](Role& role) { role.profile.diamonds = 100; }, localserver::push::kCurrencies);
+    player.app().step(3);
+    tapButton("exchangeRefresh");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("promptOk") != nullptr; }));
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->diamonds == 80; }));
+    ASSERT_TRUE(stepUntil([&] {
+        auto* fresh = dynamic_cast<ZExploreExchange*>(support::findByName("exploreExchange"));
+        return fresh && fresh != page && !fresh->items().front()->soldOut();
+    })) << "the refreshed page was not drawn anew";
 }
 
 TEST(ExploreRules, TheNumbersThePopupsShow)
