@@ -6,6 +6,7 @@
 #include "localserver/pushes/Push.h"
 #include "localserver/tables/Tables.h"
 
+#include <algorithm>
 #include <array>
 
 namespace localserver {
@@ -15,7 +16,7 @@ namespace {
 constexpr MessageId kActivityData{8, 50};
 constexpr MessageId kRiftBattle{4, 13};
 
-enum Status : int32_t { kRiftClosed = 1, kNoSuchEntrance = 2 };
+enum Status : int32_t { kRiftClosed = 1, kNoSuchEntrance = 2, kNoRiftTeam = 3 };
 
 /// The space-rift stages of the left and the right entrance.
 constexpr int32_t kRiftStages[] = {90001, 90002};
@@ -86,6 +87,12 @@ bool riftOpen(Request& request)
     return module && request.role().profile.level >= module->threshold;
 }
 
+bool anyHero(const std::vector<Team>& teams)
+{
+    return std::ranges::any_of(
+        teams, [](const Team& team) { return std::ranges::any_of(team.heroes, [](int64_t id) { return id != 0; }); });
+}
+
 void riftBattle(Request& request)
 {
     const int16_t side = request.body.readShort();
@@ -97,7 +104,18 @@ void riftBattle(Request& request)
         request.refuse(kRiftClosed, "The space rift is not open to you yet.");
         return;
     }
-    battles::expectResult(request.role().playerId, {.kind = battles::Kind::Rift, .stage = kRiftStages[side]});
+    // A rift battle without heroes would be lost before it began: a role that never chose its rift team fights with
+    // its main team, as the endless challenge does.
+    Role& role = request.role();
+    if (!anyHero(role.activities.spaceRiftTeams) && anyHero(role.formations)) {
+        role.activities.spaceRiftTeams = role.formations;
+        request.push(push::kActivities);
+    }
+    if (!anyHero(role.activities.spaceRiftTeams)) {
+        request.refuse(kNoRiftTeam, "Choose your space-rift team first.");
+        return;
+    }
+    battles::expectResult(role.playerId, {.kind = battles::Kind::Rift, .stage = kRiftStages[side]});
     request.reply(battles::battleStart(kRiftStages[side]));
 }
 

@@ -309,16 +309,6 @@ void riftOver(Role& role, bool won, int64_t damage, int64_t check)
 
 void battleOver(Request& request)
 {
-    // Every stage kind reports as a dungeon stage does.
-    constexpr int kStageBattle = 1;
-    std::string fault;
-    const std::optional<BattleResult> result = BattleResult::read(request.body, kStageBattle, &fault);
-    if (!result) {
-        request.refuse(kRefused, "The battle report could not be read: " + fault + ".");
-        return;
-    }
-    const bool addFriend = result->addFriend;
-    const bool won = result->won;
     Role& role = request.role();
     Pending battle;
     {
@@ -330,6 +320,19 @@ void battleOver(Request& request)
         }
         battle = it->second;
     }
+    // A space-rift report carries its damage total before the record; every other kind reports as a dungeon stage
+    // does.
+    constexpr int kStageBattle = 1;
+    constexpr int kRiftBattle = 9;
+    const int reportKind = battle.expected.kind == battles::Kind::Rift ? kRiftBattle : kStageBattle;
+    std::string fault;
+    const std::optional<BattleResult> result = BattleResult::read(request.body, reportKind, &fault);
+    if (!result) {
+        request.refuse(kRefused, "The battle report could not be read: " + fault + ".");
+        return;
+    }
+    const bool addFriend = result->addFriend;
+    const bool won = result->won;
     if (battle.answer) {
         request.reply(*battle.answer);
         return;
@@ -337,9 +340,7 @@ void battleOver(Request& request)
     if (battle.expected.kind != battles::Kind::Stage) {
         const Profile before = role.profile;
         if (battle.expected.kind == battles::Kind::Rift) {
-            const int64_t damage = request.body.readLong();
-            const int64_t check = request.body.readLong();
-            riftOver(role, won, damage, check);
+            riftOver(role, won, result->damageTotal, result->checkValue);
             request.push(push::kCurrencies);
             request.push(push::kProfile);
         } else {

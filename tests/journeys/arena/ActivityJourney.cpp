@@ -119,6 +119,7 @@ TEST_F(ActivityJourney, ARiftBattleStartsAndItsResultLeadsBackToTheRift)
     tapButton("riftLeft");
     ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() != nullptr; })) << "the rift battle never started";
     EXPECT_EQ(ZBattleManager::instance()->allHurtValue, 0) << "a rift battle counts its damage from nothing";
+    EXPECT_EQ(stored().activities.spaceRiftTeams, stored().formations) << "without a rift team the main team fights";
     player.shoot("rift-battle");
 
     // The player lets the battle play by itself; its end sends the result to the server.
