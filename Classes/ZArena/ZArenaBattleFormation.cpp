@@ -23,6 +23,9 @@
 
 namespace {
 
+/// The room between a caption and the number after it.
+constexpr float kTextGap = 6;
+
 constexpr ZNetMsg kRefreshMsg{3, 53};
 constexpr ZNetMsg kRefreshReply{3, 54};
 constexpr ZNetMsg kChallengeMsg{4, 7};
@@ -152,7 +155,8 @@ void ZArenaBattelFormationContainer::refreshRefreshTimes()
         if (!freeText_)
             freeText_ = ui::addLabel(*this, kRefreshText, ui::text("mianfei"), {.size = 24, .anchor = {0, 0.5f}});
         refreshCount_->setString(ui::format("x%d", freeRefreshes_));
-        refreshCount_->setPosition(freeText_->position().x + freeText_->contentSize().width, freeText_->position().y);
+        refreshCount_->setPosition(freeText_->position().x + freeText_->contentSize().width + kTextGap,
+                                   freeText_->position().y);
         return;
     }
     if (freeText_) {
