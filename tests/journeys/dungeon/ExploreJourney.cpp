@@ -20,6 +20,7 @@
 #include "explore/ZVisitProgress.h"
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
+#include "shop/exchange/ZPresitigeShop.h"
 #include "shop/mysterious/ZShopPrompt.h"
 #include "tests/support/engine/Screen.h"
 
@@ -356,6 +357,58 @@ TEST_F(Explore, AVisitPopupGoesWithItsMapAndAVanishedVisitClosesItsProgress)
     player.app().step(2);
     EXPECT_EQ(support::findByName("visitProgress"), nullptr);
     EXPECT_EQ(notEnoughDialog(), nullptr);
+}
+
+TEST_F(Explore, FromAVisitShortOfDiamondsToTheRechargeAndBackToTheVisitsThenTheBadgeShop)
+{
+    signIn([](Role& role) {
+        role.profile.level = 15;
+        role.profile.diamonds = 0;
+        role.exploration.friendMapId = 2;
+        localserver::FriendVisit visit;
+        visit.id = 4;
+        visit.state = 2;
+        visit.friendName = "Mira";
+        visit.heroCodes = {0, 1, 0};
+        visit.minutes = 30;
+        visit.totalMs = 30 * 60'000;
+        visit.startedMs = localserver::Clock::systemNowMs();
+        role.exploration.visits = {visit};
+    });
+    ZExploreContainer* screen = openExploration();
+    ASSERT_NE(screen, nullptr);
+    tapTab(1);
+    tapNode(*screen->visitMap()->point(0));
+    ASSERT_NE(support::findByName("visitProgress"), nullptr);
+    tapButton("visitFinish");
+    ASSERT_TRUE(stepUntil([] { return notEnoughDialog() != nullptr; }));
+
+    // The dialog's OK opens the recharge with the way back to the visits; nothing of the visit stays on the scene.
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ZExploreContainer*>(main().curShowNode()) == nullptr; }));
+    player.app().stepSeconds(1);
+    EXPECT_EQ(support::findByName("visitProgress"), nullptr);
+    EXPECT_EQ(notEnoughDialog(), nullptr);
+    const auto back = ZUtility::instance()->getUiBackInfo();
+    EXPECT_EQ(back.backType, ZUtility::EZU_BackType::Exploration);
+    EXPECT_EQ(back.params, std::vector<std::string>{"1"});
+
+    // The way back (the shop's own back) rebuilds the exploration screen on the visits, with no popup left over.
+    ZUtility::instance()->jumpToBeforeUI();
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ZExploreContainer*>(main().curShowNode()) != nullptr; }));
+    player.app().stepSeconds(1);
+    screen = dynamic_cast<ZExploreContainer*>(main().curShowNode());
+    ASSERT_NE(screen->visitMap(), nullptr);
+    EXPECT_TRUE(screen->visitMap()->isVisible());
+    EXPECT_EQ(support::findByName("visitProgress"), nullptr);
+    EXPECT_EQ(notEnoughDialog(), nullptr);
+
+    // The badge tab is the badge exchange shop.
+    tapTab(2);
+    ASSERT_NE(screen->exchangeShop(), nullptr);
+    EXPECT_TRUE(screen->exchangeShop()->isVisible());
+    EXPECT_FALSE(screen->visitMap()->isVisible());
+    player.shoot("explore-badge-shop");
 }
 
 // No screen opens the second badge exchange: the exploration screen builds it only from the refresh callback that
