@@ -90,7 +90,7 @@ ZBattleLayer* ZBattleLayer::startBattle(EBMBattleType type, int stageId, const s
     main->setViewVisiableState(false, false, false, false, false, false);
     auto* layer = engine::make<ZBattleLayer>(type, isAdjust);
     if (!layer->init()) {
-        engine::logError("ZBattleLayer::startBattle: the battle could not be built");
+        engine::logError("{} {} {}: {}", "Classes/ZBattle/ZBattleLayer", __func__, 82, "ZBattleLayer::startBattle");
         return nullptr;
     }
     layer->battleStart(stageId, pointName);
@@ -176,9 +176,14 @@ void ZBattleLayer::setTouchEnabled(bool enabled)
         return;
     touchOn_ = enabled;
     if (enabled)
-        registerTouch(0, true);
+        registerTouchHandler();
     else
         unregisterTouch();
+}
+
+void ZBattleLayer::registerTouchHandler()
+{
+    registerTouch(0, true);
 }
 
 void ZBattleLayer::registerNetMsgFunc()
