@@ -198,6 +198,8 @@ private:
     void buildArenaFighters();
     void buildStageFighters();
     void registerFighterFiles(const ZBattleUnit* unit, bool own);
+    void readAheadSkillFiles(const ZBattleUnit& unit);
+    void readAheadSceneFiles();
     engine::Label* addHudLabel(ElementId element, const std::string& text);
     void playBattleMusic();
     // Waves.
