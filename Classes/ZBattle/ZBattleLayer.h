@@ -85,6 +85,18 @@ public:
     void resetLeftNextBattleUnit();
     void resetLeftNextBattleUnitCallBack(engine::Node* node);
     void resetBattleUnitShowInfo(bool withSkills);
+    // Loading the next wave ahead: each takes the progress the loader reports and registers its place's file once
+    // the load is complete. 1, 2, 3: the fighter's animation of place 0, 1, 2; 11, 22, 33: its standing animation;
+    // the BiSha ones: its special-attack animation.
+    void asyncAddArmatureResUpdate1(float progress);
+    void asyncAddArmatureResUpdate2(float progress);
+    void asyncAddArmatureResUpdate3(float progress);
+    void asyncAddArmatureResUpdate11(float progress);
+    void asyncAddArmatureResUpdate22(float progress);
+    void asyncAddArmatureResUpdate33(float progress);
+    void asyncAddBiShaArmatureResUpdate1(float progress);
+    void asyncAddBiShaArmatureResUpdate2(float progress);
+    void asyncAddBiShaArmatureResUpdate3(float progress);
 
     // --- Rounds and turns.
     void startNewRound();
@@ -109,6 +121,7 @@ public:
     void battleLose();
     void sendBattleOver(bool win);
     void battleEndMsgFunc(ZByteBuffer* reply);
+    static void S_battleEndMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void battleOverIntervalCallFunc(float dt);
     void openBattleCalcUI();
     void arenaClose(engine::Node* node);
@@ -135,6 +148,8 @@ public:
                                     const std::string& movement);
     /// Switches the layer's own touches on or off; a finished battle takes none.
     void setTouchEnabled(bool enabled);
+    /// Targeted touches at priority 0, swallowing.
+    void registerTouchHandler();
     bool isTouchEnabled() const { return touchOn_; }
 
     // --- Skip.
@@ -183,10 +198,14 @@ private:
     void buildArenaFighters();
     void buildStageFighters();
     void registerFighterFiles(const ZBattleUnit* unit, bool own);
+    void readAheadSkillFiles(const ZBattleUnit& unit);
+    void readAheadSceneFiles();
     engine::Label* addHudLabel(ElementId element, const std::string& text);
     void playBattleMusic();
     // Waves.
     void preloadNextWave();
+    void loadAhead(const std::string& file, void (ZBattleLayer::*update)(float));
+    void registerAhead(const std::vector<std::string>& specs, size_t place, float progress, bool stand);
     void bindFighter(ZBattleUnit* unit, int pos);
     void playEntryJumps();
     // Turns.

@@ -116,6 +116,12 @@ void ZBattleLayer::netReConnectCallBack()
     sendBattleOverMessage();
 }
 
+void ZBattleLayer::S_battleEndMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* layer = dynamic_cast<ZBattleLayer*>(target))
+        layer->battleEndMsgFunc(reply);
+}
+
 void ZBattleLayer::battleEndMsgFunc(ZByteBuffer* reply)
 {
     if (ZMainScene* main = ZMainScene::getMainScene(); main && main->reConnectTarget() == this)

@@ -27,6 +27,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/file/Files.h"
+#include "engine/render/GridNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
@@ -90,7 +91,7 @@ ZBattleLayer* ZBattleLayer::startBattle(EBMBattleType type, int stageId, const s
     main->setViewVisiableState(false, false, false, false, false, false);
     auto* layer = engine::make<ZBattleLayer>(type, isAdjust);
     if (!layer->init()) {
-        engine::logError("ZBattleLayer::startBattle: the battle could not be built");
+        engine::logError("{} {} {}: {}", "Classes/ZBattle/ZBattleLayer", __func__, 82, "ZBattleLayer::startBattle");
         return nullptr;
     }
     layer->battleStart(stageId, pointName);
@@ -176,9 +177,14 @@ void ZBattleLayer::setTouchEnabled(bool enabled)
         return;
     touchOn_ = enabled;
     if (enabled)
-        registerTouch(0, true);
+        registerTouchHandler();
     else
         unregisterTouch();
+}
+
+void ZBattleLayer::registerTouchHandler()
+{
+    registerTouch(0, true);
 }
 
 void ZBattleLayer::registerNetMsgFunc()
@@ -205,7 +211,10 @@ void ZBattleLayer::initResUpdate(float /*dt*/)
     case 0: buildHudFirst(); break;
     case 1: buildFiguresAndCards(); break;
     case 2: buildHudSecond(); break;
-    case 3: buildFighters(); break;
+    case 3:
+        buildFighters();
+        readAheadSceneFiles();
+        break;
     case 4:
     case 5:
     case 6: {
@@ -537,6 +546,66 @@ void ZBattleLayer::registerFighterFiles(const ZBattleUnit* unit, bool /*own*/)
     const auto special = battle::split(unit->effectArmatures, ';');
     if (!special.empty() && special.front().find(',') != std::string::npos && fileExists(special.front()))
         load(special.front());
+    readAheadSkillFiles(*unit);
+}
+
+void ZBattleLayer::readAheadSceneFiles()
+{
+    // The knock-out between waves and teams, the boss's entrance and the drops: read now, registered when they play.
+    std::vector<const char*> files = {"ea/battle_ko.ExportJson"};
+    if (!isArena())
+        files.insert(files.end(), {"ea/battle_drop.ExportJson", "ea/openbox.ExportJson"});
+    if (bossWave_ > 0)
+        files.push_back("ea/Find_Boss.ExportJson");
+    auto& animations = engine::AnimationCache::instance();
+    for (const char* file : files)
+        if (!animations.isLoaded(file) && engine::files::find(file).has_value())
+            animations.loadAsync(file, {this, [](bool) {}});
+    // The sounds of taps, charges, the one-key attack, falls and drops are decoded now rather than on first play.
+    const ZUtility* utility = ZUtility::instance();
+    if (utility->soundOn && utility->battleSoundOn)
+        for (const char* sound :
+             {"music/zhandou_dianji.mp3", "music/battle_xuqi.mp3", "music/zhandou_yijian.mp3", "music/dead.mp3",
+              "music/drop_gold.mp3", "music/drop_energy.mp3", "music/drop_item.mp3"})
+            engine::audio::preloadEffect(sound);
+    // Falling fighters bend their picture through a grid; two may fall at once.
+    engine::GridNode::reserveSpareTargets(2);
+    // The sheets of the banner between waves.
+    if (ZBattleManager::instance()->enemyWaves.size() > 1)
+        for (const char* sheet : {battle::kImageSheet, "pic/heroUI.plist"})
+            ZSpriteManager::instance()->addPlistFile(sheet, false);
+}
+
+void ZBattleLayer::readAheadSkillFiles(const ZBattleUnit& unit)
+{
+    // Decoding a sound or reading an animation takes milliseconds: what a fighter's attacks and buffs will play is
+    // read while the loading screen still shows, so that no frame of the fight waits for a file. The animations go
+    // into the cache only; they are registered when a buff brings them onto the field.
+    const ZUtility* utility = ZUtility::instance();
+    const bool sounds = utility->soundOn && utility->battleSoundOn;
+    auto& animations = engine::AnimationCache::instance();
+    for (const ZSkill* skill :
+         {unit.normalSkill.get(), unit.angerSkill.get(), unit.passiveSkill.get(), unit.leaderSkill.get()}) {
+        if (!skill)
+            continue;
+        if (sounds && !skill->sound.empty() && skill->sound != "0")
+            engine::audio::preloadEffect(skill->sound);
+        const ZSkillBuff* buff = skill->buff.get();
+        if (!buff)
+            continue;
+        if (sounds && !buff->soundName.empty() && buff->soundName != "0")
+            engine::audio::preloadEffect(buff->soundName);
+        // The icon's sheet too: its picture is decoded when the sheet is added.
+        if (const auto icon = battle::split(buff->iconName, ','); icon.size() >= 2)
+            ZSpriteManager::instance()->addPlistFile(icon.front(), false);
+        const auto parts = battle::split(buff->armatureInfo, ';');
+        const auto fields = parts.empty() ? std::vector<std::string>{} : battle::split(parts.front(), ',');
+        if (fields.empty() || fields.front().empty())
+            continue;
+        const std::string& file = fields.front();
+        if (!animations.isLoaded(file) && engine::files::find(file).has_value())
+            animations.loadAsync(file, {this, [](bool) {}});
+    }
 }
 
 // --- Counters.

@@ -64,6 +64,16 @@ void ZBattleLayer::startNewBattle()
 
 void ZBattleLayer::preloadNextWave()
 {
+    using Update = void (ZBattleLayer::*)(float);
+    static constexpr Update kArmature[] = {&ZBattleLayer::asyncAddArmatureResUpdate1,
+                                           &ZBattleLayer::asyncAddArmatureResUpdate2,
+                                           &ZBattleLayer::asyncAddArmatureResUpdate3};
+    static constexpr Update kStand[] = {&ZBattleLayer::asyncAddArmatureResUpdate11,
+                                        &ZBattleLayer::asyncAddArmatureResUpdate22,
+                                        &ZBattleLayer::asyncAddArmatureResUpdate33};
+    static constexpr Update kSpecial[] = {&ZBattleLayer::asyncAddBiShaArmatureResUpdate1,
+                                          &ZBattleLayer::asyncAddBiShaArmatureResUpdate2,
+                                          &ZBattleLayer::asyncAddBiShaArmatureResUpdate3};
     nextWaveArmatures_.clear();
     nextWaveSpecials_.clear();
     auto* manager = ZBattleManager::instance();
@@ -72,23 +82,85 @@ void ZBattleLayer::preloadNextWave()
     const auto wave = ZBattleManager::units(manager->enemyWaves, waveNum_);
     for (size_t place = 0; place < 3; ++place) {
         const ZBattleUnit* unit = place < wave.size() ? wave[place] : nullptr;
-        if (!unit || battle::split(unit->armature, ',').size() < 2) {
+        if (!unit) {
             nextWaveArmatures_.emplace_back();
             nextWaveSpecials_.emplace_back();
             continue;
         }
+        const auto fields = battle::split(unit->armature, ',');
+        if (fields.size() < 2)
+            continue;
         nextWaveArmatures_.push_back(unit->armature);
         nextWaveSpecials_.push_back(unit->effectArmatures);
         // The files load while this wave is fought; once loaded they are registered for the next wave.
-        auto& cache = engine::AnimationCache::instance();
-        cache.loadAsync(battle::split(unit->armature, ',').front(),
-                        {this, [this, place](bool loaded) {
-                             if (loaded && place < nextWaveArmatures_.size() && !nextWaveArmatures_[place].empty())
-                                 if (auto* armature = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(
-                                         nextWaveArmatures_[place], 1.0f, engine::kWhite))
-                                     engine::keepUntilFrameEnds(engine::Ref<engine::Object>(armature));
-                         }});
+        loadAhead(fields.front(), kArmature[place]);
+        const auto stand = battle::split(ZUtility::armaturePathToStandPath(unit->armature), ',');
+        if (!stand.empty() && engine::files::find(stand.front()).has_value())
+            loadAhead(stand.front(), kStand[place]);
+        const auto special = battle::split(unit->effectArmatures, ',');
+        if (special.size() >= 2)
+            loadAhead(special.front(), kSpecial[place]);
     }
+}
+
+void ZBattleLayer::loadAhead(const std::string& file, void (ZBattleLayer::*update)(float))
+{
+    engine::AnimationCache::instance().loadAsync(
+        file, {this, [this, update](bool loaded) { (this->*update)(loaded ? 1.0f : 0.0f); }});
+}
+
+void ZBattleLayer::registerAhead(const std::vector<std::string>& specs, size_t place, float progress, bool stand)
+{
+    if (progress < 1 || place >= specs.size() || specs[place].empty())
+        return;
+    const std::string spec = stand ? ZUtility::armaturePathToStandPath(specs[place]) : specs[place];
+    if (auto* armature = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(spec, 1.0f, engine::kWhite))
+        engine::keepUntilFrameEnds(engine::Ref<engine::Object>(armature));
+}
+
+void ZBattleLayer::asyncAddArmatureResUpdate1(float progress)
+{
+    registerAhead(nextWaveArmatures_, 0, progress, false);
+}
+
+void ZBattleLayer::asyncAddArmatureResUpdate2(float progress)
+{
+    registerAhead(nextWaveArmatures_, 1, progress, false);
+}
+
+void ZBattleLayer::asyncAddArmatureResUpdate3(float progress)
+{
+    registerAhead(nextWaveArmatures_, 2, progress, false);
+}
+
+void ZBattleLayer::asyncAddArmatureResUpdate11(float progress)
+{
+    registerAhead(nextWaveArmatures_, 0, progress, true);
+}
+
+void ZBattleLayer::asyncAddArmatureResUpdate22(float progress)
+{
+    registerAhead(nextWaveArmatures_, 1, progress, true);
+}
+
+void ZBattleLayer::asyncAddArmatureResUpdate33(float progress)
+{
+    registerAhead(nextWaveArmatures_, 2, progress, true);
+}
+
+void ZBattleLayer::asyncAddBiShaArmatureResUpdate1(float progress)
+{
+    registerAhead(nextWaveSpecials_, 0, progress, false);
+}
+
+void ZBattleLayer::asyncAddBiShaArmatureResUpdate2(float progress)
+{
+    registerAhead(nextWaveSpecials_, 1, progress, false);
+}
+
+void ZBattleLayer::asyncAddBiShaArmatureResUpdate3(float progress)
+{
+    registerAhead(nextWaveSpecials_, 2, progress, false);
 }
 
 // --- The first wave.

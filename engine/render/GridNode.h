@@ -4,6 +4,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Node.h"
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,12 @@ namespace engine {
 class GridNode : public Node {
 public:
     static GridNode* create();
+    ~GridNode() override;
+    /// Makes textures for grids of the screen's size ahead, at most three, so that starting a grid later takes
+    /// no frame's time. Without GL nothing is made.
+    static void reserveSpareTargets(size_t count);
+    /// Lets go of the textures kept for later grids, as before the GL context goes.
+    static void dropSpareTargets();
 
     /// Starts showing the drawing through a flat grid. Without GL the node keeps drawing directly.
     void startGrid(int columns, int rows);
@@ -28,6 +35,8 @@ public:
     void visit(Renderer& renderer, const Transform& parent) override;
 
 private:
+    void releaseTarget();
+
     bool active_ = false;
     int columns_ = 0;
     int rows_ = 0;

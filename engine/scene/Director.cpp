@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include "engine/core/MainThread.h"
+#include "engine/render/GridNode.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -112,6 +113,7 @@ void Director::purge()
     networkHook_ = nullptr;
     discardMainThreadTasks();
     releaseFrameObjects();
+    GridNode::dropSpareTargets();
     scheduler_ = Scheduler();
     actions_ = ActionManager();
     touches_ = TouchDispatcher();

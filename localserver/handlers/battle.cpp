@@ -8,6 +8,7 @@
 #include "localserver/handlers/BattleFriends.h"
 #include "localserver/handlers/BattleStart.h"
 #include "localserver/handlers/Handler.h"
+#include "localserver/hub/HubRewards.h"
 #include "localserver/pushes/Push.h"
 #include "localserver/rules/BattleResult.h"
 #include "localserver/state/RoleStore.h"
@@ -229,7 +230,8 @@ void grantWin(Request& request, Role& role, const ZFbPointTable& stage, int32_t 
         valueOf(role.dungeons.stars, stage.nextStageId);
     ++valueOf(role.dungeons.attacksToday, stage.id);
     role.profile.gold += kGoldPerStamina * stage.staminaCost;
-    role.profile.exp += kExpPerStamina * stage.staminaCost;
+    // Enough experience brings the next level, as the result's level pair tells.
+    gainExperience(request, kExpPerStamina * stage.staminaCost);
     // The flag may be left over from an earlier choice; without a friend in this battle it means nothing.
     if (addFriend && friendId != 0 &&
         std::ranges::find(role.social.friends, friendId, &Friend::playerId) == role.social.friends.end() &&

@@ -99,9 +99,9 @@ void ZBattleMenuUI::buildRow(Row row, float dy)
     if (r.raisedOff)
         r.raisedOff->setFlipX(true);
     r.onText = placed(*this, kOnText, "piOn.png", dy, 2);
-    r.onTextDim = placed(*this, kOnText, "piOn2.png", dy, 2);
+    r.onText2 = placed(*this, kOnText, "piOn2.png", dy, 2);
     r.offText = placed(*this, kOffText, "piOff.png", dy, 2);
-    r.offTextDim = placed(*this, kOffText, "piOff2.png", dy, 2);
+    r.offText2 = placed(*this, kOffText, "piOff2.png", dy, 2);
     const bool sound = row == SoundRow;
     auto* on = invisibleButton(*this, kOnSide, dy,
                                {this, sound ? &ZBattleMenuUI::soundOnCallBack : &ZBattleMenuUI::musicOnCallBack});
@@ -119,13 +119,13 @@ void ZBattleMenuUI::showRow(Row row, bool on)
         if (sprite)
             sprite->setVisible(visible);
     };
-    // The raised half sits over the side that is not chosen, so the chosen side looks pressed in.
-    show(r.raisedOn, !on);
-    show(r.raisedOff, on);
+    // The raised half lies over the chosen side; the chosen side's text is lit and the other one grey.
+    show(r.raisedOn, on);
+    show(r.raisedOff, !on);
     show(r.onText, on);
-    show(r.offText, !on);
-    show(r.onTextDim, !on);
-    show(r.offTextDim, on);
+    show(r.offText, on);
+    show(r.onText2, !on);
+    show(r.offText2, !on);
 }
 
 void ZBattleMenuUI::press(Row row, bool on)

@@ -33,7 +33,9 @@ protected:
 
 private:
     struct SwitchRow {
-        engine::Ref<engine::Sprite> raisedOn, raisedOff, onText, onTextDim, offText, offTextDim;
+        /// The raised half over the on side and its mirror over the off side; the texts of the on state ("piOn.png",
+        /// "piOff.png") and of the off state ("piOn2.png", "piOff2.png").
+        engine::Ref<engine::Sprite> raisedOn, raisedOff, onText, offText, onText2, offText2;
         bool on = false;
     };
     void build();

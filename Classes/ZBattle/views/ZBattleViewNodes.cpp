@@ -42,9 +42,14 @@ ZBattleCritDodgeArmature* ZBattleCritDodgeArmature::create(EZBCDAType type)
         const float rise = engine::Director::instance().winSize().height * 0.125f;
         sprite->runAction(engine::Sequence::create(
             {engine::Spawn::create({engine::MoveTo::create(1.0f, {0, rise}), engine::FadeOut::create(1.0f)}),
-             engine::CallFunc::create({label, [label] { label->removeFromParent(); }})}));
+             engine::CallFunc::create({label, &ZBattleCritDodgeArmature::CallBackRelease})}));
     }
     return label;
+}
+
+void ZBattleCritDodgeArmature::CallBackRelease()
+{
+    removeFromParent();
 }
 
 ZBattleSkillBuffIcon* ZBattleSkillBuffIcon::create(const ZSkillBuff& buff)

@@ -18,6 +18,8 @@ public:
     enum EZBCDAType { Crit = 0, Dodge = 1, Immune = 2 };
     /// Rises by an eighth of the window and fades out in a second, then removes itself.
     static ZBattleCritDodgeArmature* create(EZBCDAType type);
+    /// The label's end: it leaves its parent.
+    void CallBackRelease();
 };
 
 class ZBattleSkillBuffIcon : public engine::Node {

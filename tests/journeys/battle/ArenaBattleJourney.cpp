@@ -89,3 +89,24 @@ TEST_F(ArenaBattle, AnAdjustBattlePlaysByItselfAndTheSkipFinishesIt)
 }
 
 }
+
+namespace battle_journey {
+
+TEST_F(ArenaBattle, ALostChallengeCostsOneAttemptAlsoWhenItsResultGoesAgain)
+{
+    signInWithArenaTeam();
+    auto& me = *ZPlayerManager::instance()->player;
+    me.arenaChallengesLeft = 3;
+    ZBattleLayer::startBattle(ZBattleManager::Arena, 0, "", false);
+    ASSERT_NE(battle(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return battle()->roundCounter() >= 1; })) << "the first round never started";
+    EXPECT_FALSE(battle()->skipButton()->isCanClick()) << "a challenge may skip only from the fifth round";
+
+    battle()->sendBattleOver(false);
+    EXPECT_EQ(me.arenaChallengesLeft, 2) << "a lost challenge costs an attempt";
+    // What the main layer does after a re-login while the answer was still owed: the same result goes again.
+    battle()->netReConnectCallBack();
+    EXPECT_EQ(me.arenaChallengesLeft, 2) << "the result sent again cost a second attempt";
+}
+
+}

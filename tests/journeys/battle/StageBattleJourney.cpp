@@ -8,8 +8,10 @@
 #include "ZBattle/views/ZBattleRoleInfo.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/ZBattle/ZBattleUnit.h"
+#include "ZUtility/ZUtility.h"
 #include "ZUtility/widgets/button/ZButtonFromSprite.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/levelup/ZPlayerUpGrade.h"
 #include "tests/support/engine/Screen.h"
 
 #include <algorithm>
@@ -32,7 +34,17 @@ class StageBattle : public BattleJourney {};
 
 TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
 {
-    signInWithTeam();
+    signIn(
+        [](localserver::Role& role) {
+            role.profile.level = 12;
+            role.profile.exp = 1950; // the stage's experience takes the player to level 13
+            role.profile.stamina = 60;
+            role.heroes.push_back({.id = 0, .code = 109, .level = 10});
+            role.heroes.push_back({.id = 0, .code = 105, .level = 9});
+        },
+        [](localserver::Role& role) {
+            role.formations.at(0).heroes = {role.heroes.at(1).id, role.heroes.at(0).id, role.heroes.at(2).id};
+        });
     const int staminaBefore = server.role(accountId)->profile.stamina;
     startStage(kFirstStage);
     player.app().step(8);
@@ -105,6 +117,12 @@ TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
     EXPECT_GE(starsOf(*server.role(accountId), kFirstStage), 1) << "the server stored the stars";
     EXPECT_EQ(starsOf(*server.role(accountId), kFirstStage + 1), 0) << "the next stage is open";
     EXPECT_GT(victory->experienceShown(), 0);
+    EXPECT_NE(support::findByName("victoryTile0"), nullptr) << "the spoils show as tiles";
+    ASSERT_NE(ZPlayerUpGrade::shown(), nullptr) << "the new level shows its popup";
+    player.app().step(60);
+    shoot("level-up");
+    tapButton("levelUpClose");
+    ASSERT_TRUE(stepUntil([] { return ZPlayerUpGrade::shown() == nullptr; })) << "the popup did not close";
 
     tapButton("victoryOk");
     player.app().step(5);
@@ -172,6 +190,14 @@ TEST_F(StageBattle, LeavingThroughTheMenuLosesAndOkGoesBack)
     tapButton("battleMenuButton");
     player.app().step(5);
     shoot("menu");
+    // The battle's sound switch: off and on again.
+    tapButton("battleSoundOff");
+    player.app().step(2);
+    EXPECT_EQ(ZUtility::instance()->battleSoundOn, 0);
+    shoot("menu-sound-off");
+    tapButton("battleSoundOn");
+    player.app().step(2);
+    EXPECT_EQ(ZUtility::instance()->battleSoundOn, 1);
     tapButton("battleMenuLeave");
     player.app().step(5);
     shoot("leave-prompt");
