@@ -10,10 +10,12 @@
 #include <cmath>
 
 using zstate::add32;
+using zstate::add64;
 using zstate::entryOr;
 using zstate::entryOrLast;
 using zstate::mul32;
 using zstate::truncate32;
+using zstate::truncate64;
 
 ZHero::ZHero(const SPHeroInfo& info)
     : id(info.heroId), heroCode(info.heroCode), level(info.level), grade(info.grade()), star(info.star()),
@@ -211,12 +213,13 @@ void ZHero::refreshHeroCombatPower()
         std::pow(static_cast<double>(static_cast<float>(powerGradeCoef) / 100.0f), static_cast<double>(grade));
     const float f = static_cast<float>(s * g) * 100.0f;
     const float base = static_cast<float>(add32(powerBase, mul32(powerGrowth, level - 1)));
-    int64_t total = truncate32(f * base / 100.0f);
+    // Cut to 64 bits, not 32: a hero's own power may pass two billion.
+    int64_t total = truncate64(f * base / 100.0f);
     for (const auto& piece : equips)
-        total += piece->getCombatPower();
+        total = add64(total, piece->getCombatPower());
     for (const auto* skill : {leaderSkill.get(), normalSkill.get(), angerSkill.get(), passiveSkill.get()})
         if (skill)
-            total += skill->getCombatPower();
+            total = add64(total, skill->getCombatPower());
     combatPower = total;
 }
 

@@ -35,6 +35,24 @@ inline int32_t truncate32(float v)
     return static_cast<int32_t>(v);
 }
 
+/// The float truncated toward zero to 64 bits, stopping at the ends of the range like `truncate32`.
+inline int64_t truncate64(float v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 9223372036854775808.0f)
+        return std::numeric_limits<int64_t>::max();
+    if (v <= -9223372036854775808.0f)
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(v);
+}
+
+/// 64-bit addition that wraps: sums of combat power far beyond any table's must not be undefined.
+inline int64_t add64(int64_t a, int64_t b)
+{
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+
 /// The low 32 bits.
 inline int32_t low32(int64_t v)
 {

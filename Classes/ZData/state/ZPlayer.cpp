@@ -1,5 +1,6 @@
 #include "ZData/state/ZPlayer.h"
 
+#include "ZData/state/ZArith32.h"
 #include "ZData/state/ZRows.h"
 
 #include <algorithm>
@@ -190,8 +191,8 @@ int64_t ZPlayer::getCombatPower(const ZHero* a, const ZHero* b, const ZHero* c) 
     int64_t total = 0;
     for (const auto* hero : {a, b, c})
         if (hero)
-            total += hero->combatPower;
-    return total + groupSkillPower(ZHero::heroIsInSameGroup(a, b, c));
+            total = zstate::add64(total, hero->combatPower);
+    return zstate::add64(total, groupSkillPower(ZHero::heroIsInSameGroup(a, b, c)));
 }
 
 int64_t ZPlayer::getFormationCombatPower(int row) const
@@ -200,15 +201,15 @@ int64_t ZPlayer::getFormationCombatPower(int row) const
     int64_t total = 0;
     for (const auto* hero : team)
         if (hero)
-            total += hero->combatPower;
-    return total + groupSkillPower(ZHero::heroIsInSameGroup(team));
+            total = zstate::add64(total, hero->combatPower);
+    return zstate::add64(total, groupSkillPower(ZHero::heroIsInSameGroup(team)));
 }
 
 int64_t ZPlayer::getAllCombatPower() const
 {
     int64_t total = 0;
     for (int row = 0; row < formationCount; ++row)
-        total += getFormationCombatPower(row);
+        total = zstate::add64(total, getFormationCombatPower(row));
     return total;
 }
 

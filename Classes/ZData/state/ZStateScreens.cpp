@@ -30,7 +30,7 @@ void playerLevelChanged(int oldLevel, int newLevel)
         main->setViewVisiableState(true, false, true, true, true, true);
         main->setViewVisiableState(HomeWidgets::all());
     }
-    main->refreshMainHeroInfo();
+    // The info bar is left to the stamina push that follows a level change.
     if (mainhooks::kindOf(main->curShowNode()) != mainhooks::ScreenKind::Battle && main->upGradeEnabled)
         mainhooks::showLevelUp(oldLevel, newLevel);
 }

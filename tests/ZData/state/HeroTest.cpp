@@ -76,7 +76,22 @@ TEST_F(Heroes, CombatPowerAddsPiecesAndSkills)
     EXPECT_EQ(h.combatPower, 462 + 200 + 60);
 }
 
-// A star far beyond the tables' makes the formulas infinite; the power and the multiplier stop at the 32-bit range.
+// Own power is cut to 64 bits: 200 % at grade 5 is a factor of 3200, times 100000000 / 100 = 3200000000, which 32
+// bits cannot hold.
+TEST_F(Heroes, OwnPowerBeyondThirtyTwoBitsIsKept)
+{
+    HeroRow row;
+    row.levelCaps = {10, 20, 30, 40, 50, 60};
+    row.powerBase = 100'000'000;
+    row.powerGrowth = 0;
+    row.powerGradeCoefs = {200, 200, 200, 200, 200, 200};
+    row.powerStarCoefs = {100};
+    heroes({row});
+    EXPECT_EQ(hero(1, 1, 5, 0).combatPower, 3'200'000'000LL);
+}
+
+// A star far beyond the tables' makes the formulas infinite: the power stops at the 64-bit range and the multiplier at
+// the 32-bit range.
 TEST_F(Heroes, AStarBeyondRangeStopsTheFormulasAtTheLimit)
 {
     HeroRow row;
@@ -88,11 +103,11 @@ TEST_F(Heroes, AStarBeyondRangeStopsTheFormulasAtTheLimit)
     row.stats = {1000, 0, 0, 0, 0, 0, 0, 0, 100, 120, 0, 0, 0, 0, 0, 100};
     heroes({row});
     const auto far = hero(1, 1, 1, 30000);
-    EXPECT_EQ(far.combatPower, INT32_MAX);
+    EXPECT_EQ(far.combatPower, INT64_MAX);
     EXPECT_EQ(far.getSelfHp(), INT32_MAX) << "the multiplier stops at the limit, times 1000 / 1000";
     row.powerBase = -300;
     heroes({row});
-    EXPECT_EQ(hero(1, 1, 1, 30000).combatPower, INT32_MIN);
+    EXPECT_EQ(hero(1, 1, 1, 30000).combatPower, INT64_MIN);
 }
 
 // Entry 0 (unlocked at 0): 100, + 10 x 5 = 150, + 10 % = 165, + 20 x 5 = 265, + 3 x 30 = 355. Entry 1 (unlocked at 1)

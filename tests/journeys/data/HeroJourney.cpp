@@ -1,6 +1,16 @@
 // A hero as the server sends it, worked out from the sample pack's rows by hand, and the red dot that soul stones
-// from the server bring. The hero screens will show these numbers and the dot.
+// from the server bring: the player opens the hero centre, finds Aurel's card without a dot, goes home, and after
+// the server's item push finds it with one.
 #include "tests/journeys/data/DataJourney.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "hero/center/ZHeroCenterContainer.h"
+#include "hero/center/ZHeroListShowUI.h"
+#include "hero/center/ZHeroScrollItem.h"
+#include "localserver/state/NewRole.h"
+#include "mainscene/ZMainScene.h"
+#include "tests/support/engine/Screen.h"
 
 namespace datajourney {
 namespace {
@@ -10,6 +20,12 @@ constexpr int32_t kAurelSoulStone = 2101;
 
 class HeroJourney : public DataJourney {
 protected:
+    HeroJourney() : DataJourney(game(true))
+    {
+        // As the login screen does: a successful game login places the main layer.
+        login->onSignedIn = [] { ZMainScene::scene(); };
+    }
+
     // Aurel at level 5, grade 1 and star 1. On the wire each pair is strengthen count first: sword (slot 0) level 1
     // strengthened 3 times, plate (slot 1) level 0 strengthened twice, the leader skill level 1 twice, the anger
     // skill untouched, the passive skill level 1 once. Twelve soul stones of the twenty that star 2 needs.
@@ -18,6 +34,8 @@ protected:
         aurel.level = 5;
         aurel.values = {1, 1, 3, 1, 2, 0, 0, 0, 0, 0, 2, 1, 0, 0, 1, 1};
         role.items.push_back({0, kAurelSoulStone, 12});
+        // Past the new-player guide, which would otherwise hold every touch.
+        role.profile.guideStep = localserver::kGuideFinished;
     });
     LocalAccount account{server, ann};
 
@@ -27,6 +45,43 @@ protected:
         if (!hero)
             throw std::logic_error("no Aurel");
         return *hero;
+    }
+
+    static ZHeroCenterContainer* centre()
+    {
+        auto* home = ZMainScene::getMainScene();
+        return home ? dynamic_cast<ZHeroCenterContainer*>(home->curShowNode()) : nullptr;
+    }
+
+    void tapButton(std::string_view name)
+    {
+        const engine::Node* button = support::findByName(name);
+        ASSERT_NE(button, nullptr) << name << " is not on screen";
+        player.tapAt(button->parent()->convertToWorldSpace(button->position()));
+    }
+
+    /// Opens the hero centre from the home view's menu, and waits for its rows to slide in.
+    void openCentre()
+    {
+        tapButton("menuHeroes");
+        player.wait(1.2);
+        ASSERT_NE(centre(), nullptr) << "the hero centre did not open";
+    }
+
+    /// Whether Aurel's card in the open hero centre carries the red point.
+    static bool aurelCardHasRedPoint()
+    {
+        const auto* redPoint = engine::FrameCache::instance().peek("piRedInfo.png");
+        for (const auto& card : centre()->listPage()->ownedCards()) {
+            if (card->heroCode != kAurel)
+                continue;
+            for (const auto& child : card->children()) {
+                const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+                if (redPoint && sprite && sprite->displayFrame() == redPoint && support::isShown(*sprite))
+                    return true;
+            }
+        }
+        return false;
     }
 };
 
@@ -69,10 +124,17 @@ TEST_F(HeroJourney, StatsAndPowerFollowTheFormulasAndSoulStonesFromTheServerRais
     EXPECT_EQ(hero.combatPower, 522 + 195 + 110 + 400 + 350);
     EXPECT_EQ(state().getFormationCombatPower(0), hero.combatPower);
 
-    // Twelve stones are not enough for the next star, and nothing else can be improved yet.
+    // Twelve stones are not enough for the next star, and nothing else can be improved yet: the card has no dot.
     EXPECT_EQ(hero.starStoneNeed, 20);
     EXPECT_EQ(state().getItemNum(kAurelSoulStone), 12);
     EXPECT_EQ(hero.heroCenterShowPonint(), 0);
+    player.app().step(2);
+    ASSERT_NO_FATAL_FAILURE(openCentre());
+    EXPECT_TRUE(player.sees(std::to_string(hero.combatPower))) << "the card shows the power worked out above";
+    EXPECT_FALSE(aurelCardHasRedPoint());
+    tapButton("heroCentreBack");
+    player.wait(1.5);
+    ASSERT_EQ(centre(), nullptr) << "the back button did not go home";
 
     // The server grants eight more and pushes the items: the stack keeps its object and takes the new count.
     const ZItem* stack = state().getItemFromItemCode(kAurelSoulStone).front();
@@ -81,6 +143,9 @@ TEST_F(HeroJourney, StatsAndPowerFollowTheFormulasAndSoulStonesFromTheServerRais
     ASSERT_TRUE(pump.until([] { return state().getItemNum(kAurelSoulStone) == 20; }));
     EXPECT_EQ(state().getItemFromItemCode(kAurelSoulStone).front(), stack);
     EXPECT_EQ(aurel().heroCenterShowPonint(), 1);
+    ASSERT_NO_FATAL_FAILURE(openCentre());
+    EXPECT_TRUE(aurelCardHasRedPoint()) << "twenty stones make the next star";
+    player.shoot("hero-red-dot");
 }
 
 }

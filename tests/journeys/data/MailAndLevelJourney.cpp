@@ -1,18 +1,21 @@
-// The server pushes a new mail, then a higher level: the home view's mail red point comes up, the info bar shows the
-// new level, and the level's stamina cap holds on both sides. The level-up popup opens from the same call once it
-// is built; the main layer allows it here.
+// The server pushes a new mail, then a higher level: the home view's mail red point comes up, the level-up popup
+// opens, and the level's stamina cap holds on both sides. The profile alone leaves the info bar to the stamina push
+// that the server sends after it; then the bar shows the new level.
 #include "tests/journeys/data/DataJourney.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "localserver/state/NewRole.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/info/ZMainHeroInf.h"
+#include "mainscene/levelup/ZPlayerUpGrade.h"
 #include "tests/support/engine/Screen.h"
 
 namespace datajourney {
 namespace {
 
 constexpr localserver::MessageId kProfile{3, 2};
+constexpr localserver::MessageId kStamina{3, 7};
 constexpr localserver::MessageId kOneMail{9, 2};
 
 bool anyMailUnread()
@@ -31,7 +34,9 @@ protected:
         login->onSignedIn = [] { ZMainScene::scene(); };
     }
 
-    LocalServer::Account ann = server.newAccount("Ann", kAurel);
+    // Past the new-player guide, whose dialog would cover the level-up popup.
+    LocalServer::Account ann =
+        server.newAccount("Ann", kAurel, [](Role& role) { role.profile.guideStep = localserver::kGuideFinished; });
     LocalAccount account{server, ann};
 
     static ZMainScene& home() { return *ZMainScene::getMainScene(); }
@@ -69,8 +74,13 @@ TEST_F(MailAndLevelJourney, ANewMailRaisesTheRedPointAndALevelUpShowsTheLevelAnd
     catchUpWith(ann);
     player.app().step(2);
     EXPECT_EQ(state().level, 3);
-    EXPECT_EQ(home().mainHeroInf()->lvLabel()->string(), "3");
     EXPECT_TRUE(home().upGradeEnabled);
+    EXPECT_NE(ZPlayerUpGrade::shown(), nullptr) << "no level-up popup";
+    EXPECT_EQ(home().mainHeroInf()->lvLabel()->string(), "1") << "the profile push does not redraw the info bar";
+    ASSERT_TRUE(server->push(ann.id, kStamina));
+    catchUpWith(ann);
+    player.app().step();
+    EXPECT_EQ(home().mainHeroInf()->lvLabel()->string(), "3");
     EXPECT_EQ(state().maxStamina, 63);
     EXPECT_EQ(state().expNeed, 188);
     EXPECT_EQ(server.role(ann).profile.staminaCap, 63);

@@ -134,16 +134,19 @@ TEST_F(HomeView, TheTeamStripShowsTheFormationAndGuardsAnEmptyLeaderPlace)
     player.shoot("team-no-leader");
 }
 
-TEST_F(HomeView, AHigherLevelPushRefreshesTheBarAndRebuildsTheStrip)
+// A level change in the profile rebuilds the strip; the info bar is redrawn by the stamina push that the server
+// sends after it.
+TEST_F(HomeView, AHigherLevelPushRebuildsTheStripAndTheStaminaPushAfterItRefreshesTheBar)
 {
     signIn(seasoned);
     const ZMainTeamInf* before = main().mainTeamInf();
     changeAndPush([](Role& role) { role.profile.level = 13; }, localserver::push::kProfile);
     ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->level == 13; }));
     player.app().step(2);
-    EXPECT_EQ(text(main().mainHeroInf()->lvLabel()), "13");
     EXPECT_NE(main().mainTeamInf(), before) << "the strip was not rebuilt";
     EXPECT_NE(main().mainTeamInf(), nullptr);
+    ASSERT_TRUE(server.push(accountId, localserver::push::kStamina));
+    EXPECT_TRUE(stepUntil([&] { return text(main().mainHeroInf()->lvLabel()) == "13"; }));
 }
 
 TEST_F(HomeView, TheMarqueeSkipsAMessageWithoutPartsAndQueuesServerRowsBehindTheMovingOne)
