@@ -102,6 +102,8 @@ TEST_F(Formation, DroppedHeroesTakeTheirPlacesAndASaveStoresThem)
     signIn(squad);
     openFormation();
     EXPECT_EQ(firstPage().heroAt(1), idOf(101)) << "the starting hero leads";
+    EXPECT_TRUE(player.sees("ATTACK +10% FOR THE FIRE HEROES OF THE TEAM."))
+        << "the leader skill's own words, without what the skill popup says its next step and level add";
     player.shoot("formation");
     dropCard(109, 0);
     dropCard(105, 2);

@@ -12,6 +12,7 @@
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "engine/text/Label.h"
+#include "hero/ZHeroScreens.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/center/ZHeroListShowUI.h"
 #include "hero/center/ZHeroScrollItem.h"
@@ -19,6 +20,7 @@
 #include "hero/detail/ZHDITagList.h"
 #include "hero/detail/ZHeroDetailInfo.h"
 #include "hero/detail/ZSkillEvolution.h"
+#include "hero/detail/ZSkillInf.h"
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
 
@@ -272,6 +274,33 @@ TEST_F(SkillPopup, TheServerRefusesWhatThePopupWouldNotSend)
     EXPECT_EQ(shown->skill()->level, 0);
     const auto role = server.role(accountId);
     EXPECT_EQ(role->profile.energy, 10'000);
+}
+
+TEST_F(SkillPopup, TheOlderSkillScreenGoesBackToTheHerosDetail)
+{
+    signIn();
+    const int64_t id = me().getHeroFromHeroCode(101)->id;
+    engine::Ref<ZSkillInf> older(ZSkillInf::create(id, 0, false));
+    older->createInitAll();
+    heroscreens::replaceScreen(older, true, 2);
+    main().setViewVisiableState({false, false, false, false, false, false}); // a full screen of its own
+    player.app().step(2);
+    EXPECT_EQ(main().evolutionHeroId, id);
+    EXPECT_TRUE(player.sees("Skill upgrade"));
+    EXPECT_TRUE(player.sees("Skill type:"));
+    player.shoot("hero-skill-older-screen");
+    tapButton("skillInfBack");
+    ASSERT_TRUE(stepUntil([&] { return detail() != nullptr; })) << "back rebuilds the hero's detail";
+    EXPECT_EQ(detail()->shownHero()->id, id);
+
+    // Opened over another screen, its back button only closes it.
+    engine::Ref<ZSkillInf> over(ZSkillInf::create(id, 0, true));
+    over->createInitAll();
+    detail()->addChild(over, 50);
+    player.app().step(2);
+    tapButton("skillInfBack");
+    ASSERT_TRUE(stepUntil([&] { return over->parent() == nullptr; }));
+    EXPECT_NE(detail(), nullptr);
 }
 
 }
