@@ -187,8 +187,8 @@ TEST_F(Formation, ARefusedSaveShowsTheReasonAndStays)
     dropCard(109, 0);
     server.refuse({5, 3}, 9, "The formations are locked.", 1);
     tapButton("teamBack");
-    player.wait(1.5);
-    EXPECT_TRUE(player.sees("The formations are locked."));
+    ASSERT_TRUE(stepUntil([&] { return player.sees("The formations are locked."); }));
+    player.wait(1); // the darkening ends; the screen stays
     ASSERT_NE(screen(), nullptr) << "a refused save must not leave as if saved";
     EXPECT_EQ(server.role(accountId)->formations.at(0).heroes[0], 0);
     player.shoot("formation-refused");
