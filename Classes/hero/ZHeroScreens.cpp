@@ -141,6 +141,14 @@ void openUpgradePanel(UpgradePanel panel, int slot, int64_t heroId)
     }
 }
 
+std::string withRichBreaks(std::string_view text)
+{
+    std::string out;
+    for (const char c : text)
+        out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+
 void toast(const std::string& text, bool red)
 {
     if (auto* main = ZMainScene::getMainScene())

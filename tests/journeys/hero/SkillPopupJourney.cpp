@@ -13,6 +13,7 @@
 #include "ZUtility/widgets/button/ZButton.h"
 #include "engine/text/Label.h"
 #include "hero/ZHeroScreens.h"
+#include "hero/bag/ZPropsPrompt.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/center/ZHeroListShowUI.h"
 #include "hero/center/ZHeroScrollItem.h"
@@ -23,6 +24,7 @@
 #include "hero/detail/ZSkillInf.h"
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
+#include "tests/support/engine/Screen.h"
 
 #include <cmath>
 
@@ -301,6 +303,30 @@ TEST_F(SkillPopup, TheOlderSkillScreenGoesBackToTheHerosDetail)
     tapButton("skillInfBack");
     ASSERT_TRUE(stepUntil([&] { return over->parent() == nullptr; }));
     EXPECT_NE(detail(), nullptr);
+}
+
+TEST_F(SkillPopup, TheMaterialLeadsToTheStageThatDropsItAndBack)
+{
+    signIn(passiveNearItsCap);
+    openSkillPage();
+    ASSERT_NE(tapSkill(kPassive), nullptr);
+    tapButton("skillMaterial");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("dropGo") != nullptr; }))
+        << "the skill page's prompt lists the stage that drops it";
+    EXPECT_TRUE(player.sees("Raises a skill to\nits next level.") || player.sees("Skill page"));
+    player.shoot("hero-skill-material-sources");
+    tapButton("dropGo");
+    ASSERT_TRUE(stepUntil([&] { return detail() == nullptr && support::findByName("dropGo") == nullptr; }))
+        << "the stage list replaces the hero's detail";
+    player.wait(1); // the chapter's stages slide in
+    player.shoot("hero-skill-material-stage-list");
+
+    // Back: the hero's detail with the skill's popup and the material's prompt again.
+    ZUtility::instance()->jumpToBeforeUI();
+    ASSERT_TRUE(stepUntil([&] { return popup() != nullptr; }));
+    EXPECT_EQ(popup()->place(), kPassive);
+    EXPECT_EQ(detail()->visiblePage(), ZHDITagList::Skill);
+    ASSERT_TRUE(stepUntil([] { return support::findByName("dropGo") != nullptr; }));
 }
 
 }
