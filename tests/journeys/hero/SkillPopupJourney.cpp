@@ -26,7 +26,9 @@
 #include "mainscene/ZMainScene.h"
 #include "tests/support/engine/Screen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace hero {
 namespace {
@@ -269,13 +271,52 @@ TEST_F(SkillPopup, TheServerRefusesWhatThePopupWouldNotSend)
     tapButton("skillEvolve");
     player.app().step(2);
     EXPECT_EQ(ZWaitUI::existing(), nullptr);
-    // A step the server refuses (the skill is not fully strengthened) leaves the popup as it was.
+
+    // Requests the popup would not send, sent all the same: each is refused, shown, and changes nothing.
     const int64_t id = me().getHeroFromHeroCode(101)->id;
-    net::send(ZNetMsg{6, 60}, id, int64_t{kPassive});
-    ASSERT_TRUE(stepUntil([&] { return player.sees("Strengthen this skill fully first."); }));
-    EXPECT_EQ(shown->skill()->level, 0);
-    const auto role = server.role(accountId);
-    EXPECT_EQ(role->profile.energy, 10'000);
+    struct Case {
+        const char* what;
+        std::function<void(Role&)> change;
+        int message;
+        int64_t place;
+        const char* text;
+    };
+    auto lion = [](Role& role) -> localserver::Hero& {
+        return *std::ranges::find(role.heroes, 101, &localserver::Hero::code);
+    };
+    const Case cases[] = {
+        {"evolve before the cap", [](Role&) {}, 60, kPassive, "Strengthen this skill fully first."},
+        {"no skill point", [](Role& role) { role.profile.skillPoints = 0; }, 58, kPassive, "No skill points left."},
+        {"no energy", [](Role& role) { role.profile.energy = 0; }, 58, kPassive, "Not enough energy."},
+        {"the hero's grade limit", [&](Role& role) { lion(role).values[0] = 0; }, 58, kPassive,
+         "Evolve the hero to strengthen further."},
+        {"the last level", [&](Role& role) { lion(role).values[15] = 4; }, 58, kPassive,
+         "This skill is at its last level."},
+        {"no material",
+         [&](Role& role) {
+             lion(role).values[14] = 5;
+             role.items.clear();
+         },
+         60, kPassive, "Not enough materials."},
+        {"no such place", [](Role&) {}, 58, 3, "There is no such skill."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Role before = *server.role(accountId);
+        ASSERT_TRUE(server.changeRole(accountId, c.change));
+        const Role changed = *server.role(accountId);
+        net::send(ZNetMsg{6, static_cast<int16_t>(c.message)}, id, c.place);
+        ASSERT_TRUE(stepUntil([&] { return player.sees(c.text); }));
+        tapButton("promptOk");
+        player.app().step(2);
+        const Role after = *server.role(accountId);
+        EXPECT_EQ(after.heroes, changed.heroes);
+        EXPECT_EQ(after.items, changed.items);
+        EXPECT_EQ(after.profile.energy, changed.profile.energy);
+        EXPECT_EQ(after.profile.skillPoints, changed.profile.skillPoints);
+        ASSERT_TRUE(server.changeRole(accountId, [&](Role& role) { role = before; }));
+    }
+    EXPECT_EQ(shown->skill()->level, 0) << "the popup stays as it was";
 }
 
 TEST_F(SkillPopup, TheOlderSkillScreenGoesBackToTheHerosDetail)
