@@ -13,6 +13,7 @@
 #include "hero/detail/ZEquipEvolution.h"
 #include "hero/detail/ZHDIEquipSkill.h"
 #include "hero/detail/ZHeroDetailInfo.h"
+#include "hero/detail/ZSkillEvolution.h"
 #include "hero/growth/ZHeroGrowthFrame.h"
 #include "hero/iteminfo/ZItemInfo.h"
 #include "hero/soulstone/ZSoulStoneShop.h"
@@ -120,20 +121,32 @@ void openGrowthScreen(Growth screen, int64_t heroId)
     ZHeroGrowthFrame::openGrowth(tab, heroId);
 }
 
-// The skill popup is not part of the game yet: a tap on a skill plays its click and leaves the page as it is.
+// The upgrade popups open over the hero detail screen; the page that opened one refreshes when it changes.
 void openUpgradePanel(UpgradePanel panel, int slot, int64_t heroId)
 {
     auto* main = ZMainScene::getMainScene();
     auto* detail = main ? dynamic_cast<ZHeroDetailInfo*>(main->curShowNode()) : nullptr;
     const auto& player = ZPlayerManager::instance()->player;
     const ZHero* hero = player ? player->getHeroByHeroId(heroId) : nullptr;
-    if (!detail || !hero || panel != UpgradePanel::Equipment)
+    if (!detail || !hero)
         return;
-    if (auto* popup =
-            ZEquipEvolution::create(slot, *hero, {detail->equipPage(), &ZHDIEquip::refreshHeroEquipCallFunc})) {
+    engine::Node* popup =
+        panel == UpgradePanel::Equipment
+            ? static_cast<engine::Node*>(
+                  ZEquipEvolution::create(slot, *hero, {detail->equipPage(), &ZHDIEquip::refreshHeroEquipCallFunc}))
+            : ZSkillEvolution::create(slot, *hero, {detail->skillPage(), &ZHDISkill::refreshHeroSkillCallFunc});
+    if (popup) {
         popup->setPosition(0, 0);
         detail->addChild(popup, kDetailZ);
     }
+}
+
+std::string withRichBreaks(std::string_view text)
+{
+    std::string out;
+    for (const char c : text)
+        out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
 }
 
 void toast(const std::string& text, bool red)

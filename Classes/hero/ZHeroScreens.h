@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace heroscreens {
 
@@ -36,6 +37,8 @@ void openGrowthScreen(Growth screen, int64_t heroId);
 /// The upgrade popups of a piece or a skill of an owned hero, over its detail screen.
 enum class UpgradePanel { Equipment, Skill };
 void openUpgradePanel(UpgradePanel panel, int slot, int64_t heroId);
+/// Rich text starts a line at a backslash and an n; a table text may carry real line breaks instead.
+std::string withRichBreaks(std::string_view text);
 /// A toast through the main layer's queue.
 void toast(const std::string& text, bool red);
 

@@ -1,6 +1,7 @@
 // The hero screens' requests: recruiting a hero with its soul stones and gold, and growing one: feeding it energy
-// and gold toward its levels, evolving it a grade and advancing it a star.
+// and gold toward its levels, evolving it a grade and advancing it a star, and raising its pieces and skills.
 #include "ZData/format/ZByteBuffer.h"
+#include "ZData/rows/ZBattleRows.h"
 #include "ZData/rows/ZHeroRows.h"
 #include "ZData/rows/ZItemRows.h"
 #include "ZData/rows/ZPlayerRows.h"
@@ -26,6 +27,8 @@ constexpr MessageId kBuyEquipPoints{11, 17};
 constexpr MessageId kStrengthenPiece{6, 54};
 constexpr MessageId kEvolvePiece{6, 56};
 constexpr MessageId kBuySkillPoints{11, 19};
+constexpr MessageId kStrengthenSkill{6, 58};
+constexpr MessageId kEvolveSkill{6, 60};
 /// The double event that halves what feeding a hero costs.
 constexpr size_t kFeedDouble = 4;
 /// A batch longer than this is not a player's.
@@ -372,12 +375,115 @@ void evolvePiece(Request& request)
     request.reply();
 }
 
+struct SkillOf {
+    Hero* hero = nullptr;
+    const ZHeroTable* heroRow = nullptr;
+    const ZSkillTable* row = nullptr;
+    int32_t* count = nullptr;
+    int32_t* level = nullptr;
+};
+
+/// The hero's skill at a place (0 the leader, 1 the anger and 2 the passive skill), with its strengthen count and
+/// level in the hero's values after the four pieces.
+SkillOf skillOf(Request& request, Role& role, int64_t heroId, int64_t place)
+{
+    SkillOf s;
+    s.hero = heroOf(role, heroId);
+    s.heroRow = s.hero ? request.tables().row<ZHeroTable>(s.hero->code) : nullptr;
+    if (!s.heroRow || place < 0 || place >= 3)
+        return {};
+    const int32_t ids[] = {s.heroRow->leaderSkillId, s.heroRow->angerSkillId, s.heroRow->passiveSkillId};
+    const auto index = static_cast<size_t>(place);
+    s.row = request.tables().row<ZSkillTable>(ids[index]);
+    s.count = &s.hero->values[10 + 2 * index];
+    s.level = &s.hero->values[11 + 2 * index];
+    return s.row ? s : SkillOf{};
+}
+
+/// An entry of a per-level list, its last entry past the end.
+int32_t levelEntry(const std::vector<int32_t>& list, int32_t level)
+{
+    if (list.empty() || level < 0)
+        return 0;
+    return list[std::min(static_cast<size_t>(level), list.size() - 1)];
+}
+
+/// One strengthen step of a skill: a skill point and the step's energy, within its level's steps and the hero's
+/// grade's limit of steps. Skill points do not come back by themselves.
+void strengthenSkill(Request& request)
+{
+    const int64_t heroId = request.body.readLong();
+    const int64_t place = request.body.readLong();
+    Role& role = request.role();
+    const SkillOf s = skillOf(request, role, heroId, place);
+    if (!s.row)
+        return request.refuse(kNoPiece, "There is no such skill.");
+    const int32_t level = *s.level;
+    const int32_t count = *s.count;
+    if (level + 1 >= static_cast<int32_t>(s.row->strengthenSteps.size()))
+        return request.refuse(kPieceAtLastLevel, "This skill is at its last level.");
+    if (count >= entry(s.row->strengthenSteps, level, 0))
+        return request.refuse(kPieceAtCap, "This skill must evolve first.");
+    int32_t total = count;
+    for (int32_t l = 0; l < level; ++l)
+        total += entry(s.row->strengthenSteps, l, 0);
+    if (total >= entry(numbersOf(s.heroRow->skillStrengthenLimits), s.hero->grade(), 0))
+        return request.refuse(kHeroLimit, "Evolve the hero to strengthen further.");
+    if (role.profile.skillPoints <= 0)
+        return request.refuse(kNoPoints, "No skill points left.");
+    const auto base = static_cast<float>(entry(s.row->strengthenEnergy, level, 0));
+    const auto percent = static_cast<float>(entry(s.row->strengthenGrowthPercents, level, 0)) / 100;
+    const auto cost = static_cast<int64_t>(base * static_cast<float>(std::pow(static_cast<double>(percent), count)));
+    if (role.profile.energy < cost)
+        return request.refuse(kPieceEnergyShort, "Not enough energy.");
+    role.profile.energy -= cost;
+    --role.profile.skillPoints;
+    ++*s.count;
+    request.push(push::kHeroes);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
+/// A skill's evolution to its next level once every step of its level is done: the level's energy and material.
+/// The last level has steps but no evolution; the strengthen count starts again.
+void evolveSkill(Request& request)
+{
+    const int64_t heroId = request.body.readLong();
+    const int64_t place = request.body.readLong();
+    Role& role = request.role();
+    const SkillOf s = skillOf(request, role, heroId, place);
+    if (!s.row)
+        return request.refuse(kNoPiece, "There is no such skill.");
+    const int32_t level = *s.level;
+    if (level + 1 >= static_cast<int32_t>(s.row->strengthenSteps.size()))
+        return request.refuse(kPieceAtLastLevel, "This skill is at its last level.");
+    if (*s.count < entry(s.row->strengthenSteps, level, 0))
+        return request.refuse(kPieceAtCap, "Strengthen this skill fully first.");
+    const int32_t energy = levelEntry(s.row->evolveEnergy, level);
+    const int32_t material = levelEntry(s.row->materialCodes, level);
+    const int32_t needed = levelEntry(s.row->materialCounts, level);
+    if (role.profile.energy < energy)
+        return request.refuse(kPieceEnergyShort, "Not enough energy.");
+    if (inventory::count(role, material) < needed)
+        return request.refuse(kPieceMaterialsShort, "Not enough materials.");
+    inventory::take(role, material, needed);
+    role.profile.energy -= energy;
+    *s.level = level + 1;
+    *s.count = 0;
+    request.push(push::kHeroes);
+    request.push(push::kItems);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
 const Handler::Register kRegister{kRecruit, Access::Role, StatusWidth::Int, recruit};
 const Handler::Register kFeedRegister{kFeed, Access::Role, StatusWidth::Int, feed};
 const Handler::Register kEvolveRegister{kEvolve, Access::Role, StatusWidth::Int, evolve};
 const Handler::Register kAdvanceRegister{kAdvance, Access::Role, StatusWidth::Int, advance};
 const Handler::Register kStrengthenPieceRegister{kStrengthenPiece, Access::Role, StatusWidth::Short, strengthenPiece};
 const Handler::Register kEvolvePieceRegister{kEvolvePiece, Access::Role, StatusWidth::Short, evolvePiece};
+const Handler::Register kStrengthenSkillRegister{kStrengthenSkill, Access::Role, StatusWidth::Short, strengthenSkill};
+const Handler::Register kEvolveSkillRegister{kEvolveSkill, Access::Role, StatusWidth::Short, evolveSkill};
 const Handler::Register kEquipPointsRegister{kBuyEquipPoints, Access::Role, StatusWidth::Int,
                                              [](Request& request) { buyPoints(request, true); }};
 const Handler::Register kSkillPointsRegister{kBuySkillPoints, Access::Role, StatusWidth::Int,

@@ -21,8 +21,10 @@
 #include "hero/bag/ZPropsPrompt.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/detail/ZEquipEvolution.h"
+#include "hero/detail/ZHDIEquipSkill.h"
 #include "hero/detail/ZHDITagList.h"
 #include "hero/detail/ZHeroDetailInfo.h"
+#include "hero/detail/ZSkillEvolution.h"
 #include "hero/growth/ZHeroAdvancedUI.h"
 #include "hero/growth/ZHeroEvolutionUI.h"
 #include "hero/growth/ZHeroLevelUI.h"
@@ -205,6 +207,15 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
             detail->tagList()->onClickTag(tag);
     };
     screens.equipPanel = [](int slot, ZHero& hero) { return Screen(ZEquipEvolution::create(slot, hero, {})); };
+    screens.skillPanel = [](int place, ZHero& hero) { return Screen(ZSkillEvolution::create(place, hero, {})); };
+    screens.heroDetailEquip = [](engine::Node& screen, int slot) {
+        if (auto* detail = dynamic_cast<ZHeroDetailInfo*>(&screen); detail && detail->equipPage())
+            detail->equipPage()->onClickEquip(slot);
+    };
+    screens.heroDetailSkill = [](engine::Node& screen, int place) {
+        if (auto* detail = dynamic_cast<ZHeroDetailInfo*>(&screen); detail && detail->skillPage())
+            detail->skillPage()->onClickSkill(place);
+    };
     screens.heroEvolution = [] { return Screen(ZHeroEvolutionUI::show()); };
     screens.heroEvolutionStage = [](engine::Node& screen, int step) {
         if (auto* evolution = dynamic_cast<ZHeroEvolutionUI*>(&screen))

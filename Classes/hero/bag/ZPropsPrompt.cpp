@@ -113,7 +113,7 @@ void ZPropsPrompt::build()
     const engine::Size box = ui::size(kDescription);
     auto* text = ZRichText::create(24, box, false, engine::Color{0, 0, 0});
     text->setPosition(ui::point(kDescription).x - box.width / 2, ui::point(kDescription).y + box.height / 2);
-    text->addStringWithColor(row->description);
+    text->addStringWithColor(heroscreens::withRichBreaks(row->description));
     addChild(text);
     if (row->action == kSellAction && kind_ == Bag)
         ui::addLabel(*this, kPrice, ui::textf("chushoudanjia:", row->sellPrice), {.size = 20, .color = kYellow});

@@ -371,8 +371,9 @@ void ZEquipEvolution::equipEvolution()
         } else {
             auto* text = ZRichText::create(22, ui::size(ElementId{195037}), false, engine::kBlack);
             text->addStringWithColor(ui::textf("shuliangzhibi", materialOwned_, materialNeeded_));
-            text->setPosition(ui::point(ElementId{195037}) -
-                              engine::Point(text->contentSize().width / 2, -text->contentSize().height / 2));
+            // One line: its labels hang from the pen's height, a line's height tall.
+            text->setPosition(ui::point(ElementId{195037}) +
+                              engine::Point(-text->widestLine() / 2, 22.0f / 2 - text->pen().y));
             node.addChild(text);
         }
         evolutionCost_ = entry(shown->evolveEnergy, grade_);

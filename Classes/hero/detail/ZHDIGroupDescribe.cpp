@@ -9,6 +9,7 @@
 #include "engine/file/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "hero/ZHeroScreens.h"
 #include "hero/detail/ZHDIPages.h"
 
 namespace {
@@ -37,15 +38,6 @@ ZRichText* addTextBox(engine::Node& parent, ElementId element)
     text->setPosition(centre.x - box.width / 2, centre.y + box.height / 2);
     parent.addChild(text);
     return text;
-}
-
-/// Rich text starts a line at a backslash and an n; a table text may carry real line breaks instead.
-std::string withRichBreaks(std::string_view text)
-{
-    std::string out;
-    for (const char c : text)
-        out += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return out;
 }
 
 }
@@ -101,7 +93,7 @@ void ZHDIGroup::refreshHeroGroup(const ZHero& hero)
         frames_.emplace_back(put(ZUtility::heroOutSideBoxPicture(grade), kFirstMember));
     }
     name_->setString(row->name);
-    text_->addStringWithColor(withRichBreaks(row->description));
+    text_->addStringWithColor(heroscreens::withRichBreaks(row->description));
 }
 
 // --- Description
@@ -151,5 +143,5 @@ void ZHDIDescribe::refreshHeroDescribe(const ZHero& hero)
             addChild(figure);
         }
     text_->clearAllStr();
-    text_->addStringWithColor(withRichBreaks(hero.description));
+    text_->addStringWithColor(heroscreens::withRichBreaks(hero.description));
 }

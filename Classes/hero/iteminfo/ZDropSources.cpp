@@ -76,6 +76,9 @@ void ZDropSourceRow::build(std::string_view source, const Elements& e)
         ui::addLabel(*this, e.label, ui::format("%s %s-%s", kindText(stage->kind), chapter->name, stage->name),
                      {.size = 22, .anchor = {0, 0.5f}});
     label->setPositionX(label->position().x - ui::size(e.label).width / 2);
+    // A long chapter and stage name is narrowed to the label's place rather than run under the go button.
+    if (const float width = label->contentSize().width; width > ui::size(e.label).width)
+        label->setScaleX(ui::size(e.label).width / width);
     open = ZPlayerManager::instance()->player->getFBPointState(stageId) != -1;
     if (!open) {
         ui::addSprite(*this, e.button, "pbButtonBg7.png", ui::Fit::Stretch);

@@ -17,6 +17,7 @@
 #include "ZUtility/widgets/text/ZRichText.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "hero/ZHeroScreens.h"
 #include "hero/iteminfo/ZDropSources.h"
 
 namespace {
@@ -55,7 +56,7 @@ ZRichText* textBox(engine::Node& parent, ElementId element, std::string_view tex
     const engine::Size box = ui::size(element);
     auto* rich = ZRichText::create(24, box, false, engine::Color{0, 0, 0});
     rich->setPosition(ui::point(element).x - box.width / 2, ui::point(element).y + box.height / 2);
-    rich->addStringWithColor(text);
+    rich->addStringWithColor(heroscreens::withRichBreaks(text));
     parent.addChild(rich);
     return rich;
 }

@@ -10,6 +10,7 @@
 #include "ZData/state/ZRows.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/caches/ZStringManager.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/lists/ZDragList.h"
@@ -38,6 +39,32 @@ std::string oneLine(std::string text)
 {
     std::ranges::replace(text, '\n', ' ');
     return text;
+}
+
+/// A skill description's own words on one line: the coloured pieces are what the skill popup says the next step and
+/// level add, and line breaks become blanks.
+std::string plainWords(std::string_view text)
+{
+    std::vector<std::string> parts;
+    std::vector<engine::Color> colours;
+    ZStringManager::parsingColorString(text, parts, colours);
+    std::string joined;
+    for (size_t i = 0; i < parts.size() && i < colours.size(); ++i)
+        if (colours[i] == engine::kWhite)
+            joined += parts[i] + " ";
+    std::string out;
+    for (size_t at = 0; at < joined.size(); ++at) {
+        if (joined.compare(at, 2, "\\n") == 0) {
+            joined[at + 1] = ' ';
+            continue;
+        }
+        if (joined[at] == ' ' && (out.empty() || out.back() == ' '))
+            continue;
+        out += joined[at];
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return oneLine(out);
 }
 
 constexpr ElementId kBigBg{155001};
@@ -331,7 +358,7 @@ void ZHeroTeamUI::refreshLeaderSkill(const ZHeroTeamNode& shown)
     }
     const std::string value =
         x % 10 == 0 ? ui::format("%d", static_cast<int>(x / 10)) : ui::format("%0.1f", static_cast<double>(x) / 10.0);
-    leaderText_->addStringWithColor(oneLine(ZUtility::replaceStr(skill->description, "x", value)));
+    leaderText_->addStringWithColor(plainWords(ZUtility::replaceStr(skill->description, "x", value)));
 }
 
 void ZHeroTeamUI::refreshGroupSkill(const ZHeroTeamNode& shown)

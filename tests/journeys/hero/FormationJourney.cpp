@@ -102,6 +102,8 @@ TEST_F(Formation, DroppedHeroesTakeTheirPlacesAndASaveStoresThem)
     signIn(squad);
     openFormation();
     EXPECT_EQ(firstPage().heroAt(1), idOf(101)) << "the starting hero leads";
+    EXPECT_TRUE(player.sees("ATTACK +10% FOR THE FIRE HEROES OF THE TEAM."))
+        << "the leader skill's own words, without what the skill popup says its next step and level add";
     player.shoot("formation");
     dropCard(109, 0);
     dropCard(105, 2);
@@ -185,8 +187,8 @@ TEST_F(Formation, ARefusedSaveShowsTheReasonAndStays)
     dropCard(109, 0);
     server.refuse({5, 3}, 9, "The formations are locked.", 1);
     tapButton("teamBack");
-    player.wait(1.5);
-    EXPECT_TRUE(player.sees("The formations are locked."));
+    ASSERT_TRUE(stepUntil([&] { return player.sees("The formations are locked."); }));
+    player.wait(1); // the darkening ends; the screen stays
     ASSERT_NE(screen(), nullptr) << "a refused save must not leave as if saved";
     EXPECT_EQ(server.role(accountId)->formations.at(0).heroes[0], 0);
     player.shoot("formation-refused");

@@ -7,6 +7,7 @@
 #include "ZData/objects/ZHero.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -310,7 +311,8 @@ TEST_F(HeroDetail, APieceIsStrengthenedToItsCapWithBoughtPointsAndEvolved)
     player.app().step(2);
     tapButton("pointBuyOk");
     ASSERT_TRUE(stepUntil([&] { return ZPlayerManager::instance()->player->equipPoints == 10; }));
-    player.wait(0.5); // the reply after the push closes the waiting overlay
+    // The reply after the push closes the waiting overlay.
+    ASSERT_TRUE(stepUntil([] { return ZWaitUI::existing() == nullptr; }));
     tapButton("equipStrengthen");
     ASSERT_TRUE(stepUntil([&] { return popup->piece() && popup->piece()->strengthenCount == 10; }));
     player.app().step(2);
@@ -320,7 +322,7 @@ TEST_F(HeroDetail, APieceIsStrengthenedToItsCapWithBoughtPointsAndEvolved)
 
     tapButton("equipEvolve");
     ASSERT_TRUE(stepUntil([&] { return popup->piece() && popup->piece()->level == 1; }));
-    player.wait(0.5);
+    ASSERT_TRUE(stepUntil([] { return ZWaitUI::existing() == nullptr; }));
     EXPECT_EQ(popup->piece()->strengthenCount, 0) << "a new level starts its steps again";
     EXPECT_TRUE(player.sees("Steel sword"));
     const auto role = server.role(accountId);

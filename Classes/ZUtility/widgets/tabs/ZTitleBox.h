@@ -1,5 +1,5 @@
 // A title bar across the top of a screen: its background, a title, a back button at the left and an optional
-// button at the right. It takes no touches itself. No screen uses it yet.
+// button at the right. It takes no touches itself. The older skill screen of a hero uses it.
 #pragma once
 
 #include "ZUtility/widgets/ZWidgetStyle.h"
