@@ -57,12 +57,14 @@ std::optional<Served> readServed(const std::filesystem::path& folder)
     return served;
 }
 
-/// This program again, running only `test` with the variable set to the folder.
+/// This program again, with the variable set to the folder: the start-up hook below turns it into the other process.
+/// It is given the running test's name, so that the run reaches the hook at all.
 class Child {
 public:
-    Child(const char* test, const char* variable, const std::filesystem::path& folder)
+    Child(const char* variable, const std::filesystem::path& folder)
     {
-        std::string filter = std::string("--gtest_filter=") + test;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
         std::string self = std::filesystem::read_symlink("/proc/self/exe");
         std::vector<std::string> variables;
         for (char** each = environ; *each; ++each)
@@ -97,11 +99,8 @@ private:
 
 /// The server's process: makes the account and role on first start, writes the port and a ticket, and serves until
 /// killed.
-TEST(KilledServe, Serves)
+[[noreturn]] void serve(const char* folder)
 {
-    const char* folder = std::getenv(kServeFolder);
-    if (!folder)
-        GTEST_SKIP() << "run by the killed-server journey";
     localserver::ServerOptions options;
     options.dataDir = folder;
     options.veteran = true;
@@ -222,7 +221,7 @@ private:
 std::optional<Served> startServer(std::unique_ptr<Child>& server, const std::filesystem::path& folder)
 {
     std::filesystem::remove(servedFile(folder));
-    server = std::make_unique<Child>("KilledServe.Serves", kServeFolder, folder);
+    server = std::make_unique<Child>(kServeFolder, folder);
     for (int tries = 0; tries < 600 && server->running(); ++tries) {
         if (auto served = readServed(folder))
             return served;
@@ -267,12 +266,9 @@ TEST(Killed, TheServerKilledDuringPlayKeepsWhatItAcknowledged)
 }
 
 /// The client's process: signs in with the ticket that the parent left, then buys gold until killed, noting each
-/// purchase acknowledged.
-TEST(KilledPlay, Plays)
+/// purchase acknowledged. Returns only when something fails.
+void play(const char* folder)
 {
-    const char* folder = std::getenv(kPlayFolder);
-    if (!folder)
-        GTEST_SKIP() << "run by the killed-client journey";
     const auto served = readServed(folder);
     ASSERT_TRUE(served);
     Client client;
@@ -283,6 +279,23 @@ TEST(KilledPlay, Plays)
         acks << state().gold << ' ' << state().diamonds << std::endl;
     }
 }
+
+/// Runs before any test: in a process started by a journey here it does that process's work and exits, so the
+/// journeys themselves run only in the parent.
+class OtherProcess : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (const char* folder = std::getenv(kServeFolder))
+            serve(folder);
+        if (const char* folder = std::getenv(kPlayFolder)) {
+            play(folder);
+            std::_Exit(1);
+        }
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const otherProcess = ::testing::AddGlobalTestEnvironment(new OtherProcess);
 
 TEST(Killed, TheClientKilledDuringPlayLosesNothingTheServerAcknowledged)
 {
@@ -320,7 +333,7 @@ TEST(Killed, TheClientKilledDuringPlayLosesNothingTheServerAcknowledged)
         return std::make_pair(lines, last);
     };
     {
-        Child client("KilledPlay.Plays", kPlayFolder, folder.path());
+        Child client(kPlayFolder, folder.path());
         ASSERT_TRUE(client.running());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (lastAck().first < 3 && std::chrono::steady_clock::now() < deadline)
