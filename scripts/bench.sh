@@ -58,8 +58,8 @@ empty_mb=$("$bin/bench_launch" --empty-window-mb)
         "software GL with LP_NUM_THREADS=$LP_NUM_THREADS."
     echo
     echo '```'
-    "$bin/bench_engine" --benchmark_min_time=0.5 2>/dev/null | grep -v '^---\|^Running\|^Run on\|^CPU\|^  L\|^Load'
-    "$bin/bench_game" 2>/dev/null | grep -v '^---\|^Running\|^Run on\|^CPU\|^  L\|^Load'
+    "$bin/bench_engine" --benchmark_min_time=0.5 --benchmark_color=false 2>/dev/null | grep -v '^---\|^Running\|^Run on\|^CPU\|^  L\|^Load'
+    "$bin/bench_game" --benchmark_color=false 2>/dev/null | grep -v '^---\|^Running\|^Run on\|^CPU\|^  L\|^Load'
     echo '```'
 } >"$rows"
 
