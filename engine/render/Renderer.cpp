@@ -225,6 +225,12 @@ void Renderer::issue()
                               at(offsetof(Vertex, color)));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * 6), GL_UNSIGNED_SHORT, nullptr);
         ++drawCalls_;
+        if (drawObserver_ && targets_.empty())
+            drawObserver_({{quads_.data() + batch.first, batch.count},
+                           batch.texture->glName(),
+                           batch.blend,
+                           blending_,
+                           transform_});
     }
 }
 

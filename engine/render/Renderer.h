@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -49,6 +50,17 @@ struct RenderTarget {
     int pixelHeight = 0;
     /// The design points that the target shows, from its bottom-left corner.
     Size points;
+};
+
+/// One draw call into the window as it goes to GL, for a program that draws the same frame by other means.
+struct IssuedDraw {
+    std::span<const Quad> quads;
+    unsigned texture = 0;
+    BlendFunc blend;
+    /// False where the quads are opaque and blending was switched off for them.
+    bool blends = true;
+    /// Design points to clip space: x * [0] + [2], y * [1] + [3].
+    const float* transform = nullptr;
 };
 
 /// Each node submits its quads during its `draw`; they reach GL at the latest in `endFrame`. Untextured drawing
@@ -93,6 +105,9 @@ public:
 
     /// After a new GL context: shaders, buffers and every texture, whose pixels are kept, come back when next used.
     void reloadAll();
+
+    /// Told of every draw call into the window while set, with the GL state of that call still bound.
+    void setDrawObserver(std::function<void(const IssuedDraw&)> observer) { drawObserver_ = std::move(observer); }
 
     /// The window's last drawn pixels: RGBA, rows from the top, opaque. Read before the surface swaps.
     Image readFramebuffer();
@@ -146,6 +161,7 @@ private:
     bool blending_ = true;
     unsigned transformStamp_ = 1;
     float transform_[4] = {1, 1, 0, 0};
+    std::function<void(const IssuedDraw&)> drawObserver_;
 };
 
 }

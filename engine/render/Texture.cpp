@@ -7,6 +7,7 @@
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <memory>
 
@@ -21,15 +22,19 @@ bool allOpaque(const std::vector<uint8_t>& pixels)
     return true;
 }
 
-void premultiply(std::vector<uint8_t>& pixels)
+/// Premultiplies in place and tells whether every pixel is opaque, in one pass over a picture that may be large.
+bool premultiply(std::vector<uint8_t>& pixels)
 {
+    bool opaque = true;
     for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
         const unsigned alpha = pixels[i + 3];
         if (alpha == 255)
             continue;
+        opaque = false;
         for (size_t c = 0; c < 3; ++c)
             pixels[i + c] = static_cast<uint8_t>((pixels[i + c] * alpha + 127) / 255);
     }
+    return opaque;
 }
 
 bool isJpeg(std::string_view bytes)
@@ -88,6 +93,26 @@ std::string_view pngProblem(std::string_view bytes)
     return "cut short";
 }
 
+// Straight into the texture's pixels through the PNG library: SDL's loader decodes into a surface, converts that
+// and is copied once more, which for a whole sheet costs as much again as the decoding.
+Ref<Texture> decodePng(std::string_view bytes, std::string_view file)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        logMissing("picture", fmt::format("{} ({})", file, image.message));
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        logMissing("picture", fmt::format("{} ({})", file, image.message));
+        png_image_free(&image);
+        return nullptr;
+    }
+    return Texture::fromPixels(static_cast<int>(image.width), static_cast<int>(image.height), std::move(pixels));
+}
+
 std::string_view whyUnreadable(std::string_view bytes)
 {
     if (isPng(bytes))
@@ -103,12 +128,11 @@ Ref<Texture> Texture::fromPixels(int width, int height, std::vector<uint8_t> pix
 {
     if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
         return nullptr;
-    if (!premultiplied)
-        premultiply(pixels);
+    const bool opaque = premultiplied ? allOpaque(pixels) : premultiply(pixels);
     auto texture = makeRef<Texture>();
     texture->width_ = width;
     texture->height_ = height;
-    texture->opaque_ = allOpaque(pixels);
+    texture->opaque_ = opaque;
     texture->pixels_ = std::move(pixels);
     return texture;
 }
@@ -187,6 +211,8 @@ Ref<Texture> decodePicture(std::string_view bytes, std::string_view file)
         logMissing("picture", fmt::format("{} ({})", file, why));
         return nullptr;
     }
+    if (isPng(bytes))
+        return decodePng(bytes, file);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
     const SurfacePtr surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);

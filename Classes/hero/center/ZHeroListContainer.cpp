@@ -259,6 +259,17 @@ void ZHeroListContainer::visit(engine::Renderer& renderer, const engine::Transfo
         return;
     const engine::Point origin = (parent * nodeToParentTransform()).apply(engine::Point(0, 0));
     renderer.pushScissor(engine::Rect::around(origin, viewSize_));
+    // Cards wholly outside the view would be clipped away anyway; leaving them out of this frame's walk keeps a
+    // list of a thousand heroes as cheap to draw as one of ten.
+    const float reach = viewSize_.height / 2 + std::max(ownedCell_.height, recruitCell_.height);
+    culled_.clear();
+    for (const auto& card : cards_)
+        if (card->isVisible() && std::abs(viewY(*card)) > reach) {
+            card->setVisible(false);
+            culled_.push_back(card.get());
+        }
     Node::visit(renderer, parent);
+    for (ZHeroItem* card : culled_)
+        card->setVisible(true);
     renderer.popScissor();
 }

@@ -88,6 +88,8 @@ private:
     engine::Ref<engine::Sprite> caption_;
     engine::Weak<ZHeroItem> touched_;
     std::vector<engine::Ref<ZHeroItem>> cards_;
+    /// The cards left out of the frame being drawn.
+    std::vector<ZHeroItem*> culled_;
     engine::Ref<ZWinScrollBar> scrollBar_;
     engine::Callback<engine::Node*> enterDone_;
     engine::Callback<engine::Node*> exitDone_;

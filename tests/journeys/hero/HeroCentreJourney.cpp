@@ -93,6 +93,8 @@ TEST_F(HeroCentre, AFlingScrollsTheListAndItSnapsBackInsideItsEnds)
     EXPECT_LE(list.offset(), list.contentHeight() - 520 + 0.5f);
     EXPECT_NEAR(main().heroListPosPercent, list.getPosPercent(), 0.01f);
     player.shoot("hero-centre-scrolled");
+    // Cards outside the view are left out of each frame's drawing and stay visible to the game.
+    EXPECT_TRUE(std::ranges::all_of(list.cards(), [](const auto& card) { return card->isVisible(); }));
 
     // Far past the top: it returns to the top in 0.3 s.
     player.drag(centre + engine::Point(0, 250), centre + engine::Point(0, -250));

@@ -85,6 +85,12 @@ TEST(Sheet, FramesOfPaintedPicturesDoNotOverlapAndMatchThePropertyList)
     }
     Sheet sheet = packSheet(pictures);
     ASSERT_EQ(sheet.frames.size(), pictures.size());
+    // The sheet ends at the margin of its outermost frames, whatever power of two held them.
+    int right = 0, top = 0;
+    for (const Frame& frame : sheet.frames)
+        right = std::max(right, frame.x + frame.width), top = std::max(top, frame.y + frame.height);
+    EXPECT_EQ(sheet.width, right + 2);
+    EXPECT_EQ(sheet.height, top + 2);
 
     for (std::size_t i = 0; i < sheet.frames.size(); ++i) {
         const Frame& a = sheet.frames[i];

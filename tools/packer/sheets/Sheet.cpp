@@ -90,6 +90,13 @@ Sheet packSheet(const std::vector<Picture>& pictures)
         rects.push_back({static_cast<int>(i), trims.back().width + 2 * kGap, trims.back().height + 2 * kGap, 0, 0, 0});
     }
     auto [width, height] = place(rects);
+    // The sheet ends where its last frame's margin does: a client decodes every pixel of it when a screen opens, and
+    // the pictures are clamped at their edges, so nothing needs the power-of-two size beyond.
+    int usedWidth = 1, usedHeight = 1;
+    for (const stbrp_rect& rect : rects)
+        usedWidth = std::max(usedWidth, rect.x + rect.w), usedHeight = std::max(usedHeight, rect.y + rect.h);
+    width = std::min(width, usedWidth);
+    height = std::min(height, usedHeight);
 
     Sheet sheet;
     sheet.width = width;
