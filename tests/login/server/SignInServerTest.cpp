@@ -100,8 +100,11 @@ TEST_F(SignInTest, ChannelSessionsAreRandomAndChecked)
         client.Get("/ZLoginServer1/uc/sidLogin.jsp?channel=000000&subChannel=uc&sid=" + std::string(session));
     ASSERT_TRUE(login);
     EXPECT_EQ(login->body.substr(0, 2), "0;");
-    const auto forged = client.Get("/ZLoginServer1/uc/sidLogin.jsp?channel=000000&subChannel=uc&sid=00" +
-                                   std::string(session.substr(2)));
+    ASSERT_FALSE(session.empty());
+    // One character changed, whatever the random session begins with.
+    std::string forgedSession(session);
+    forgedSession[0] = forgedSession[0] == '0' ? '1' : '0';
+    const auto forged = client.Get("/ZLoginServer1/uc/sidLogin.jsp?channel=000000&subChannel=uc&sid=" + forgedSession);
     EXPECT_EQ(forged->body.substr(0, 2), "1;");
     const auto framework = client.Get("/ZLoginServer1/anysdk/getLoginInfo.jsp?uid=" + std::string(session));
     EXPECT_EQ(framework->body.substr(0, 2), "1;") << "a UC session is no framework session";
