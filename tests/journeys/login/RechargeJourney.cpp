@@ -45,7 +45,7 @@ TEST_F(Recharge, ThePaymentStandInPaysAndTheDiamondsRiseByPush)
     signUp("ivy7", "lynx1234");
     const auto account = game.signIn("ivy7", "lynx1234");
     ASSERT_TRUE(account.has_value());
-    game.createRole(*account, "Ivy", 1001);
+    game.createRole(*account, "Ivy", 101);
     ASSERT_TRUE(game.changeRole(*account, [](localserver::Role& role) {
         role.profile.guideStep = localserver::kGuideFinished;
         role.profile.diamonds = kDiamonds;

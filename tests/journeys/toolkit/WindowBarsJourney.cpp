@@ -87,7 +87,7 @@ TEST_F(NarrowWindow, BorderBarsFillTheStripsFromTheLoginToTheHomeView)
     signUp("wren7", "heron1234");
     const auto account = game.signIn("wren7", "heron1234");
     ASSERT_TRUE(account.has_value());
-    game.createRole(*account, "Wren", 1001);
+    game.createRole(*account, "Wren", 101);
     ASSERT_TRUE(game.changeRole(*account,
                                 [](localserver::Role& role) { role.profile.guideStep = localserver::kGuideFinished; }));
     player.tap("loginStart");
