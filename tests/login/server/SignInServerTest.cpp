@@ -44,7 +44,7 @@ TEST_F(SignInTest, RegistersLogsInAndChangesThePassword)
     EXPECT_EQ(accounts().accountName, "wanderer");
     EXPECT_EQ(accounts().accountPassword, "p&ss#1");
     EXPECT_EQ(accounts().loginNumber, localserver::Server::zone());
-    EXPECT_EQ(accounts().allServers.size(), 4u);
+    EXPECT_EQ(accounts().allServers.size(), 8u);
     EXPECT_EQ(accounts().allServers[0].port, game.gamePort());
     EXPECT_TRUE(ticketValid());
 
@@ -74,7 +74,7 @@ TEST_F(SignInTest, ListsServersAndAnnouncementsByKind)
 {
     accounts().refreshServerList(1, 0, {});
     ASSERT_TRUE(settle());
-    ASSERT_EQ(accounts().allServers.size(), 4u);
+    ASSERT_EQ(accounts().allServers.size(), 8u);
     EXPECT_EQ(std::count_if(accounts().allServers.begin(), accounts().allServers.end(),
                             [](const auto& s) { return s.state == kServerRecommended; }),
               1);
