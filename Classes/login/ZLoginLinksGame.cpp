@@ -3,6 +3,8 @@
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/tables/ZStaticTableManager.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "login/ZLoginLinks.h"
 #include "login/ZLoginText.h"
 #include "login/account/ZAccountManager.h"
@@ -11,12 +13,15 @@
 #include "login/sdk/ZGameDevice.h"
 #include "login/update/ZResUpdateManager.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/notice/ZNoticeView.h"
 
 #include <utility>
 
 namespace {
 
 using Links = ZLoginLinks;
+
+constexpr int kNoticeBoardZ = 98;
 
 /// The target that keeps the services' callbacks alive: the screens hand plain functions that guard their own
 /// layers, so the services need a target that lives as long as the links.
@@ -152,6 +157,24 @@ void channelLogin(ZStartRoute route, Links::LoginDone done)
     }
 }
 
+// The announcements meant for the login screen: all but those of the settings menu alone. Only kind, place, tag,
+// title and body travel with the copy. The board shows only when one is left.
+void showLoginNotices()
+{
+    std::vector<SPNoteItemInfo> shown;
+    for (const auto& note : accounts().notes.items) {
+        if (note.place != 1)
+            shown.push_back({note.kind, note.tag, note.title, note.body, 0, note.place, {}});
+    }
+    auto& director = engine::Director::instance();
+    auto* scene = director.runningScene();
+    if (shown.empty() || !scene)
+        return;
+    auto* board = ZNoticeView::create(shown);
+    board->setPosition(director.winSize().center());
+    scene->addChild(board, kNoticeBoardZ);
+}
+
 bool channelLoggedIn()
 {
     const auto* sdk = ZAnySdkManager::instance();
@@ -168,6 +191,7 @@ void addChannelHooks(Links::Hooks& hooks)
     hooks.channelLogin = &channelLogin;
     hooks.openFrameworkLogin = [] { ZAnySdkManager::instance()->sdkLogin(); };
     hooks.submitRoleData = [] { ZAnySdkManager::instance()->submitExtendDataUCSDK(); };
+    hooks.showNotices = &showLoginNotices;
 }
 
 }

@@ -101,6 +101,10 @@ public:
     void loginGameServerMsgFunc(ZByteBuffer* reply);
     void taskFinishMsgFunc(ZByteBuffer* push);
     void kickOffMsgFunc(ZByteBuffer* push);
+    /// The receivers that the network manager calls, with the layer that registered them.
+    static void S_loginGameServerMsgFunc(ZMainScene* target, ZByteBuffer* reply);
+    static void S_taskFinishMsgFunc(ZMainScene* target, ZByteBuffer* push);
+    static void S_kickOffMsgFunc(ZMainScene* target, ZByteBuffer* push);
     void netDisconnectCallFun(engine::Node* sender);
     void kickOffFunc(engine::Node* sender);
 

@@ -10,9 +10,13 @@ namespace mainmsg {
 void registerReceivers(ZMainScene& layer)
 {
     auto* net = ZNetManager::instance();
-    net->addNetMsgFunc(kReloginReply.id(), &layer, &ZMainScene::loginGameServerMsgFunc);
-    net->addNetMsgFunc(kTaskToastPush.id(), &layer, &ZMainScene::taskFinishMsgFunc);
-    net->addNetMsgFunc(kKickedOffPush.id(), &layer, &ZMainScene::kickOffMsgFunc);
+    auto* target = &layer;
+    net->addNetMsgFunc(kReloginReply.id(),
+                       {target, [target](ZByteBuffer* reply) { ZMainScene::S_loginGameServerMsgFunc(target, reply); }});
+    net->addNetMsgFunc(kTaskToastPush.id(),
+                       {target, [target](ZByteBuffer* push) { ZMainScene::S_taskFinishMsgFunc(target, push); }});
+    net->addNetMsgFunc(kKickedOffPush.id(),
+                       {target, [target](ZByteBuffer* push) { ZMainScene::S_kickOffMsgFunc(target, push); }});
 }
 
 void removeReceivers()
@@ -28,6 +32,24 @@ void removeReceivers()
 }
 
 // The network layer sent the game login again after a reconnect; the login token is used up either way.
+void ZMainScene::S_loginGameServerMsgFunc(ZMainScene* target, ZByteBuffer* reply)
+{
+    if (target)
+        target->loginGameServerMsgFunc(reply);
+}
+
+void ZMainScene::S_taskFinishMsgFunc(ZMainScene* target, ZByteBuffer* push)
+{
+    if (target)
+        target->taskFinishMsgFunc(push);
+}
+
+void ZMainScene::S_kickOffMsgFunc(ZMainScene* target, ZByteBuffer* push)
+{
+    if (target)
+        target->kickOffMsgFunc(push);
+}
+
 void ZMainScene::loginGameServerMsgFunc(ZByteBuffer* reply)
 {
     mainhooks::clearLoginToken();

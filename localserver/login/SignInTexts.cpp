@@ -25,12 +25,16 @@ struct GameServer {
 };
 
 // Every server of the list is this one game server; they differ in name and state only. One is recommended and
-// one is under maintenance, so that the list shows both.
-constexpr std::array<GameServer, 4> kGameServers{{
+// one, the last, is under maintenance; there are more than one view of the list holds, so that it scrolls.
+constexpr std::array<GameServer, 8> kGameServers{{
     {1, "Dawn Harbour", 2},
     {2, "Amber Vale", 3},
     {3, "Silver Pass", 4},
-    {4, "Old Bastion", 1},
+    {4, "Frost Hollow", 5},
+    {5, "Ember Keep", 6},
+    {6, "Willow Ford", 7},
+    {7, "Stone Reach", 4},
+    {8, "Old Bastion", 1},
 }};
 
 }

@@ -191,7 +191,7 @@ std::string getSubChannelJNI()
 
 void playCgVideoJNI()
 {
-    callStaticVoid(kBridgeClass, "playCgVideo");
+    callStaticVoid(kVideoClass, "playCgVideo");
 }
 
 void setPreSignJNI(const std::string& key, const std::string& value)

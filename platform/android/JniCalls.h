@@ -11,6 +11,8 @@ namespace platform::android {
 inline constexpr const char* kClientClass = "com/vizovuraror1/OrvClient";
 /// The engine's bridge class.
 inline constexpr const char* kBridgeClass = "org/orv/client/OrvBridge";
+/// The engine's video class, which plays the cut-scene.
+inline constexpr const char* kVideoClass = "org/orv/client/OrvClient";
 
 std::string getDeviceTypeJNI();
 std::string getDeviceUIDJNI();

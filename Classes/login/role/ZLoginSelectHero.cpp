@@ -88,8 +88,10 @@ ZLoginSelectHero* ZLoginSelectHero::create()
 ZLoginSelectHero::ZLoginSelectHero()
 {
     auto* net = ZNetManager::instance();
-    net->addNetMsgFunc(kCreateRoleReply.id(), this, &ZLoginSelectHero::createPlayerMsgFunc);
-    net->addNetMsgFunc(kRandomNameReply.id(), this, &ZLoginSelectHero::requestPlayerNameMsgFunc);
+    net->addNetMsgFunc(kCreateRoleReply.id(),
+                       {this, [this](ZByteBuffer* reply) { S_createPlayerMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kRandomNameReply.id(),
+                       {this, [this](ZByteBuffer* reply) { S_requestPlayerNameMsgFunc(this, reply); }});
     // A re-login while the role is being made is answered with the no-role push again; it only has to end the wait.
     net->addNetMsgFunc(kNoRolePush.id(), ZNetManager::Receiver(this, &ZLoginSelectHero::noRolePushMsgFunc));
 }
@@ -349,4 +351,16 @@ void ZLoginSelectHero::requestPlayerNameMsgFunc(ZByteBuffer* reply)
 void ZLoginSelectHero::noRolePushMsgFunc(ZByteBuffer* /*reply*/)
 {
     ZLinkScreens::closeWait();
+}
+
+void ZLoginSelectHero::S_createPlayerMsgFunc(ZLoginSelectHero* target, ZByteBuffer* reply)
+{
+    if (target)
+        target->createPlayerMsgFunc(reply);
+}
+
+void ZLoginSelectHero::S_requestPlayerNameMsgFunc(ZLoginSelectHero* target, ZByteBuffer* reply)
+{
+    if (target)
+        target->requestPlayerNameMsgFunc(reply);
 }

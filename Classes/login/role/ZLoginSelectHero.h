@@ -34,6 +34,9 @@ public:
     void shaiZiCallBack(engine::Node* sender);
     void sendRequestPlayerName();
     void requestPlayerNameMsgFunc(ZByteBuffer* reply);
+    /// The receivers that the network manager calls, with the screen that registered them.
+    static void S_createPlayerMsgFunc(ZLoginSelectHero* target, ZByteBuffer* reply);
+    static void S_requestPlayerNameMsgFunc(ZLoginSelectHero* target, ZByteBuffer* reply);
     /// The no-role push of a re-login made while the role is being created.
     void noRolePushMsgFunc(ZByteBuffer* reply);
     /// Turns the carousel by a part of one turn; positive turns it to the right.

@@ -148,8 +148,10 @@ void ZLoginUI::onEnter()
     if (ZUtility::instance()->musicOn)
         engine::audio::playMusic("music/background_home.mp3", true);
     auto* net = ZNetManager::instance();
-    net->addNetMsgFunc(kGameLoginReplyMsg.id(), this, &ZLoginUI::loginGameServerMsgFunc);
-    net->addNetMsgFunc(kCreatePlayerPush.id(), this, &ZLoginUI::createPlayerMsgFunc);
+    net->addNetMsgFunc(kGameLoginReplyMsg.id(),
+                       {this, [this](ZByteBuffer* reply) { S_loginGameServerMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kCreatePlayerPush.id(),
+                       {this, [this](ZByteBuffer* push) { S_createPlayerMsgFunc(this, push); }});
     engine::Layer::onEnter();
     addLogoAnimation();
     ZLoginLinks::showNotices();
@@ -167,6 +169,18 @@ void ZLoginUI::openChannelOnEnter()
     // channel facade of the other sub channels is made when it is first asked.
     if (ZLoginLinks::subChannel() == "uc" && !ZLoginLinks::channelLoggedIn())
         ZLoginLinks::channelLogin(ZStartRoute::UCLoginScreen, nullptr);
+}
+
+void ZLoginUI::S_loginGameServerMsgFunc(ZLoginUI* target, ZByteBuffer* reply)
+{
+    if (target)
+        target->loginGameServerMsgFunc(reply);
+}
+
+void ZLoginUI::S_createPlayerMsgFunc(ZLoginUI* target, ZByteBuffer* push)
+{
+    if (target)
+        target->createPlayerMsgFunc(push);
 }
 
 void ZLoginUI::onExit()

@@ -38,6 +38,9 @@ public:
     void sendLoginGameServer();
     void loginGameServerMsgFunc(ZByteBuffer* reply);
     void createPlayerMsgFunc(ZByteBuffer* reply);
+    /// The receivers that the network manager calls, with the layer that registered them.
+    static void S_loginGameServerMsgFunc(ZLoginUI* target, ZByteBuffer* reply);
+    static void S_createPlayerMsgFunc(ZLoginUI* target, ZByteBuffer* push);
     void accountCallBack(engine::Node* sender);
     void refreshShowAccountName();
     void serverCallBack(engine::Node* sender);

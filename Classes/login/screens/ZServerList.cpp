@@ -1,6 +1,7 @@
 #include "login/screens/ZServerList.h"
 
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/lists/ZScrollPage.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
@@ -8,7 +9,6 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
-#include "engine/widget/ScrollView.h"
 #include "login/screens/ZLoginUI.h"
 #include "login/screens/ZServerState.h"
 
@@ -126,13 +126,7 @@ void ZServerList::onExit()
 
 float ZServerList::pageFraction() const
 {
-    if (!page_)
-        return 0;
-    const float range = page_->containerSize().height - page_->contentSize().height;
-    if (range <= 0)
-        return 0;
-    // 0 with the first row at the top, 1 with the last at the bottom.
-    return std::clamp((page_->contentOffset().y + range) / range, 0.0f, 1.0f);
+    return page_ ? page_->getPosPercent() : 0;
 }
 
 void ZServerList::refreshSeverList(float /*dt*/)
@@ -190,30 +184,18 @@ void ZServerList::addRecentServer(const ZLoginLinks::Server& server, int column)
 
 void ZServerList::addPage(float fraction)
 {
-    const auto view = ui::size(kPage);
-    const auto row = ui::size(kRow);
-    auto* container = engine::Node::create();
-    const float height = std::max(view.height, row.height * static_cast<float>(items_.size()));
-    for (size_t i = 0; i < items_.size(); ++i) {
-        items_[i]->setPosition({view.width / 2, height - row.height * (static_cast<float>(i) + 0.5f)});
-        container->addChild(items_[i].get());
-    }
-    page_ = engine::ScrollView::create(view, container);
-    page_->setContainerSize({view.width, height});
-    page_->setDirection(engine::ScrollDirection::Vertical);
-    // Asked before the popup, without swallowing, so that the popup still sees the tap that ends a touch.
-    page_->setTouchPriority(ui::kScreenPriority - 1);
-    page_->setSwallowsTouches(false);
-    page_->setPosition(ui::point(kPage) - view.center());
+    page_ = ZScrollPage::create(ZScrollPage::Vertical, ui::size(kPage), ui::size(kRow));
+    std::vector<ZScrollItem*> rows(items_.begin(), items_.end());
+    page_->addItemList(rows);
+    ui::place(*page_, kPage);
     addChild(page_);
-    const float range = height - view.height;
-    page_->setContentOffset({0, fraction * range - range});
+    page_->setPosPercent(fraction);
 }
 
 engine::Rect ZServerList::getRect(const engine::Node& node)
 {
     const auto size = node.contentSize();
-    return {node.convertToWorldSpace({0, 0}), size};
+    return {node.convertToWorldSpace({0, 0}) - size.center(), size};
 }
 
 void ZServerList::clickRecentlyLoginServer(engine::Node* button)
@@ -240,25 +222,9 @@ bool ZServerList::onTouchBegan(engine::Touch& touch)
     return true;
 }
 
-ZServerItem* ZServerList::itemAt(engine::Point world) const
+void ZServerList::onTouchEnded(engine::Touch& /*touch*/)
 {
-    for (const auto& item : items_) {
-        const auto local = item->convertToNodeSpace(world);
-        if (engine::Rect{-item->contentSize().center(), item->contentSize()}.contains(local))
-            return item.get();
-    }
-    return nullptr;
-}
-
-void ZServerList::onTouchEnded(engine::Touch& touch)
-{
-    if (!pageRect_.contains(touchStart_)) {
+    // The page takes the touches that begin inside it, and taps its rows itself.
+    if (!pageRect_.contains(touchStart_))
         closeServerList(nullptr);
-        return;
-    }
-    // Rows only take a tap inside the page: a row scrolled out of view is clipped and must not be chosen.
-    if (page_->isDragging() || !pageRect_.contains(touch.location))
-        return;
-    if (auto* item = itemAt(touch.location))
-        item->OnClick();
 }

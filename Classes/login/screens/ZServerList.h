@@ -1,6 +1,7 @@
 // The popup in which the player picks the game server: the two most recent servers and a scrolling list of all.
 #pragma once
 
+#include "ZUtility/lists/ZScrollItem.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Node.h"
 #include "login/ZLoginLinks.h"
@@ -9,16 +10,15 @@
 
 class ZButton;
 class ZLoginUI;
-namespace engine {
-class ScrollView;
-}
+class ZScrollPage;
 
-/// One row of the full list: a server's name, state picture and state word.
-class ZServerItem : public engine::Node {
+/// One row of the full list: a server's name, state picture and state word. The page clicks it on a tap, never
+/// at the end of a drag.
+class ZServerItem : public ZScrollItem {
 public:
     using Choice = void (ZLoginUI::*)(engine::Node*, const ZLoginLinks::Server*);
     static ZServerItem* create(const ZLoginLinks::Server& server, ZLoginUI* target, Choice choice);
-    void OnClick();
+    void OnClick() override;
     const ZLoginLinks::Server& server() const { return server_; }
 
 private:
@@ -45,7 +45,7 @@ public:
 
     const std::vector<ZLoginLinks::Server>& recentShown() const { return recent_; }
     const std::vector<engine::Ref<ZServerItem>>& items() const { return items_; }
-    engine::ScrollView* page() const { return page_; }
+    ZScrollPage* page() const { return page_; }
 
     bool onTouchBegan(engine::Touch& touch) override;
     void onTouchEnded(engine::Touch& touch) override;
@@ -59,9 +59,8 @@ private:
     void addRecentServer(const ZLoginLinks::Server& server, int column);
     void addPage(float fraction);
     float pageFraction() const;
-    ZServerItem* itemAt(engine::Point world) const;
 
-    engine::ScrollView* page_ = nullptr;
+    ZScrollPage* page_ = nullptr;
     std::vector<engine::Ref<ZServerItem>> items_;
     std::vector<ZLoginLinks::Server> recent_;
     engine::Point touchStart_;

@@ -58,7 +58,8 @@ void ZScrollInf::init()
 void ZScrollInf::onEnter()
 {
     engine::Node::onEnter();
-    ZNetManager::instance()->addNetMsgFunc(kSystemMessagePush.id(), this, &ZScrollInf::systemMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(kSystemMessagePush.id(),
+                                           {this, [this](ZByteBuffer* push) { S_systemMsgFunc(this, push); }});
     scheduleUpdate();
     timerUpdate(0);
 }
@@ -163,4 +164,10 @@ void ZScrollInf::update(float /*dt*/)
             label->removeFromParent(true);
         rowList_.erase(rowList_.begin());
     }
+}
+
+void ZScrollInf::S_systemMsgFunc(ZScrollInf* target, ZByteBuffer* push)
+{
+    if (target)
+        target->systemMsgFunc(push);
 }

@@ -31,6 +31,8 @@ public:
 
     void setFontSize(int32_t size) { fontSize_ = size; }
     void systemMsgFunc(ZByteBuffer* push);
+    /// The receiver that the network manager calls, with the marquee that registered it.
+    static void S_systemMsgFunc(ZScrollInf* target, ZByteBuffer* push);
     void timerUpdate(float unused);
     /// Puts the queued messages after the first in ascending priority; the first keeps its place.
     void messageSort();

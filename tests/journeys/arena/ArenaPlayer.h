@@ -4,7 +4,9 @@
 
 #include "tests/journeys/hub/SignedIn.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 class ZArenaSettlement;
 class ZPBPUpPrompt;
@@ -13,7 +15,8 @@ namespace arena_journeys {
 
 class ArenaPlayer : public hub::SignedIn {
 protected:
-    ArenaPlayer() : SignedIn("arena") {}
+    /// Screenshots go to build/shots/AREA.
+    explicit ArenaPlayer(std::string area = "arena") : SignedIn(std::move(area)) {}
 
     /// Signs in as a level-30 player with three arena teams; `change` shapes the role further.
     void signInForArena(const Change& change = {});

@@ -3,10 +3,13 @@
 #include "tests/journeys/login/SignInJourney.h"
 
 #include "engine/file/Files.h"
+#include "login/account/ZAccountLogin.h"
 #include "login/screens/ZLoginUI.h"
 #include "login/start/ZDownLoadScene.h"
 #include "login/start/ZGamePackUpdate.h"
 #include "login/start/ZLogoScene.h"
+#include "mainscene/notice/ZNoticeItem.h"
+#include "mainscene/notice/ZNoticeView.h"
 #include "platform/Device.h"
 
 #include <gmock/gmock.h>
@@ -35,6 +38,23 @@ TEST_F(SignInJourney, TheLogoLeadsToTheLoginScreenWithNothingToDownload)
     EXPECT_NE(onScreen<ZLogoScene>(), nullptr) << "the logo stays for four seconds";
     ASSERT_TRUE(stepUntil([] { return onScreen<ZLoginUI>() != nullptr; })) << "the login screen never came";
     player.wait(1.5);
+    // The notice board opens over the login screen with the notices meant for it, not those of the settings menu.
+    auto* board = onScreen<ZNoticeView>();
+    ASSERT_NE(board, nullptr) << "no notice board";
+    ASSERT_EQ(board->list()->rows().size(), 2U);
+    EXPECT_TRUE(player.sees("Welcome, traveller"));
+    EXPECT_TRUE(player.sees("Seven days of gifts"));
+    EXPECT_FALSE(player.sees("Maintenance"));
+    player.shoot("login-notices");
+    player.tap(*board->list()->rows()[0]).wait(0.1);
+    EXPECT_TRUE(board->list()->rows()[0]->unfolded());
+    player.shoot("login-notices-unfolded");
+    // The board is modal: the account button under it takes no touch.
+    tapButton("loginAccount");
+    player.wait(0.3);
+    EXPECT_EQ(onScreen<ZAccountLogin>(), nullptr) << "a touch went through the notice board";
+    ASSERT_NE(onScreen<ZNoticeView>(), nullptr);
+    closeNoticeBoard();
     EXPECT_TRUE(player.sees("Tap to log in or sign up"));
     // The server's recommended server, preselected from the list it sent.
     EXPECT_TRUE(player.sees("Dawn Harbour"));

@@ -5,6 +5,7 @@
 
 #include "ZData/net/ZLinkAccount.h"
 #include "ZData/net/ZNetManager.h"
+#include "ZUtility/lists/ZScrollPage.h"
 #include "ZUtility/widgets/text/ZEditBox.h"
 #include "login/account/ZAccountLogin.h"
 #include "login/account/ZChangeAccountPwd.h"
@@ -194,9 +195,22 @@ TEST_F(NewPlayer, IsRefusedAServerUnderMaintenanceAndPicksAnother)
     EXPECT_EQ(login->chosenServer().name, "Dawn Harbour");
 
     player().tap("loginServer").wait(0.3);
-    ASSERT_NE(onScreen<ZServerList>(), nullptr) << "the server list did not open";
-    EXPECT_TRUE(player().sees("Old Bastion"));
+    auto* list = onScreen<ZServerList>();
+    ASSERT_NE(list, nullptr) << "the server list did not open";
+    ASSERT_NE(list->page(), nullptr);
+    ZServerItem& last = *list->items().back();
+    ASSERT_EQ(last.server().name, "Old Bastion");
+    EXPECT_FALSE(last.isCanClick()) << "the whole list fits its view: nothing to scroll";
     player().shoot("servers");
+    // Before any role exists the list scrolls: a drag upwards brings the last server in, and chooses nothing. The
+    // page stands on the middle of its window.
+    const ZScrollPage& page = *list->page();
+    const float reach = page.contentSize().height * 0.3f;
+    player().drag(page.convertToWorldSpace({0, -reach}), page.convertToWorldSpace({0, reach})).wait(1);
+    ASSERT_NE(onScreen<ZServerList>(), nullptr) << "the drag closed the list";
+    EXPECT_EQ(login->chosenServer().name, "Dawn Harbour") << "the drag chose a server";
+    ASSERT_TRUE(last.isCanClick()) << "the drag did not scroll the server list";
+    player().shoot("servers-scrolled");
     player().tap("Old Bastion").wait(0.3);
     EXPECT_EQ(onScreen<ZServerList>(), nullptr);
     EXPECT_EQ(login->chosenServer().name, "Old Bastion");

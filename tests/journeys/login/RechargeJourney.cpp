@@ -24,15 +24,6 @@ protected:
     Recharge() { platform::setAppClient(std::make_unique<desktop::StandInNowPay>()); }
     ~Recharge() override { platform::setAppClient(nullptr); }
 
-    /// Taps a button of the game's at its middle: a button stands on its centre.
-    void tapButton(std::string_view name)
-    {
-        const engine::Node* button = support::findByName(name);
-        ASSERT_NE(button, nullptr) << name << " is not on screen";
-        ASSERT_TRUE(support::isShown(*button)) << name << " is not shown";
-        player().tapAt(button->parent()->convertToWorldSpace(button->position()));
-    }
-
     static ZShopView* shop()
     {
         auto* layer = ZMainScene::getMainScene();
@@ -54,7 +45,7 @@ TEST_F(Recharge, ThePaymentStandInPaysAndTheDiamondsRiseByPush)
     signUp("ivy7", "lynx1234");
     const auto account = game.signIn("ivy7", "lynx1234");
     ASSERT_TRUE(account.has_value());
-    game.createRole(*account, "Ivy", 1001);
+    game.createRole(*account, "Ivy", 101);
     ASSERT_TRUE(game.changeRole(*account, [](localserver::Role& role) {
         role.profile.guideStep = localserver::kGuideFinished;
         role.profile.diamonds = kDiamonds;

@@ -9,6 +9,7 @@
 #include "login/account/ZAccountLogin.h"
 #include "login/account/ZRegisteredAccount.h"
 #include "login/screens/ZLoginUI.h"
+#include "mainscene/notice/ZNoticeView.h"
 #include "tests/support/engine/Screen.h"
 
 #include <thread>
@@ -62,8 +63,9 @@ SignInJourney::SignInJourney(const std::filesystem::path& resources)
 support::Player& SignInJourney::launch()
 {
     player_.reset();
-    support::Player::Options options{"login", signIn.base(), {}};
+    support::Player::Options options{shotArea, signIn.base(), {}};
     options.app.dataDir = data_.path();
+    options.app.frame = window;
     // The own-account channel that the local game is played on.
     options.subChannel = "XianZai";
     player_.emplace(std::move(options));
@@ -81,7 +83,23 @@ support::Player& SignInJourney::launchToLogin()
     EXPECT_TRUE(stepUntil([] { return onScreen<ZLoginUI>() != nullptr; })) << "no login screen";
     // The title grows in.
     player_->wait(1.5);
+    closeNoticeBoard();
     return *player_;
+}
+
+void SignInJourney::closeNoticeBoard()
+{
+    ASSERT_TRUE(stepUntil([] { return onScreen<ZNoticeView>() != nullptr; })) << "the login screen showed no notices";
+    tapButton("noticeClose");
+    ASSERT_TRUE(stepUntil([] { return onScreen<ZNoticeView>() == nullptr; })) << "the notice board did not close";
+}
+
+void SignInJourney::tapButton(std::string_view name)
+{
+    const engine::Node* button = support::findByName(name);
+    ASSERT_NE(button, nullptr) << name << " is not on screen";
+    ASSERT_TRUE(support::isShown(*button)) << name << " is not shown";
+    player_->tapAt(button->parent()->convertToWorldSpace(button->position()));
 }
 
 bool SignInJourney::stepUntil(const std::function<bool()>& done, std::chrono::milliseconds within)

@@ -44,12 +44,17 @@ protected:
 
     /// Opens the game, as tapping its icon does; a game still open is closed first.
     support::Player& launch();
-    /// Launches and waits through the logo and the checks until the login screen shows.
+    /// Launches and waits through the logo and the checks until the login screen shows, and closes the notice
+    /// board that opens on it.
     support::Player& launchToLogin();
+    /// Waits for the login screen's notice board and closes it with its close button.
+    void closeNoticeBoard();
     support::Player& player() { return *player_; }
 
     /// Steps frames until `done` holds, for as long as real sockets may need; false past the deadline.
     bool stepUntil(const std::function<bool()>& done, std::chrono::milliseconds within = std::chrono::seconds(15));
+    /// Taps a button of the game's at its middle: a button stands on its centre.
+    void tapButton(std::string_view name);
     /// Taps the edit box and types its text.
     void typeInto(engine::Node* box, std::string_view text);
     /// The text of the message dialog on top, empty when none shows.
@@ -68,6 +73,9 @@ protected:
 
     localserver::Server game;
     localserver::LoginServer signIn;
+    /// The window of the next launch, in pixels, and the folder below build/shots for its screenshots.
+    engine::Size window{640, 960};
+    std::string shotArea = "login";
 
 private:
     support::TempDir data_;

@@ -73,6 +73,7 @@ public final class BridgeCheck {
         expect("update path", call("updateResPath"), new File(data, "update").getPath() + "/");
         expect("download progress", call("downloadPer"), "0.0");
         call("cgVideo");
+        expect("cut-scene video asked of the video class", org.orv.client.OrvClient.videoRequests(), 1);
 
         // Only web addresses leave the game, each as one text.
         call("openURL", "https://example.org/notes?a=1&b=2");

@@ -44,7 +44,7 @@ TEST_F(SignInTest, RegistersLogsInAndChangesThePassword)
     EXPECT_EQ(accounts().accountName, "wanderer");
     EXPECT_EQ(accounts().accountPassword, "p&ss#1");
     EXPECT_EQ(accounts().loginNumber, localserver::Server::zone());
-    EXPECT_EQ(accounts().allServers.size(), 4u);
+    EXPECT_EQ(accounts().allServers.size(), 8u);
     EXPECT_EQ(accounts().allServers[0].port, game.gamePort());
     EXPECT_TRUE(ticketValid());
 
@@ -74,7 +74,7 @@ TEST_F(SignInTest, ListsServersAndAnnouncementsByKind)
 {
     accounts().refreshServerList(1, 0, {});
     ASSERT_TRUE(settle());
-    ASSERT_EQ(accounts().allServers.size(), 4u);
+    ASSERT_EQ(accounts().allServers.size(), 8u);
     EXPECT_EQ(std::count_if(accounts().allServers.begin(), accounts().allServers.end(),
                             [](const auto& s) { return s.state == kServerRecommended; }),
               1);
@@ -100,8 +100,11 @@ TEST_F(SignInTest, ChannelSessionsAreRandomAndChecked)
         client.Get("/ZLoginServer1/uc/sidLogin.jsp?channel=000000&subChannel=uc&sid=" + std::string(session));
     ASSERT_TRUE(login);
     EXPECT_EQ(login->body.substr(0, 2), "0;");
-    const auto forged = client.Get("/ZLoginServer1/uc/sidLogin.jsp?channel=000000&subChannel=uc&sid=00" +
-                                   std::string(session.substr(2)));
+    ASSERT_FALSE(session.empty());
+    // One character changed, whatever the random session begins with.
+    std::string forgedSession(session);
+    forgedSession[0] = forgedSession[0] == '0' ? '1' : '0';
+    const auto forged = client.Get("/ZLoginServer1/uc/sidLogin.jsp?channel=000000&subChannel=uc&sid=" + forgedSession);
     EXPECT_EQ(forged->body.substr(0, 2), "1;");
     const auto framework = client.Get("/ZLoginServer1/anysdk/getLoginInfo.jsp?uid=" + std::string(session));
     EXPECT_EQ(framework->body.substr(0, 2), "1;") << "a UC session is no framework session";
