@@ -18,6 +18,9 @@ int64_t createRole(RoleStore& store, const NewRole& what)
     if (what.design)
         followLevel(role, *what.design);
     p.stamina = p.staminaCap;
+    // Enough for what the new-player guide has them do: recruit a hero, then train and evolve the leader.
+    p.gold = kStartingGold;
+    p.energy = kStartingEnergy;
     p.veteran = what.veteran ? 1 : 0;
     if (what.veteran)
         p.guideStep = kGuideFinished;

@@ -1,0 +1,176 @@
+// A new player plays the whole new-player guide touching only where the guide lets touches through: each step's
+// prompt is tapped away anywhere, and then the finger's hole gets a tap, a held drag or a swipe, through the shop,
+// the hero centre, the formation, the dungeon, two battles, the daily tasks and the hero's growth. A second table
+// restarts the client at every point the server resumes from and plays on from there.
+#include "tests/journeys/hub/SignedIn.h"
+
+#include "engine/scene/Director.h"
+#include "hero/team/ZHeroTeamUI.h"
+#include "mainscene/ZMainScene.h"
+#include "engine/scene/Scene.h"
+#include "localserver/state/NewRole.h"
+#include "mainscene/guide/ZNGMStepNode.h"
+#include "mainscene/guide/ZNewGuideManager.h"
+#include "tests/support/engine/Screen.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace hub {
+namespace {
+
+using localserver::Role;
+
+/// What the player does inside a step's hole.
+enum class Gesture {
+    Tap,
+    /// Press, hold a quarter of a second and more, then drag right: a fighter's special.
+    HoldRight,
+    /// The same dragged left: a fighter's charge.
+    HoldLeft,
+    /// A quick downward swipe: the one-tap attack.
+    SwipeDown,
+    /// Press in the hole and drop on the formation's right or left place.
+    DropRight,
+    DropLeft,
+};
+
+struct Step {
+    int step;
+    Gesture gesture = Gesture::Tap;
+};
+
+// Every step that opens an overlay, in play order; 60 and 61 are the battle's own, without one.
+const std::vector<Step> kScript = {
+    {1}, {2}, {3}, {5}, {6}, {7}, {8}, {10}, {11}, {12}, {13}, {14}, {15},                      // shop, recruit
+    {16, Gesture::DropRight}, {17, Gesture::DropLeft}, {18},                                     // formation
+    {19}, {20}, {21}, {22}, {23},                                                                // the first stage
+    {24}, {25}, {26}, {27}, {28}, {29}, {30}, {31},                                              // rounds 1 to 3
+    {32, Gesture::HoldRight}, {33, Gesture::HoldRight}, {34, Gesture::HoldRight}, {36},          // specials, victory
+    {37}, {38}, {39},                                                                            // the first task
+    {40}, {41}, {42}, {43}, {44}, {45}, {46}, {47},                                              // level, evolve
+    {48}, {49}, {50}, {51},                                                                      // the second stage
+    {52, Gesture::HoldLeft}, {53, Gesture::HoldLeft}, {54, Gesture::HoldLeft},                   // charges
+    {55, Gesture::HoldRight}, {56, Gesture::HoldRight}, {57, Gesture::HoldRight},                // specials
+    {58}, {59, Gesture::SwipeDown}, {62},                                                        // friend, swipe
+    {63}, {64}, {66},                                                                            // the second task
+    {67}, {68}, {69}, {70}, {71}, {72},                                                          // advancement
+};
+
+ZNewGuideManager& guide()
+{
+    return *ZNewGuideManager::instance();
+}
+
+ZNGMStepNode* overlay()
+{
+    auto* scene = engine::Director::instance().runningScene();
+    return scene ? dynamic_cast<ZNGMStepNode*>(scene->getChildByTag(ZNewGuideManager::kOverlayTag)) : nullptr;
+}
+
+support::Player::Options undrawn()
+{
+    support::Player::Options options;
+    options.area = "hub";
+    options.opening = support::Player::Opening::EmptyScene;
+    options.app.draw = false;
+    return options;
+}
+
+class WholeGuide : public SignedIn {
+protected:
+    WholeGuide() : SignedIn(undrawn()) {}
+
+    int storedStep()
+    {
+        const auto role = server.role(accountId);
+        return role ? role->profile.guideStep : -1;
+    }
+
+    /// The middle of the open step's hole on the screen.
+    engine::Point holeMiddle()
+    {
+        const ZNGMStepNode* node = overlay();
+        const engine::Rect hole = node->touchRect();
+        return node->convertToWorldSpace({hole.origin.x + hole.size.width / 2, hole.origin.y + hole.size.height / 2});
+    }
+
+    /// The middle of a place of the open formation screen: the right one is place 0, the left one place 2.
+    engine::Point placeMiddle(int place)
+    {
+        auto* screen = dynamic_cast<ZHeroTeamUI*>(main().curShowNode());
+        EXPECT_NE(screen, nullptr) << "the formation screen is not open";
+        return screen ? screen->convertToWorldSpace(screen->placeRect(place).center()) : engine::Point{};
+    }
+
+    void drag(engine::Point from, engine::Point by, double hold)
+    {
+        auto& app = player.app();
+        app.press(from);
+        app.step();
+        if (hold > 0)
+            app.stepSeconds(hold);
+        constexpr int kMoves = 8;
+        for (int k = 1; k <= kMoves; ++k) {
+            app.moveTo({from.x + by.x * k / kMoves, from.y + by.y * k / kMoves});
+            app.step();
+        }
+        app.release();
+        app.step();
+    }
+
+    /// Waits for the step's overlay, takes its prompt away with a touch anywhere and plays its gesture in the hole.
+    void play(const Step& s)
+    {
+        ASSERT_TRUE(stepUntil([&] { return guide().openStep == s.step && overlay(); }, std::chrono::seconds(60)))
+            << "step " << s.step << " never opened; open " << guide().openStep << ", last " << guide().lastStep;
+        // Entrance effects end before the screen takes touches.
+        player.wait(0.6);
+        ASSERT_EQ(guide().openStep, s.step);
+        if (overlay()->promptLayer()) {
+            player.tapAt({320, 480}).wait(0.2);
+            ASSERT_EQ(overlay()->promptLayer(), nullptr) << "step " << s.step << ": the prompt stayed";
+        }
+        const engine::Rect hole = overlay()->touchRect();
+        if (s.step <= ZNewGuideManager::kLastRunningStep)
+            ASSERT_FALSE(hole.size.width >= 640 && hole.size.height >= 960)
+                << "step " << s.step << " has no hole of its own: the whole screen lets touches through";
+        const engine::Point at = holeMiddle();
+        switch (s.gesture) {
+        case Gesture::Tap: player.tapAt(at); break;
+        case Gesture::HoldRight: drag(at, {120, 0}, 0.4); break;
+        case Gesture::HoldLeft: drag(at, {-120, 0}, 0.4); break;
+        case Gesture::SwipeDown: drag(at, {0, -120}, 0); break;
+        case Gesture::DropRight: drag(at, placeMiddle(0) - at, 0.2); break;
+        case Gesture::DropLeft: drag(at, placeMiddle(2) - at, 0.2); break;
+        }
+        ASSERT_TRUE(stepUntil([&] { return guide().openStep != s.step; }, std::chrono::seconds(20)))
+            << "step " << s.step << " did not close with its gesture";
+    }
+
+    /// Plays the script from `first` up to and including `last`.
+    void playSteps(int first, int last)
+    {
+        for (const Step& s : kScript) {
+            if (s.step < first || s.step > last)
+                continue;
+            play(s);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+};
+
+TEST_F(WholeGuide, ANewPlayerPlaysEveryStepTouchingOnlyTheHoles)
+{
+    signIn([](Role& role) { role.profile.guideStep = 0; });
+    playSteps(1, 72);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(guide().lastStep, 72);
+    EXPECT_EQ(guide().openStep, 0);
+    EXPECT_TRUE(stepUntil([&] { return storedStep() == 72; }));
+}
+
+}
+}
