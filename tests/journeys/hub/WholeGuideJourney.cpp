@@ -4,6 +4,8 @@
 // restarts the client at every point the server resumes from and plays on from there.
 #include "tests/journeys/hub/SignedIn.h"
 
+#include "ZBattle/ZBattleLayer.h"
+#include "ZFB/ZFBStory.h"
 #include "engine/scene/Director.h"
 #include "hero/team/ZHeroTeamUI.h"
 #include "mainscene/ZMainScene.h"
@@ -14,6 +16,8 @@
 #include "tests/support/engine/Screen.h"
 
 #include <algorithm>
+#include <string>
+#include <typeinfo>
 #include <optional>
 #include <vector>
 
@@ -120,13 +124,58 @@ protected:
         app.step();
     }
 
+    /// What the scene shows, for a step that never came.
+    static std::string onScreen()
+    {
+        std::string shown;
+        auto* scene = engine::Director::instance().runningScene();
+        if (!scene)
+            return shown;
+        for (const auto& child : scene->children()) {
+            const engine::Node& node = *child;
+            shown += std::string(typeid(node).name()) + " ";
+        }
+        if (auto* main = ZMainScene::getMainScene(); main && main->curShowNode()) {
+            const engine::Node& current = *main->curShowNode();
+            shown += std::string("; current ") + typeid(current).name();
+            if (const auto* battle = dynamic_cast<const ZBattleLayer*>(&current))
+                shown += " round " + std::to_string(battle->roundCounter()) + " wave " +
+                         std::to_string(battle->waveNum()) + (battle->leftTurn() ? " ours" : " theirs") +
+                         (battle->isManualPlay() ? " manual" : " auto") + (battle->ended() ? " ended" : "");
+        }
+        return shown;
+    }
+
+    static ZFBStoryDescribe* story()
+    {
+        auto* scene = engine::Director::instance().runningScene();
+        if (!scene)
+            return nullptr;
+        for (const auto& child : scene->children())
+            if (auto* popup = dynamic_cast<ZFBStoryDescribe*>(child.get()))
+                return popup;
+        return nullptr;
+    }
+
+    /// A chapter's story stands above the guide and takes the touches first: a tap anywhere closes it once typed.
+    void closeStories()
+    {
+        for (int taps = 0; story() && taps < 20; ++taps) {
+            stepUntil([] { return !story() || story()->mayClose(); });
+            player.tapAt({320, 480}).wait(1.0);
+        }
+        ASSERT_EQ(story(), nullptr) << "the chapter's story never closed";
+    }
+
     /// Waits for the step's overlay, takes its prompt away with a touch anywhere and plays its gesture in the hole.
     void play(const Step& s)
     {
         ASSERT_TRUE(stepUntil([&] { return guide().openStep == s.step && overlay(); }, std::chrono::seconds(60)))
-            << "step " << s.step << " never opened; open " << guide().openStep << ", last " << guide().lastStep;
+            << "step " << s.step << " never opened; open " << guide().openStep << ", last " << guide().lastStep
+            << "; on screen: " << onScreen();
         // Entrance effects end before the screen takes touches.
         player.wait(0.6);
+        closeStories();
         ASSERT_EQ(guide().openStep, s.step);
         if (overlay()->promptLayer()) {
             player.tapAt({320, 480}).wait(0.2);
