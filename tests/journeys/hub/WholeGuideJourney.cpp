@@ -211,6 +211,68 @@ protected:
     }
 };
 
+/// What a won guide battle leaves on the server, for the legs that do not fight it: the stage's stars and the next
+/// stage open, the guide's task for it finished, and the step the victory screen's button reported.
+void winGuideBattle(Role& role, int32_t stage, int32_t task, int32_t step)
+{
+    auto& stars = role.dungeons.stars;
+    const auto record = std::ranges::find(stars, stage, &localserver::StageValue::id);
+    if (record == stars.end())
+        stars.push_back({stage, 3});
+    else
+        record->value = 3;
+    stars.push_back({stage + 1, 0});
+    for (auto& t : role.rewards.tasks)
+        if (t.id == task) {
+            t.progress = 1;
+            t.state = 1;
+        }
+    role.profile.exp += 60;
+    role.profile.guideStep = step;
+}
+
+/// One stretch played after a restart: the step the server resumes from, and the first and last step played.
+struct Leg {
+    int32_t resume;
+    int first;
+    int last;
+    /// The stage a guide battle after the last step is won on, by the server, before the next restart.
+    int32_t battle = 0;
+};
+
+const Leg kLegs[] = {
+    {0, 1, 6},   {6, 7, 10},   {10, 11, 14},
+    // Heroes placed but the team not saved: the restart starts the formation again.
+    {13, 15, 17}, {13, 15, 18}, {18, 19, 23, localserver::kFirstStage},
+    {36, 37, 39}, {39, 40, 44}, {44, 45, 47},
+    {47, 48, 51, 10102}, {62, 63, 66}, {66, 67, 71},
+    {71, 72, 72},
+};
+
+TEST_F(WholeGuide, ARestartAtEachPointTheServerResumesFromGoesOnFromThere)
+{
+    signIn([](Role& role) { role.profile.guideStep = 0; });
+    bool first = true;
+    for (const Leg& leg : kLegs) {
+        if (!first)
+            restartClient();
+        first = false;
+        ASSERT_EQ(guide().lastStep, leg.resume) << "the server's step after a restart";
+        ASSERT_TRUE(stepUntil([&] { return guide().openStep == leg.first; }))
+            << "resumed from " << leg.resume << " at " << guide().openStep << " rather than " << leg.first;
+        playSteps(leg.first, leg.last);
+        ASSERT_FALSE(HasFatalFailure()) << "in the leg from " << leg.resume;
+        if (leg.battle != 0) {
+            const int32_t task = leg.battle == localserver::kFirstStage ? 20 : 21;
+            const int32_t step = leg.battle == localserver::kFirstStage ? 36 : 62;
+            ASSERT_TRUE(server.changeRole(accountId, [&](Role& role) { winGuideBattle(role, leg.battle, task, step); }));
+        } else {
+            ASSERT_TRUE(stepUntil([&] { return storedStep() == leg.last; })) << "the server never heard of " << leg.last;
+        }
+    }
+    EXPECT_EQ(guide().lastStep, 72);
+}
+
 TEST_F(WholeGuide, ANewPlayerPlaysEveryStepTouchingOnlyTheHoles)
 {
     signIn([](Role& role) { role.profile.guideStep = 0; });
