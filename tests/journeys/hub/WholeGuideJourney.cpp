@@ -38,6 +38,8 @@ enum class Gesture {
     /// Press in the hole and drop on the formation's right or left place.
     DropRight,
     DropLeft,
+    /// Press and keep pressing until the step closes: the energy pours into the hero up to its cap.
+    Press,
 };
 
 struct Step {
@@ -53,7 +55,7 @@ const std::vector<Step> kScript = {
     {24}, {25}, {26}, {27}, {28}, {29}, {30}, {31},                                              // rounds 1 to 3
     {32, Gesture::HoldRight}, {33, Gesture::HoldRight}, {34, Gesture::HoldRight}, {36},          // specials, victory
     {37}, {38}, {39},                                                                            // the first task
-    {40}, {41}, {42}, {43}, {44}, {45}, {46}, {47},                                              // level, evolve
+    {40}, {41}, {42}, {43, Gesture::Press}, {44}, {45}, {46}, {47},                                              // level, evolve
     {48}, {49}, {50}, {51},                                                                      // the second stage
     {52, Gesture::HoldLeft}, {53, Gesture::HoldLeft}, {54, Gesture::HoldLeft},                   // charges
     {55, Gesture::HoldRight}, {56, Gesture::HoldRight}, {57, Gesture::HoldRight},                // specials
@@ -193,6 +195,12 @@ protected:
         case Gesture::SwipeDown: drag(at, {0, -120}, 0); break;
         case Gesture::DropRight: drag(at, placeMiddle(0) - at, 0.2); break;
         case Gesture::DropLeft: drag(at, placeMiddle(2) - at, 0.2); break;
+        case Gesture::Press:
+            player.app().press(at);
+            stepUntil([&] { return guide().openStep != s.step; }, std::chrono::seconds(30));
+            player.app().release();
+            player.app().step();
+            break;
         }
         ASSERT_TRUE(stepUntil([&] { return guide().openStep != s.step; }, std::chrono::seconds(20)))
             << "step " << s.step << " did not close with its gesture";
