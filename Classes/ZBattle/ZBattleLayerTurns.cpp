@@ -1,6 +1,5 @@
 // Rounds and turns: the round start, the two sides' turns by timer, the end of every attack that drives the loop on,
 // the round end, the multi-hit timer and the targets.
-#include "engine/core/Log.h"
 #include "ZBattle/ZBattleElements.h"
 #include "ZBattle/ZBattleLayer.h"
 #include "ZBattle/views/ZBattleRole.h"
@@ -186,7 +185,6 @@ void ZBattleLayer::startNewRound()
         card->isSelected = false;
     }
     leftTurn_ = leftFirst_;
-    engine::log("DEBUGGUIDE round first {}", leftFirst_);
     if (!leftFirst_) {
         setTouchEnabled(false);
         showGreyCovers(true, true, true, false);
@@ -223,7 +221,6 @@ void ZBattleLayer::beginPlayerTurn()
         schedule(&ZBattleLayer::leftAttackRight, kTurnSeconds);
     }
     const int last = ZBattleScreens::guideLastStep();
-    engine::log("DEBUGGUIDE turn last {}", last);
     static constexpr std::pair<int, int> kRoundSteps[] = {{23, 24}, {27, 28}, {30, 31}, {51, 52}, {54, 55}, {57, 58}};
     for (const auto& [at, next] : kRoundSteps)
         if (last == at) {

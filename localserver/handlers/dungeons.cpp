@@ -15,8 +15,8 @@
 #include <sodium.h>
 
 #include <algorithm>
-#include <iterator>
 #include <charconv>
+#include <iterator>
 #include <map>
 #include <mutex>
 

@@ -30,9 +30,8 @@ const Hero* leader(const Role& role)
 
 bool teamFull(const Role& role)
 {
-    return !role.formations.empty() && std::ranges::all_of(role.formations.front().heroes, [](int64_t id) {
-        return id != 0;
-    });
+    return !role.formations.empty() &&
+           std::ranges::all_of(role.formations.front().heroes, [](int64_t id) { return id != 0; });
 }
 
 struct Checkpoint {

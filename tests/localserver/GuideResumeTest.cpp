@@ -79,10 +79,10 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"diamond draw", diamondDraw, 6, 6}, {"gold draw", goldDraw, 10, 10},   {"recruited", recruit, 14, 13},
-    {"team saved", saveTeam, 18, 18},     {"stage 1 won", winStage1, 36, 36}, {"task A claimed", claimA, 39, 39},
-    {"fed to the cap", feed, 44, 44},     {"evolved", evolve, 47, 47},        {"stage 2 won", winStage2, 62, 62},
-    {"task B claimed", claimB, 66, 66},   {"advanced", advance, 71, 71},
+    {"diamond draw", diamondDraw, 6, 6}, {"gold draw", goldDraw, 10, 10},    {"recruited", recruit, 14, 13},
+    {"team saved", saveTeam, 18, 18},    {"stage 1 won", winStage1, 36, 36}, {"task A claimed", claimA, 39, 39},
+    {"fed to the cap", feed, 44, 44},    {"evolved", evolve, 47, 47},        {"stage 2 won", winStage2, 62, 62},
+    {"task B claimed", claimB, 66, 66},  {"advanced", advance, 71, 71},
 };
 
 TEST(GuideResume, EachPartDoneResumesAfterItAndNothingDoneFromTheStart)

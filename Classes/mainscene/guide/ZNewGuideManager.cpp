@@ -58,7 +58,6 @@ ZNewGuideManager::~ZNewGuideManager()
 
 void ZNewGuideManager::showStep(int step, bool enterAgain, engine::Node* parent, engine::Point position, int z)
 {
-    engine::log("DEBUGGUIDE show {} open {} node {}", step, openStep, static_cast<bool>(stepNode_.get()));
     if (openStep != 0 || stepNode_.get())
         return;
     if (auto* sdk = ZAnySdkManager::existing())
@@ -111,7 +110,6 @@ void ZNewGuideManager::S_newGuideMsgFunc(ZByteBuffer* msg)
 
 void ZNewGuideManager::overlayLeft(const ZNGMStepNode* overlay)
 {
-    engine::log("DEBUGGUIDE left {}", openStep);
     if (stepNode_.get() != overlay)
         return;
     // The scene that held it was replaced before the guided control was pressed: the step is not finished, and the

@@ -106,8 +106,9 @@ TEST_F(Guide, TheServersStepArrivingWhileAStepIsOpenLeavesTheStepOpen)
 {
     signIn([](Role& role) { atStep(0, role); });
     ASSERT_EQ(guide().openStep, 1);
-    changeAndPush([](Role& role) { atStep(20, role); }, localserver::push::kGuideStep);
-    ASSERT_TRUE(stepUntil([&] { return guide().lastStep == 20; }));
+    // Past the guide's end the server tells the stored step as it stands.
+    changeAndPush([](Role& role) { atStep(80, role); }, localserver::push::kGuideStep);
+    ASSERT_TRUE(stepUntil([&] { return guide().lastStep == 80; }));
     EXPECT_EQ(guide().openStep, 1);
     guide().closeCurStep();
     EXPECT_EQ(guide().lastStep, 1);

@@ -32,8 +32,9 @@ localserver::ServerOptions serverOptions(bool /*withContent*/ = false, bool vete
 SignedIn::SignedIn() : SignedIn("hub", false) {}
 
 SignedIn::SignedIn(std::string area, bool withContent)
-    : server(serverOptions(withContent)),
-      playerOptions{.area = std::move(area), .opening = support::Player::Opening::EmptyScene}, player(playerOptions)
+    : server(serverOptions(withContent)), playerOptions{.area = std::move(area),
+                                                        .opening = support::Player::Opening::EmptyScene},
+      player(playerOptions)
 {}
 
 SignedIn::SignedIn(std::string area)
