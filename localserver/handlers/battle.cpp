@@ -5,12 +5,16 @@
 #include "ZData/ZBattle/ZRiftCheck.h"
 #include "ZData/rows/ZDungeonRows.h"
 #include "ZData/rows/ZHeroRows.h"
+#include "ZData/rows/ZPlayerRows.h"
 #include "localserver/handlers/BattleFriends.h"
 #include "localserver/handlers/BattleStart.h"
 #include "localserver/handlers/Handler.h"
+#include "localserver/hub/GuideProgress.h"
 #include "localserver/hub/HubRewards.h"
 #include "localserver/pushes/Push.h"
 #include "localserver/rules/BattleResult.h"
+#include "localserver/shop/Tasks.h"
+#include "localserver/state/NewRole.h"
 #include "localserver/state/RoleStore.h"
 #include "localserver/tables/Tables.h"
 
@@ -222,6 +226,18 @@ std::string overAnswer(bool won, const Profile& before, const Profile& after)
     return out.toData();
 }
 
+/// The guide's two tasks are each finished by winning their stage.
+bool advanceStageTasks(Request& request, Role& role, int32_t stageId)
+{
+    bool moved = false;
+    for (const auto& [task, stage] : {std::pair{guide::kTaskA, kFirstStage}, {guide::kTaskB, guide::kSecondStage}}) {
+        const auto* row = request.tables().row<ZTaskTable>(task);
+        if (row && stage == stageId)
+            moved = progressTask(role, task, row->target) || moved;
+    }
+    return moved;
+}
+
 void grantWin(Request& request, Role& role, const ZFbPointTable& stage, int32_t dead, int64_t friendId, bool addFriend)
 {
     int32_t& best = valueOf(role.dungeons.stars, stage.id);
@@ -229,6 +245,8 @@ void grantWin(Request& request, Role& role, const ZFbPointTable& stage, int32_t 
     if (stage.nextStageId != 0)
         valueOf(role.dungeons.stars, stage.nextStageId);
     ++valueOf(role.dungeons.attacksToday, stage.id);
+    if (advanceStageTasks(request, role, stage.id))
+        request.push(push::kDailyTasks);
     role.profile.gold += kGoldPerStamina * stage.staminaCost;
     // Enough experience brings the next level, as the result's level pair tells.
     gainExperience(request, kExpPerStamina * stage.staminaCost);

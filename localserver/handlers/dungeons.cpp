@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -279,6 +280,18 @@ const Handler::Register kRegisterHero{kOtherHero, Access::Role, StatusWidth::Non
 
 }
 
+std::vector<BattleFriend> adventurerOffers(Database& db)
+{
+    std::vector<BattleFriend> offers;
+    auto allies = db.prepare("SELECT player_id FROM computer_players WHERE key LIKE 'dungeon-ally-%'");
+    int64_t price = 300;
+    while (allies.step()) {
+        offers.push_back({allies.integer(0), 1, price});
+        price += 200;
+    }
+    return offers;
+}
+
 /// The battle friends on offer for the next battle: the player's friends at a small price, then the adventurers.
 void offerBattleFriends(Request& request)
 {
@@ -287,12 +300,7 @@ void offerBattleFriends(Request& request)
     for (const Friend& f : role.social.friends)
         if (offers.size() < 3)
             offers.push_back({f.playerId, 0, 100});
-    auto allies = request.db().prepare("SELECT player_id FROM computer_players WHERE key LIKE 'dungeon-ally-%'");
-    int64_t price = 300;
-    while (allies.step()) {
-        offers.push_back({allies.integer(0), 1, price});
-        price += 200;
-    }
+    std::ranges::copy(adventurerOffers(request.db()), std::back_inserter(offers));
     role.social.battleFriends = offers;
     if (role.social.fixedBattleFriends.empty())
         role.social.fixedBattleFriends = offers;

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace localserver {
 
@@ -46,6 +48,8 @@ constexpr std::array<int32_t, 3> kDrawHeroes{101, 105, 109};
 constexpr std::array<std::array<int32_t, 2>, 8> kDrawItems{
     {{1001, 1}, {1003, 1}, {1101, 2}, {1102, 1}, {1201, 2}, {1202, 1}, {1301, 2}, {1302, 1}}};
 constexpr int32_t kSoulStonesForKnownHero = 10;
+/// The guide step whose closing sends the guide's gold draw.
+constexpr int32_t kGuideGoldDrawStep = 8;
 
 struct Result {
     int32_t kind = 0; // 1 hero, 2 item
@@ -83,9 +87,38 @@ Result itemResult(Role& role, const shop::Roll& roll)
 
 /// One draw's prizes. A diamond draw brings a hero while the player has at most one, so that a new player's first
 /// draw does; a ten-draw of diamonds holds at least one hero.
+/// A hero of the draws that the role does not have yet; 0 when it has them all.
+int32_t newDrawHero(const Role& role, const shop::Roll& roll)
+{
+    std::vector<int32_t> missing;
+    for (const int32_t code : kDrawHeroes)
+        if (std::ranges::find(role.heroes, code, &Hero::code) == role.heroes.end())
+            missing.push_back(code);
+    return missing.empty() ? 0 : missing[roll(static_cast<uint32_t>(missing.size()))];
+}
+
+/// The new-player guide's gold draw brings all the soul stones of a hero to recruit next.
+std::optional<Result> guideStones(Request& request, Role& role, const shop::Roll& roll)
+{
+    const int32_t code = newDrawHero(role, roll);
+    const ZHeroRecruitTable* recruit = nullptr;
+    for (const auto& [key, row] : request.tables().rows<ZHeroRecruitTable>())
+        if (row.heroCode == code)
+            recruit = &row;
+    if (!recruit)
+        return std::nullopt;
+    shop::giveItems(role, recruit->soulStoneCode, recruit->stoneNeed);
+    return Result{2, recruit->soulStoneCode, recruit->stoneNeed, 0, 0, ""};
+}
+
 std::vector<Result> drawPrizes(Request& request, Role& role, int32_t type, int32_t count, const shop::Roll& roll)
 {
     const int n = count == kTen ? 10 : 1;
+    // The guide's single draws: the diamond draw once its step closed, the gold draw once its own did.
+    const int32_t guideStep = role.profile.guideStep;
+    if (count == kOnce && type == kGoldDraw && guideStep == kGuideGoldDrawStep)
+        if (auto stones = guideStones(request, role, roll))
+            return {*stones};
     const uint32_t heroChance = type == kDiamondDraw ? 30 : 5;
     const int guaranteed = type == kDiamondDraw && (count == kTen || role.heroes.size() <= 1)
                                ? static_cast<int>(roll(static_cast<uint32_t>(n)))
@@ -93,8 +126,10 @@ std::vector<Result> drawPrizes(Request& request, Role& role, int32_t type, int32
     std::vector<Result> results;
     for (int k = 0; k < n; ++k) {
         const bool hero = k == guaranteed || roll(100) < heroChance;
-        results.push_back(hero ? heroResult(request, role, kDrawHeroes[roll(kDrawHeroes.size())])
-                               : itemResult(role, roll));
+        // A new player's first hero is one more for the team, not the stones of the one they chose.
+        const int32_t fresh = role.heroes.size() <= 1 ? newDrawHero(role, roll) : 0;
+        const int32_t code = fresh != 0 ? fresh : kDrawHeroes[roll(kDrawHeroes.size())];
+        results.push_back(hero ? heroResult(request, role, code) : itemResult(role, roll));
     }
     return results;
 }

@@ -1,6 +1,7 @@
 #include "localserver/hub/HubStart.h"
 
 #include "localserver/db/Schema.h"
+#include "localserver/hub/GuideProgress.h"
 #include "localserver/hub/OnlineSteps.h"
 
 namespace localserver {
@@ -15,9 +16,12 @@ void startHub(Database& db, Role& role, int64_t nowMs, bool veteran)
 {
     startOnlineStep(role.rewards, 1);
     role.rewards.taskRefreshMs = nowMs + kDayMs;
-    // A new player starts with empty lists; a seasoned one has the day's tasks and a welcome mail to try.
-    if (!veteran)
+    // A new player starts with the guide's two tasks only; a seasoned one has the day's tasks and a welcome mail to
+    // try.
+    if (!veteran) {
+        guide::startTasks(role);
         return;
+    }
     role.rewards.tasks = {{1, 3, 1}, {7, 0, 0}, {9, 0, 1}};
     Mail welcome;
     welcome.id = nextId(db, "mail");

@@ -1,4 +1,5 @@
-// The new-player guide's progress: the last step the client reported finished.
+// The new-player guide's progress: the furthest step the client can resume from, after what the player has done.
+#include "localserver/hub/GuideProgress.h"
 #include "localserver/pushes/Push.h"
 
 namespace localserver {
@@ -7,7 +8,7 @@ namespace {
 
 bool writeGuideStep(const PushContext& c, ZByteBuffer& b)
 {
-    b.writeInt(c.role.profile.guideStep);
+    b.writeInt(guide::resumeStep(c.role));
     return true;
 }
 

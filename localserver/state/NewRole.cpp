@@ -1,6 +1,7 @@
 #include "localserver/state/NewRole.h"
 
 #include "localserver/db/Schema.h"
+#include "localserver/handlers/BattleFriends.h"
 #include "localserver/hub/HubStart.h"
 #include "localserver/shop/ShopStock.h"
 #include "localserver/shop/Welfare.h"
@@ -18,6 +19,9 @@ int64_t createRole(RoleStore& store, const NewRole& what)
     if (what.design)
         followLevel(role, *what.design);
     p.stamina = p.staminaCap;
+    // Enough for what the new-player guide has them do: recruit a hero, then train and evolve the leader.
+    p.gold = kStartingGold;
+    p.energy = kStartingEnergy;
     p.veteran = what.veteran ? 1 : 0;
     if (what.veteran)
         p.guideStep = kGuideFinished;
@@ -30,6 +34,9 @@ int64_t createRole(RoleStore& store, const NewRole& what)
     role.formations.front().heroes[1] = hero.id;
 
     role.dungeons.stars.push_back({kFirstStage, 0});
+    // The guide's first battles take a friend along before the player has any.
+    role.social.battleFriends = adventurerOffers(store.db());
+    role.social.fixedBattleFriends = role.social.battleFriends;
     role.activities.endlessHp.push_back({hero.id, 100});
     // Five free gold draws a day; the first diamond draw is free at once. A new player's mysterious shop opens at a
     // later level and is stocked by its first refresh; a seasoned player finds it stocked.

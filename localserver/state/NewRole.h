@@ -24,6 +24,9 @@ struct NewRole {
 inline constexpr int32_t kFirstStage = 10101;
 /// The guide's last step: a role past it sees no guide step again.
 inline constexpr int32_t kGuideFinished = 107;
+/// A new role's purse.
+inline constexpr int64_t kStartingGold = 30000;
+inline constexpr int64_t kStartingEnergy = 5000;
 
 /// Makes and stores the role: the starting hero leads the first formation, stamina is full, and the first stage
 /// has a record so that it can be played. Returns the player id.

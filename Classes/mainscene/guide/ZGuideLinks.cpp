@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/guide/ZNewGuideManager.h"
+#include "mainscene/tips/ZNGBattleAngerTip.h"
 
 #include <limits>
 #include <string>
@@ -53,6 +54,18 @@ void installLinks()
                 if (utility->soundOn && utility->battleSoundOn)
                     engine::audio::playEffect(file);
             },
+        // The battle opens and closes its scripted steps, and shows the anger tip after the guide.
+        .showGuideStep =
+            [](int step, bool enterAgain) {
+                if (auto* guide = ZNewGuideManager::existing())
+                    guide->showStep(step, enterAgain);
+            },
+        .closeGuideStep =
+            [] {
+                if (auto* guide = ZNewGuideManager::existing())
+                    guide->closeCurStep();
+            },
+        .showAngerTip = [](int place) { ZNGBattleAngerTip::show(place); },
     });
 }
 

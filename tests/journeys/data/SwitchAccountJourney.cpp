@@ -10,8 +10,12 @@ constexpr int32_t kPanda = 105;
 
 class SwitchAccountJourney : public DataJourney {
 protected:
-    // A new role comes with its exchange shops stocked; Bob's are emptied, so that none of his lists are filled.
+    // A new role comes with its exchange shops stocked, the guide's two tasks and the adventurers to take along;
+    // Bob's are emptied, so that none of his lists are filled.
     LocalServer::Account bob = server.newAccount("Bob", kPanda, [](Role& role) {
+        role.rewards.tasks.clear();
+        role.social.battleFriends.clear();
+        role.social.fixedBattleFriends.clear();
         role.shops.soulStone.clear();
         role.shops.arenaExchange.clear();
         role.shops.exploreExchange.clear();

@@ -106,13 +106,32 @@ TEST_F(Guide, TheServersStepArrivingWhileAStepIsOpenLeavesTheStepOpen)
 {
     signIn([](Role& role) { atStep(0, role); });
     ASSERT_EQ(guide().openStep, 1);
-    changeAndPush([](Role& role) { atStep(20, role); }, localserver::push::kGuideStep);
-    ASSERT_TRUE(stepUntil([&] { return guide().lastStep == 20; }));
+    // Past the guide's end the server tells the stored step as it stands.
+    changeAndPush([](Role& role) { atStep(80, role); }, localserver::push::kGuideStep);
+    ASSERT_TRUE(stepUntil([&] { return guide().lastStep == 80; }));
     EXPECT_EQ(guide().openStep, 1);
     guide().closeCurStep();
     EXPECT_EQ(guide().lastStep, 1);
     guide().closeCurStep();
     EXPECT_EQ(guide().lastStep, 1) << "closing with no open step changes nothing";
+}
+
+TEST_F(Guide, AKickOffWithAStepOpenLeavesTheGuideFreeAndTheNextLoginOpensTheStepAgain)
+{
+    signIn([](Role& role) { atStep(0, role); });
+    ASSERT_EQ(guide().openStep, 1);
+    ASSERT_TRUE(server.send(accountId, {3, 16}, ""));
+    ASSERT_TRUE(stepUntil([] { return support::findByName("promptOk") != nullptr; }));
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([] { return ZMainScene::getMainScene() == nullptr; })) << "the kick-off never left home";
+    player.app().step(2);
+    EXPECT_EQ(guide().openStep, 0) << "the step died with its scene";
+    EXPECT_EQ(guide().stepNode(), nullptr);
+    EXPECT_EQ(guide().lastStep, 0);
+    EXPECT_EQ(storedStep(), 0) << "an unfinished step is not reported";
+
+    logIn();
+    ASSERT_TRUE(stepUntil([] { return guide().openStep == 1 && overlay(); })) << "the guide was locked out";
 }
 
 }

@@ -6,6 +6,7 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "localserver/state/NewRole.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/guide/ZNGMStepNode.h"
 #include "mainscene/guide/ZNewGuideManager.h"
@@ -35,6 +36,21 @@ const engine::Node* named(const engine::Node& node, std::string_view name)
     return found;
 }
 
+/// The guide played up to the first victory: the heroes of the draws and the recruit, the first team full and the
+/// first stage won, which is what the server needs to resume the guide after the battle.
+void pastFirstVictory(Role& role)
+{
+    role.heroes.push_back({.id = 0, .code = 105, .level = 1});
+    role.heroes.push_back({.id = 0, .code = 109, .level = 1});
+    role.dungeons.stars = {{localserver::kFirstStage, 3}, {10102, 0}};
+    role.profile.guideStep = 36;
+}
+
+void fillTeam(Role& role)
+{
+    role.formations.at(0).heroes = {role.heroes[1].id, role.heroes[0].id, role.heroes[2].id};
+}
+
 class GuideTasks : public SignedIn {
 protected:
     int storedStep()
@@ -62,12 +78,14 @@ protected:
 
 TEST_F(GuideTasks, AfterTheFirstBattleTheGuideLeadsThroughTheTaskClaimAndTheLevelUp)
 {
-    signIn([](Role& role) {
-        role.profile.guideStep = 36;
-        role.profile.level = 1;
-        role.profile.exp = 20;
-        role.rewards.tasks = {{1, 3, 1}, {2, 0, 0}};
-    });
+    signIn(
+        [](Role& role) {
+            pastFirstVictory(role);
+            role.profile.level = 1;
+            role.profile.exp = 20;
+            role.rewards.tasks = {{1, 3, 1}, {2, 0, 0}};
+        },
+        fillTeam);
     ASSERT_EQ(guide().openStep, 37) << "the guide did not resume at the task";
     player.wait(0.5).shoot("guide-task");
     // Outside the hole the go button of another control gets nothing.
@@ -94,7 +112,13 @@ TEST_F(GuideTasks, AfterTheFirstBattleTheGuideLeadsThroughTheTaskClaimAndTheLeve
 
 TEST_F(GuideTasks, ARestartAfterTheClaimResumesAtTheLevelUpsEnd)
 {
-    signIn([](Role& role) { role.profile.guideStep = 39; });
+    signIn(
+        [](Role& role) {
+            pastFirstVictory(role);
+            role.rewards.tasks.clear();
+            role.profile.guideStep = 39;
+        },
+        fillTeam);
     EXPECT_EQ(guide().openStep, 40);
 }
 

@@ -6,6 +6,7 @@
 #include "mainscene/ZMainScene.h"
 #include "tests/support/engine/Screen.h"
 
+#include <memory>
 #include <thread>
 
 namespace hub {
@@ -31,14 +32,17 @@ localserver::ServerOptions serverOptions(bool /*withContent*/ = false, bool vete
 SignedIn::SignedIn() : SignedIn("hub", false) {}
 
 SignedIn::SignedIn(std::string area, bool withContent)
-    : server(serverOptions(withContent)),
-      player({.area = std::move(area), .opening = support::Player::Opening::EmptyScene})
+    : server(serverOptions(withContent)), playerOptions{.area = std::move(area),
+                                                        .opening = support::Player::Opening::EmptyScene},
+      player(playerOptions)
 {}
 
-SignedIn::SignedIn(std::string area) : server(serverOptions(true)), player(std::move(area)) {}
+SignedIn::SignedIn(std::string area)
+    : server(serverOptions(true)), playerOptions{.area = std::move(area)}, player(playerOptions)
+{}
 
 SignedIn::SignedIn(support::Player::Options options, bool veteran)
-    : server(serverOptions(true, veteran)), player(std::move(options))
+    : server(serverOptions(true, veteran)), playerOptions(std::move(options)), player(playerOptions)
 {}
 
 SignedIn::~SignedIn()
@@ -57,6 +61,20 @@ void SignedIn::signIn(const Change& change, const Change& arrange)
         ASSERT_TRUE(server.changeRole(accountId, change));
     if (arrange)
         ASSERT_TRUE(server.changeRole(accountId, arrange));
+    logIn();
+}
+
+void SignedIn::restartClient()
+{
+    ZNetManager::instance()->setAccount(nullptr);
+    // The game goes down with everything it kept in memory; the server keeps the role.
+    std::destroy_at(&player);
+    std::construct_at(&player, playerOptions);
+    logIn();
+}
+
+void SignedIn::logIn()
+{
     const localserver::Ticket ticket = server.issueTicket(accountId);
     account.login.accountId = ticket.accountId;
     account.login.zoneId = ticket.zone;

@@ -38,6 +38,9 @@ public:
 
 class SignedIn : public ::testing::Test {
 protected:
+    /// Logs the role in with a fresh ticket and waits for the home view.
+    void logIn();
+
     SignedIn();
     /// Screenshots under the area's folder; with content, the server checks requests against the packed tables.
     SignedIn(std::string area, bool withContent);
@@ -52,6 +55,8 @@ protected:
     /// Makes the account and role, lets `change` shape the role and then `arrange` place the heroes it added (they
     /// have their ids by then), logs in and waits for the home view.
     void signIn(const Change& change = {}, const Change& arrange = {});
+    /// Quits the game and launches it anew, as a player restarting the app, then logs in again to the home view.
+    void restartClient();
     /// Changes the stored role and pushes what the change needs.
     void changeAndPush(const std::function<void(localserver::Role&)>& change, localserver::MessageId push);
     /// Steps frames until `done` holds; false at the deadline. The server answers on its own thread.
@@ -63,6 +68,7 @@ protected:
 
     localserver::Server server;
     TicketAccount account;
+    support::Player::Options playerOptions;
     support::Player player;
     int64_t accountId = 0;
 };
