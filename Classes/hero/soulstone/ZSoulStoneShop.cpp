@@ -277,13 +277,7 @@ void ZSoulStoneShop::refreshShopBtn(engine::Node* /*sender*/)
 {
     const ZPlayer& player = *ZPlayerManager::instance()->player;
     if (player.diamonds < player.soulStoneRefreshPrice) {
-        auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::DiamondsShort, {});
-        prompt->backType = kBackToHeroCentre;
-        prompt->backParams.emplace_back("1");
-        auto& director = engine::Director::instance();
-        prompt->setPosition(director.winSize().center());
-        if (auto* scene = director.runningScene())
-            scene->addChild(prompt, 100);
+        ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::DiamondsShort, kBackToHeroCentre, {"1"});
         return;
     }
     ZPromptUI::openPromptUI(ZPromptUI::OkCancel, player.soulStoneRefreshPrice, 0,

@@ -139,12 +139,7 @@ engine::Sprite* addAt(engine::Node& parent, std::string_view picture, engine::Po
 
 void diamondsShort(int backType)
 {
-    auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::DiamondsShort, {});
-    prompt->backType = backType;
-    auto& director = engine::Director::instance();
-    prompt->setPosition(director.winSize().center());
-    if (auto* scene = director.runningScene())
-        scene->addChild(prompt, 100);
+    ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::DiamondsShort, backType);
 }
 
 void refusalToast(const std::string& text)
