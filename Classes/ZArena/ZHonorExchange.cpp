@@ -102,8 +102,8 @@ void ZHonorExchange::addGood(int place)
     const engine::Point first = ui::point(kFirstGood);
     const float dx = ui::point(kGoodNext).x - first.x;
     const float dy = ui::point(kGoodBelow).y - first.y;
-    const engine::Point at{first.x + static_cast<float>(place % kColumns) * dx,
-                           first.y + static_cast<float>(place / kColumns) * dy};
+    const auto row = place / kColumns;
+    const engine::Point at{first.x + static_cast<float>(place % kColumns) * dx, first.y + static_cast<float>(row) * dy};
     auto* box = engine::Node::create();
     box->setPosition(at);
     addChild(box);

@@ -536,7 +536,7 @@ void ZFBChooseUI::loadingFbPointStoryInfo()
 void ZFBChooseUI::fbPointStoryCallBack(engine::Node*)
 {
     const int chapterId = ZBattleManager::instance()->fbMapId;
-    net::send(kStorySeenMsg, int32_t{chapterId}, int16_t(storyState_));
+    net::send(kStorySeenMsg, int32_t{chapterId}, static_cast<int16_t>(storyState_));
     player().setFBStoryState(chapterId, storyState_);
 }
 

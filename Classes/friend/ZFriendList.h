@@ -17,6 +17,15 @@ namespace engine {
 class Sprite;
 }
 
+namespace friendrow {
+
+/// What every row of a player shows, on the friend list as on the add-friend page: the background, the leader
+/// hero's head in its grade's frames with its level and stars, the level and the name in the VIP level's colour.
+/// False when the hero is not known, and then no hero is shown.
+bool addPlayerParts(engine::Node& row, const SFVFriendInfo& record);
+
+}
+
 class ZFriendListItem : public ZScrollItem {
 public:
     static ZFriendListItem* create(const SFVFriendInfo& record);

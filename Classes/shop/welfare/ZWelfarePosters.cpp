@@ -8,12 +8,14 @@
 #include "ZUtility/dialogs/ZDialogLook.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/rules/ZArenaRaceExplain.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZElementId.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/button/ZButtonType.h"
+#include "ZUtility/widgets/numbers/ZStarUI.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "mainscene/ZMainScene.h"
@@ -284,8 +286,7 @@ ZWelfareTimeDrawHero::ZWelfareTimeDrawHero(const ZWeflare::SWLimitThatCardData& 
     const int n = std::max(0, row.stars);
     const float w = ui::size(kDrawStar).width;
     const engine::Point star = ui::point(kDrawStar);
-    const float first =
-        star.x - static_cast<float>(static_cast<int>(w * static_cast<float>(n) - 8.0f * (n - 1)) / 2) + w / 2;
+    const float first = ZStarUI::rowLeft(star.x, n, w, 8) + w / 2;
     for (int k = 0; k < n; ++k)
         welfarelook::addAt(*this, "piStar1.png", {first + static_cast<float>(k) * (w - 8), star.y}, ui::size(kDrawStar),
                            3);
@@ -365,18 +366,14 @@ void ZWelfareTimeDrawContainer::sortHero()
     if (const ZWeflare* w = welfare::data())
         for (const auto& [id, row] : w->draws)
             heroes_.push_back(row);
-    std::stable_sort(heroes_.begin(), heroes_.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    welfare::sortById(heroes_, &ZWeflare::SWLimitThatCardData::id);
 }
 
 void ZWelfareTimeDrawContainer::update(float /*dt*/)
 {
     const ZWeflare* w = welfare::data();
-    const int64_t t = w ? std::max<int64_t>(0, w->drawTimeLeft) : 0;
     // Whole hours, however many.
-    const auto hours = static_cast<long long>(t / 3600000);
-    const auto minutes = static_cast<long long>((t / 1000 - hours * 3600) / 60);
-    const auto seconds = static_cast<long long>((t / 1000) % 60);
-    countdown_->setString(ui::format("%02lld:%02lld:%02lld", hours, minutes, seconds));
+    countdown_->setString(ui::hoursMinutesSeconds(w ? w->drawTimeLeft : 0));
 }
 
 void ZWelfareTimeDrawContainer::oneDrawCallBack(engine::Node* /*sender*/)
