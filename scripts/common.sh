@@ -46,5 +46,7 @@ tidy() {
     mapfile -t files < <(tidy_sources "$2")
     ((${#files[@]})) || return 0
     echo "clang-tidy: ${#files[@]} files"
-    printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 4 clang-tidy -p "build/$preset" --quiet
+    # Without the count of the warnings it read past in the system headers; a finding fails the whole command.
+    printf '%s\0' "${files[@]}" | xargs -0 -P "$(nproc)" -n 4 clang-tidy -p "build/$preset" --quiet 2>&1 |
+        { grep -v '^[0-9]* warnings\? generated\.$' || true; }
 }

@@ -6,19 +6,10 @@
 #include "shop/treasure/ZSVFTDrawStage.h"
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 class ZByteBuffer;
 class ZSVFindTreasure;
-class ZSVFTConfirmDialog;
 class ZSVFTSelectDialog;
-class ZSVFTShowObject;
-
-namespace engine {
-class Armature;
-enum class MovementEvent;
-}
 
 /// Swallows every touch while it is in the scene, so the page below cannot be touched.
 class ZSVFTContainer : public ZSVFTDrawStage {

@@ -9,13 +9,9 @@
 
 class ZButton;
 class ZByteBuffer;
-class ZSVFTConfirmDialog;
-class ZSVFTShowObject;
 namespace engine {
-class Armature;
 class Label;
 class Sprite;
-enum class MovementEvent;
 }
 
 class ZPermanentGift : public engine::Node {
