@@ -95,9 +95,7 @@ void ZAddFriendItem::init(const SFVFriendInfo& record, bool isSearchRow)
     playerId_ = record.playerId;
     heroId_ = record.heroId;
     setName((isSearchRow ? "found" : "request") + std::to_string(playerId_));
-    hasHero_ = friendrow::addPlayerParts(*this, record);
-    if (hasHero_)
-        heroRect_ = engine::Rect::around(ui::point(kHeroIcon), ui::size(kHeroIcon));
+    addPlayerParts(record, engine::Rect::around(ui::point(kHeroIcon), ui::size(kHeroIcon)));
     if (!isSearchRow) {
         ui::addButton(*this, kFirstButton, ButtonType::RefuseRequest, {this, &ZAddFriendItem::repulseCallBack})
             ->setName("refuse" + std::to_string(playerId_));
@@ -140,24 +138,6 @@ void ZAddFriendItem::repulseCallBack(engine::Node*)
         return;
     ZWaitUI::openWait();
     net::send(kAnswerMsg, int64_t{playerId_}, int16_t{0});
-}
-
-void ZAddFriendItem::OnClickBefore(const engine::Touch& touch)
-{
-    const engine::Point inRow = convertToNodeSpace(touch.location);
-    heroPressed_ = hasHero_ && heroRect_.contains(inRow);
-    if (!heroPressed_ || cover_)
-        return;
-    cover_ = fb::blackCover(heroRect_.size, 125);
-    cover_->setPosition(heroRect_.center());
-    addChild(cover_, 20);
-}
-
-void ZAddFriendItem::OnClickAfter()
-{
-    if (cover_)
-        cover_->removeFromParent();
-    cover_ = nullptr;
 }
 
 void ZAddFriendItem::OnClick()

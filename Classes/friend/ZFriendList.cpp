@@ -89,8 +89,9 @@ std::string friendName(int64_t playerId)
 
 // --- Rows.
 
-bool friendrow::addPlayerParts(engine::Node& row, const SFVFriendInfo& record)
+void ZFriendPlayerItem::addPlayerParts(const SFVFriendInfo& record, engine::Rect heroArea)
 {
+    engine::Node& row = *this;
     auto* sprites = ZSpriteManager::instance();
     for (const char* sheet : {"pic/friendView.plist", "pic/battleGroup.plist", "pic/heroCenter.plist"})
         sprites->addPlistFile(sheet, false);
@@ -112,13 +113,32 @@ bool friendrow::addPlayerParts(engine::Node& row, const SFVFriendInfo& record)
                                       ui::size(kStars), -ui::size(kStarGap).width, 0);
         ui::place(*stars, kStars);
         row.addChild(stars, 5);
+        hasHero_ = true;
+        heroRect_ = heroArea;
     }
     fb::addFitted(row, kNameBg, "piNameBg.png", 1);
     ui::addLabel(row, kLevel, ui::text("lvdian") + ui::format("%d", record.level),
                  {.size = 22, .color = kGold, .anchor = {0, 0.5f}}, 2);
     ui::addLabel(row, kName, record.name,
                  {.size = 24, .color = ZUtility::getColorFromVipLevel(record.vipLevel), .anchor = {0, 0.5f}}, 2);
-    return hero != nullptr;
+}
+
+void ZFriendPlayerItem::OnClickBefore(const engine::Touch& touch)
+{
+    const engine::Point inRow = convertToNodeSpace(touch.location);
+    heroPressed_ = hasHero_ && heroRect_.contains(inRow);
+    if (!heroPressed_ || cover_)
+        return;
+    cover_ = fb::blackCover(heroRect_.size, 125);
+    cover_->setPosition(heroRect_.center());
+    addChild(cover_, 20);
+}
+
+void ZFriendPlayerItem::OnClickAfter()
+{
+    if (cover_)
+        cover_->removeFromParent();
+    cover_ = nullptr;
 }
 
 ZFriendListItem* ZFriendListItem::create(const SFVFriendInfo& record)
@@ -133,9 +153,7 @@ void ZFriendListItem::init(const SFVFriendInfo& record)
     playerId_ = record.playerId;
     record_ = record;
     setName("friendRow" + std::to_string(playerId_));
-    hasHero_ = friendrow::addPlayerParts(*this, record);
-    if (hasHero_)
-        heroRect_ = engine::Rect::around(ui::point(kHeroBox), ui::size(kHeroBox));
+    addPlayerParts(record, engine::Rect::around(ui::point(kHeroBox), ui::size(kHeroBox)));
     if (record.canGive == 1) {
         give_ = ui::addButton(*this, kFirstButton, ButtonType::GiveGift, {this, &ZFriendListItem::giveButtonCallBack});
         give_->setName("give" + std::to_string(playerId_));
@@ -201,24 +219,6 @@ void ZFriendListItem::confirmDelete(engine::Node*)
 {
     ZWaitUI::openWait();
     net::send(kDeleteMsg, int64_t{playerId_});
-}
-
-void ZFriendListItem::OnClickBefore(const engine::Touch& touch)
-{
-    const engine::Point inRow = convertToNodeSpace(touch.location);
-    heroPressed_ = hasHero_ && heroRect_.contains(inRow);
-    if (!heroPressed_ || cover_)
-        return;
-    cover_ = fb::blackCover(heroRect_.size, 125);
-    cover_->setPosition(heroRect_.center());
-    addChild(cover_, 20);
-}
-
-void ZFriendListItem::OnClickAfter()
-{
-    if (cover_)
-        cover_->removeFromParent();
-    cover_ = nullptr;
 }
 
 void ZFriendListItem::OnClick()
