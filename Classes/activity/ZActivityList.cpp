@@ -329,7 +329,7 @@ void ZActivityList::clickSmallFBCallFunc(engine::Node* /*sender*/)
         return;
     const auto entry = *clickedEntry_;
     const auto& screens = ZScreenHooks::hooks().screens;
-    // The sub-dungeon list comes with the dungeon screens; until then the activity list stays.
+    // Without the sub-dungeon list the activity list stays.
     if (!screens.subDungeons)
         return;
     pushActivitiesRecord();

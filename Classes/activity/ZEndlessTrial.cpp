@@ -66,7 +66,7 @@ void ZEndlessTrial::shuoMingBtn(engine::Node* /*sender*/)
     activity::showRules(kEndlessRules);
 }
 
-// The trial's ranking and its two fights are not open yet: the buttons are shown and do nothing.
+// The trial's ranking and its two fights: the buttons are shown and do nothing.
 void ZEndlessTrial::rankingBtnCallFunc(engine::Node* /*sender*/) {}
 void ZEndlessTrial::leftBtnCallFunc(engine::Node* /*sender*/) {}
 void ZEndlessTrial::rightBtnCallFunc(engine::Node* /*sender*/) {}

@@ -32,9 +32,6 @@
 #include "shop/vip/ZVipDescribe.h"
 #include "shop/welfare/ZWefareContainer.h"
 
-// The screens below that are not part of the game yet give null. A screen's change replaces the body of its function
-// with the call to its `create`.
-
 namespace mainhooks {
 
 engine::Node* heroCenter(int tab)

@@ -1,8 +1,7 @@
-// Every call from the main layer and its home widgets into screens, popups and services that the game does not
-// have yet: the full screens that the menus open, the popups of the home view, the guide, the toasts and dialogs,
-// the login scene and the channel's statistics. Each has a plain function here, so that no other file of the main
-// scene includes another screen; the change that brings a screen fills in its function. Until then a screen comes
-// back null and its button does nothing visible, a popup does not open, and a darkening goes straight on.
+// Every call from the main layer and its home widgets into screens, popups and services of other areas: the full
+// screens that the menus open, the popups of the home view, the guide, the toasts and dialogs, the login scene and
+// the channel's statistics. Each has a plain function here, so that no other file of the main scene includes another
+// screen. A screen that cannot be built comes back null, and its button leaves what is shown as it is.
 #pragma once
 
 #include "engine/core/Callback.h"

@@ -20,8 +20,7 @@
 #include "mainscene/guide/ZGuideLinks.h"
 #include "mainscene/guide/ZNewGuideManager.h"
 
-// The managers named in these functions are not part of the game yet. Each one's change replaces the comment in
-// its functions with the call, keeping the order that the application object gives them.
+// The calls keep the order that the application object gives them.
 namespace services {
 
 void createChannelSdk()

@@ -1,7 +1,6 @@
-// Every call from the application object into managers that join the game later: the channel SDKs and the
-// purchases, the resource update, the accounts, the battle, the guide, the value bars, the digit numbers, the waiting
-// overlay and the first scene. Each of them fills in its own calls here when it arrives; until then a call does
-// nothing, and the application runs without that manager.
+// Every call from the application object into the game's managers: the channel SDKs and the purchases, the resource
+// update, the accounts, the battle, the guide, the value bars, the digit numbers, the waiting overlay and the first
+// scene. They sit in one file so that the toolkit's application object includes none of them.
 #pragma once
 
 namespace engine {

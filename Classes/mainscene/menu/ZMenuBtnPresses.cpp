@@ -36,7 +36,7 @@ bool ZMenuBtn::open(engine::Node* screen, int z)
 {
     auto* main = mainLayer();
     if (!main || !screen) {
-        // The screen is not part of the game yet: the light goes back to what is shown.
+        // No screen was built: the light goes back to what is shown.
         refreshMenuBg(litBefore_);
         return false;
     }
