@@ -17,7 +17,8 @@ struct MessageId {
     constexpr MessageId reply() const { return {module, static_cast<int16_t>(command + 1)}; }
     std::string text() const { return std::to_string(module) + "." + std::to_string(command); }
 
-    constexpr auto operator<=>(const MessageId&) const = default;
+    // The defaulted comparison compares with a literal 0 of its own, which the null-pointer check misreads.
+    constexpr auto operator<=>(const MessageId&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 }

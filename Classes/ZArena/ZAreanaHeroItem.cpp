@@ -5,6 +5,7 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
+#include "ZUtility/widgets/numbers/ZStarUI.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -76,8 +77,7 @@ void ZAreanaHeroItem::addStars(int star)
     const float w1 = ui::size(kStarStep).width;
     const float w2 = ui::size(kStar).width;
     const engine::Point at = ui::point(kStar);
-    const int rowWidth = static_cast<int>(w1 * static_cast<float>(n) - kStarOverlap * static_cast<float>(n - 1));
-    float x = at.x - static_cast<float>(rowWidth / 2) + w2 / 2;
+    float x = ZStarUI::rowLeft(at.x, n, w1, kStarOverlap) + w2 / 2;
     for (int k = 0; k < n; ++k, x += w2 - kStarOverlap) {
         if (auto* sprite = ui::addSprite(*this, kStar, "piStar1.png", ui::Fit::Stretch))
             sprite->setPosition(x, at.y);

@@ -14,6 +14,7 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/rules/ZArenaRaceExplain.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
@@ -208,8 +209,8 @@ void ZArenaRaceContainer::refreshAddTimesLastTime(float /*dt*/)
             countdown_ = nullptr;
         }
     } else if (attempts_) {
-        const int s = static_cast<int>(me().arenaFreeChallengeSecs);
-        const std::string text = ui::format("(%02d:%02d:%02d)", s / 3600, s % 3600 / 60, s % 3600 % 60);
+        const std::string text =
+            "(" + ui::hoursMinutesSeconds(static_cast<int64_t>(me().arenaFreeChallengeSecs) * 1000) + ")";
         if (!countdown_) {
             countdown_ = ui::addLabel(*this, kAttempts, text, {.size = 22, .anchor = kLeft});
             countdown_->setName("arenaNextFree");

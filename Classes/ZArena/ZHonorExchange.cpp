@@ -102,8 +102,8 @@ void ZHonorExchange::addGood(int place)
     const engine::Point first = ui::point(kFirstGood);
     const float dx = ui::point(kGoodNext).x - first.x;
     const float dy = ui::point(kGoodBelow).y - first.y;
-    const engine::Point at{first.x + static_cast<float>(place % kColumns) * dx,
-                           first.y + static_cast<float>(place / kColumns) * dy};
+    const auto row = place / kColumns;
+    const engine::Point at{first.x + static_cast<float>(place % kColumns) * dx, first.y + static_cast<float>(row) * dy};
     auto* box = engine::Node::create();
     box->setPosition(at);
     addChild(box);
@@ -165,13 +165,8 @@ void ZHonorExchange::refreshCallBack(engine::Node* /*sender*/)
 void ZHonorExchange::refreshConfirmed(engine::Node* /*sender*/)
 {
     if (me().arenaExchangeRefreshPrice > me().diamonds) {
-        auto* offer = ZPBPUpPrompt::create(ZPBPUpPrompt::DiamondsShort, {});
-        offer->backType = static_cast<int32_t>(ZUtility::EZU_BackType::Arena);
-        offer->backParams = {std::to_string(ZArenaContainer::kExchangeTab)};
-        auto& director = engine::Director::instance();
-        offer->setPosition(director.winSizeInPixels().center());
-        if (auto* scene = director.runningScene())
-            scene->addChild(offer, 100);
+        ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::DiamondsShort, static_cast<int32_t>(ZUtility::EZU_BackType::Arena),
+                                  {std::to_string(ZArenaContainer::kExchangeTab)});
         return;
     }
     net::send(kRefreshMsg);

@@ -19,6 +19,7 @@
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/button/ZButtonManager.h"
 #include "ZUtility/widgets/button/ZButtonType.h"
+#include "ZUtility/widgets/numbers/ZStarUI.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -105,8 +106,7 @@ void ZRecordItem::build()
     ui::addLabel(*this, kLevelBadge, ui::format("%d", slot.level), {.size = 20});
     const int n = slot.star + 1;
     const float w = ui::size(kStar).width;
-    const int rowWidth = static_cast<int>(w * static_cast<float>(n) - kStarOverlap * static_cast<float>(n - 1));
-    float x = ui::point(kStar).x - static_cast<float>(rowWidth / 2) + w / 2;
+    float x = ZStarUI::rowLeft(ui::point(kStar).x, n, w, kStarOverlap) + w / 2;
     for (int k = 0; k < n; ++k, x += w - kStarOverlap)
         if (auto* star = ui::addSprite(*this, kStar, "piStar1.png", ui::Fit::Stretch))
             star->setPosition(x, ui::point(kStar).y);

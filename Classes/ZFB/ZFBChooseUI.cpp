@@ -269,14 +269,8 @@ void ZFBChooseItem::quickBtnCallBack(engine::Node*)
         return;
     auto* vip = ZStaticTableManager::instance()->getRecord<ZVipTable>(static_cast<unsigned>(player().vipLevel + 1));
     if (!vip || vip->sweep == 0) {
-        if (auto* scene = engine::Director::instance().runningScene()) {
-            auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::VipTooLow, {});
-            prompt->backType = static_cast<int32_t>(ZUtility::EZU_BackType::StageList);
-            prompt->backParams = {stages_, chapter_};
-            const engine::Size window = engine::Director::instance().winSize();
-            prompt->setPosition(window.width / 2, window.height / 2);
-            scene->addChild(prompt, ZFBSweepingUI::kListZ);
-        }
+        ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::VipTooLow, static_cast<int32_t>(ZUtility::EZU_BackType::StageList),
+                                  {stages_, chapter_}, {}, ZFBSweepingUI::kListZ);
         return;
     }
     const auto* level = ZStaticTableManager::instance()->getRecord<ZPlayerTable>(static_cast<unsigned>(player().level));
@@ -542,7 +536,7 @@ void ZFBChooseUI::loadingFbPointStoryInfo()
 void ZFBChooseUI::fbPointStoryCallBack(engine::Node*)
 {
     const int chapterId = ZBattleManager::instance()->fbMapId;
-    net::send(kStorySeenMsg, int32_t{chapterId}, int16_t(storyState_));
+    net::send(kStorySeenMsg, int32_t{chapterId}, static_cast<int16_t>(storyState_));
     player().setFBStoryState(chapterId, storyState_);
 }
 

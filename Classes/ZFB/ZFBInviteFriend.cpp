@@ -22,6 +22,7 @@
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
+#include "ZUtility/widgets/numbers/ZStarUI.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -139,12 +140,11 @@ void ZFBInviteFriItem::build()
     }
     const int stars = std::max(0, static_cast<int>(brief_.heroStars)) + 1;
     const float w = ui::size(kStars).width;
-    const int total = static_cast<int>(static_cast<float>(stars) * w - kStarOverlap * static_cast<float>(stars - 1));
     const engine::Point at = ui::point(kStars);
+    const float left = ZStarUI::rowLeft(at.x, stars, w, kStarOverlap);
     for (int i = 0; i < stars; ++i)
         if (auto* star = fb::addFitted(*this, kStars, "piStar1.png", 4))
-            star->setPosition(at.x - static_cast<float>(total / 2) + w / 2 + static_cast<float>(i) * (w - kStarOverlap),
-                              at.y);
+            star->setPosition(left + w / 2 + static_cast<float>(i) * (w - kStarOverlap), at.y);
     fb::addFitted(*this, kHeroLevel, "hcLvBg.png", 4);
     ui::addLabel(*this, kHeroLevel, ui::format("%d", brief_.heroLevel), {.size = 20, .color = kYellow}, 5);
     fb::addFitted(*this, kNameBg, "piNameBg.png", 1);

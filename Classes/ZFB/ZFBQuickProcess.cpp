@@ -404,7 +404,7 @@ void ZFBQuickRewardBoardUI::buttonCallBackFuc(engine::Node*)
 void ZFBQuickRewardBoardUI::sendGetRewardCmd()
 {
     ZWaitUI::openWait();
-    net::send(kClaimMsg, int32_t{chapterId_}, int16_t(box_));
+    net::send(kClaimMsg, int32_t{chapterId_}, static_cast<int16_t>(box_));
 }
 
 void ZFBQuickRewardBoardUI::S_getRewardServerMsgFunc(engine::Object* target, ZByteBuffer* reply)

@@ -427,15 +427,9 @@ void ZFBSweepingUI::sweepingMoreBtn(engine::Node*)
 
 void ZFBSweepingUI::offerRecharge(int kind)
 {
-    auto* scene = engine::Director::instance().runningScene();
-    if (!scene)
-        return;
-    auto* prompt = ZPBPUpPrompt::create(static_cast<ZPBPUpPrompt::EZPBPUPType>(kind), {});
-    prompt->backType = static_cast<int32_t>(ZUtility::EZU_BackType::StageList);
-    prompt->backParams = {stageList_, name_};
-    const engine::Size window = engine::Director::instance().winSize();
-    prompt->setPosition(window.width / 2, window.height / 2);
-    scene->addChild(prompt, kPromptZ);
+    ZPBPUpPrompt::showOnScene(static_cast<ZPBPUpPrompt::EZPBPUPType>(kind),
+                              static_cast<int32_t>(ZUtility::EZU_BackType::StageList), {stageList_, name_}, {},
+                              kPromptZ);
 }
 
 void ZFBSweepingUI::requestSweepingData()

@@ -214,14 +214,8 @@ void ZSubFBChooseItem::quickBtnCallBack(engine::Node*)
         return;
     auto* vip = ZStaticTableManager::instance()->getRecord<ZVipTable>(static_cast<unsigned>(player().vipLevel + 1));
     if (!vip || vip->sweep == 0) {
-        if (auto* scene = engine::Director::instance().runningScene()) {
-            auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::VipTooLow, {});
-            prompt->backType = static_cast<int32_t>(ZUtility::EZU_BackType::SubDungeons);
-            prompt->backParams = screen->backParams();
-            const engine::Size window = engine::Director::instance().winSize();
-            prompt->setPosition(window.width / 2, window.height / 2);
-            scene->addChild(prompt, ZFBSweepingUI::kListZ);
-        }
+        ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::VipTooLow, static_cast<int32_t>(ZUtility::EZU_BackType::SubDungeons),
+                                  screen->backParams(), {}, ZFBSweepingUI::kListZ);
         return;
     }
     const auto* level = ZStaticTableManager::instance()->getRecord<ZPlayerTable>(static_cast<unsigned>(player().level));

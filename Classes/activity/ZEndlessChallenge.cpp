@@ -175,12 +175,7 @@ void ZEndlessChallenge::resetBtn(engine::Node* /*sender*/)
     }
     if (me().vipLevel >= kVipThatMayReset)
         return;
-    auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::VipTooLow, {});
-    prompt->backType = static_cast<int32_t>(ZUtility::EZU_BackType::EndlessChallenge);
-    auto& director = engine::Director::instance();
-    prompt->setPosition(director.winSizeInPixels().center());
-    if (auto* scene = director.runningScene())
-        scene->addChild(prompt, 100);
+    ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::VipTooLow, static_cast<int32_t>(ZUtility::EZU_BackType::EndlessChallenge));
 }
 
 void ZEndlessChallenge::clickEnemyHeroBtn(engine::Node* /*sender*/)

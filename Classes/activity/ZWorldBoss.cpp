@@ -5,6 +5,7 @@
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
@@ -74,9 +75,9 @@ ZWorldBoss::~ZWorldBoss()
 
 std::string ZWorldBoss::timeText(std::string_view format, int64_t ms)
 {
-    const int64_t s = ms / 1000;
-    return ui::format(format, static_cast<long long>(s / 3600), static_cast<long long>(s % 3600 / 60),
-                      static_cast<long long>(s % 60));
+    const ui::Countdown left = ui::countdownOf(ms);
+    return ui::format(format, static_cast<long long>(left.hours), static_cast<long long>(left.minutes),
+                      static_cast<long long>(left.seconds));
 }
 
 bool ZWorldBoss::init()

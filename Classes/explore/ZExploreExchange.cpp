@@ -234,15 +234,8 @@ void ZExploreExchange::boughtCallBack(engine::Node*)
 void ZExploreExchange::refreshBtn(engine::Node*)
 {
     if (player().diamonds < price_) {
-        auto* scene = engine::Director::instance().runningScene();
-        if (!scene)
-            return;
-        auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::DiamondsShort, {});
-        prompt->backType = static_cast<int32_t>(ZUtility::EZU_BackType::Exploration);
-        prompt->backParams = {"2"};
-        const engine::Size window = engine::Director::instance().winSize();
-        prompt->setPosition(window.width / 2, window.height / 2);
-        scene->addChild(prompt, 100);
+        ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::DiamondsShort,
+                                  static_cast<int32_t>(ZUtility::EZU_BackType::Exploration), {"2"});
         return;
     }
     ZPromptUI::showPromptUI(price_, {this, &ZExploreExchange::refreshCallBack});

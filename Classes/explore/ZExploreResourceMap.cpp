@@ -471,15 +471,8 @@ void ZExploreResourceMap::buttonCallBack(engine::Node*)
         sendRereshCmd();
         return;
     }
-    auto* scene = engine::Director::instance().runningScene();
-    if (!scene)
-        return;
-    auto* prompt = ZPBPUpPrompt::create(static_cast<ZPBPUpPrompt::EZPBPUPType>(kind), {});
-    prompt->backType = static_cast<int32_t>(ZUtility::EZU_BackType::Exploration);
-    prompt->backParams = {"0"};
-    const engine::Size window = engine::Director::instance().winSize();
-    prompt->setPosition(window.width / 2, window.height / 2);
-    scene->addChild(prompt, 2);
+    ZPBPUpPrompt::showOnScene(static_cast<ZPBPUpPrompt::EZPBPUPType>(kind),
+                              static_cast<int32_t>(ZUtility::EZU_BackType::Exploration), {"0"}, {}, 2);
 }
 
 void ZExploreResourceMap::sendRereshCmd()

@@ -437,15 +437,8 @@ void ZVisitFriendMap::refreshFriendBtn(engine::Node*)
 
 void ZVisitFriendMap::showPrompt(int kind)
 {
-    auto* scene = engine::Director::instance().runningScene();
-    if (!scene)
-        return;
-    auto* prompt = ZPBPUpPrompt::create(static_cast<ZPBPUpPrompt::EZPBPUPType>(kind), {});
-    prompt->backType = static_cast<int32_t>(ZUtility::EZU_BackType::Exploration);
-    prompt->backParams = {"1"};
-    prompt->setPosition(middleOfWindow());
-    scene->addChild(prompt, 100);
-    prompt_ = prompt;
+    prompt_ = ZPBPUpPrompt::showOnScene(static_cast<ZPBPUpPrompt::EZPBPUPType>(kind),
+                                        static_cast<int32_t>(ZUtility::EZU_BackType::Exploration), {"1"});
 }
 
 void ZVisitFriendMap::refreshFriendCallFunc(engine::Node*)

@@ -186,16 +186,8 @@ void ZVisitProgress::updateScrollPercentage(float)
 void ZVisitProgress::finishBtn(engine::Node*)
 {
     if (player().diamonds < cost_) {
-        auto* scene = engine::Director::instance().runningScene();
-        if (!scene)
-            return;
-        auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::DiamondsShort, {});
-        prompt->backType = static_cast<int32_t>(ZUtility::EZU_BackType::Exploration);
-        prompt->backParams = {"1"};
-        const engine::Size window = engine::Director::instance().winSize();
-        prompt->setPosition(window.width / 2, window.height / 2);
-        scene->addChild(prompt, 100);
-        prompt_ = prompt;
+        prompt_ = ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::DiamondsShort,
+                                            static_cast<int32_t>(ZUtility::EZU_BackType::Exploration), {"1"});
         return;
     }
     cost_ = std::max(cost_, 1);

@@ -42,21 +42,11 @@ constexpr ElementId kRequestRow{152003};
 constexpr ElementId kOwnId{152016};
 constexpr ElementId kEdit{152017};
 constexpr ElementId kSearch{152018};
-constexpr ElementId kRow{151004};
-constexpr ElementId kHeroBox{151005};
 constexpr ElementId kHeroIcon{151006};
-constexpr ElementId kHeroLevelBg{151007};
-constexpr ElementId kHeroLevel{151008};
-constexpr ElementId kStars{151009};
-constexpr ElementId kStarGap{151010};
-constexpr ElementId kNameBg{151011};
-constexpr ElementId kLevel{151012};
-constexpr ElementId kName{151013};
 constexpr ElementId kFirstButton{151014};
 constexpr ElementId kSecondButton{151018};
 constexpr ElementId kVip{151020};
 constexpr ElementId kPower{151021};
-constexpr ElementId kRowBg{151022};
 constexpr ElementId kRequestedText{151024};
 constexpr ElementId kRequested{151025};
 constexpr ZNetMsg kRequestMsg{3, 18};
@@ -105,34 +95,7 @@ void ZAddFriendItem::init(const SFVFriendInfo& record, bool isSearchRow)
     playerId_ = record.playerId;
     heroId_ = record.heroId;
     setName((isSearchRow ? "found" : "request") + std::to_string(playerId_));
-    auto* sprites = ZSpriteManager::instance();
-    for (const char* sheet : {"pic/friendView.plist", "pic/battleGroup.plist", "pic/heroCenter.plist"})
-        sprites->addPlistFile(sheet, false);
-    setContentSize(ui::size(kRow));
-    fb::addFitted(*this, kRowBg, "piItemBg.png");
-    const auto* hero = ZStaticTableManager::instance()->getRecord<ZHeroTable>(static_cast<unsigned>(record.heroCode));
-    if (hero) {
-        hasHero_ = true;
-        heroRect_ = engine::Rect::around(ui::point(kHeroIcon), ui::size(kHeroIcon));
-        fb::addFitted(*this, kHeroBox, ZUtility::heroInSideBoxPicture(record.heroGrade), 1);
-        if (!hero->headIcons.empty()) {
-            const auto head =
-                std::min<size_t>(static_cast<size_t>(std::max<int>(record.heroGrade, 0)), hero->headIcons.size() - 1);
-            fb::addFitted(*this, kHeroIcon, hero->headIcons[head], 2);
-        }
-        fb::addFitted(*this, kHeroBox, ZUtility::heroOutSideBoxPicture(record.heroGrade), 3);
-        fb::addFitted(*this, kHeroLevelBg, "hcLvBg.png", 4);
-        ui::addLabel(*this, kHeroLevel, ui::format("%d", record.heroLevel), {.size = 22}, 5);
-        auto* stars = ZStarUI::create(ZStarUI::ZStarUIType::Centred, std::max(0, int{record.heroStars}) + 1,
-                                      ui::size(kStars), -ui::size(kStarGap).width, 0);
-        ui::place(*stars, kStars);
-        addChild(stars, 5);
-    }
-    fb::addFitted(*this, kNameBg, "piNameBg.png", 1);
-    ui::addLabel(*this, kLevel, ui::text("lvdian") + ui::format("%d", record.level),
-                 {.size = 22, .color = kGold, .anchor = {0, 0.5f}}, 2);
-    ui::addLabel(*this, kName, record.name,
-                 {.size = 24, .color = ZUtility::getColorFromVipLevel(record.vipLevel), .anchor = {0, 0.5f}}, 2);
+    addPlayerParts(record, engine::Rect::around(ui::point(kHeroIcon), ui::size(kHeroIcon)));
     if (!isSearchRow) {
         ui::addButton(*this, kFirstButton, ButtonType::RefuseRequest, {this, &ZAddFriendItem::repulseCallBack})
             ->setName("refuse" + std::to_string(playerId_));
@@ -175,24 +138,6 @@ void ZAddFriendItem::repulseCallBack(engine::Node*)
         return;
     ZWaitUI::openWait();
     net::send(kAnswerMsg, int64_t{playerId_}, int16_t{0});
-}
-
-void ZAddFriendItem::OnClickBefore(const engine::Touch& touch)
-{
-    const engine::Point inRow = convertToNodeSpace(touch.location);
-    heroPressed_ = hasHero_ && heroRect_.contains(inRow);
-    if (!heroPressed_ || cover_)
-        return;
-    cover_ = fb::blackCover(heroRect_.size, 125);
-    cover_->setPosition(heroRect_.center());
-    addChild(cover_, 20);
-}
-
-void ZAddFriendItem::OnClickAfter()
-{
-    if (cover_)
-        cover_->removeFromParent();
-    cover_ = nullptr;
 }
 
 void ZAddFriendItem::OnClick()

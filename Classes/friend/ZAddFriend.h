@@ -3,10 +3,10 @@
 #pragma once
 
 #include "ZData/records/ZSocialRecords.h"
-#include "ZUtility/lists/ZScrollItem.h"
 #include "engine/core/Callback.h"
 #include "engine/scene/Node.h"
 #include "engine/widget/EditBox.h"
+#include "friend/ZFriendList.h"
 
 #include <vector>
 
@@ -17,15 +17,13 @@ namespace engine {
 class Sprite;
 }
 
-class ZAddFriendItem : public ZScrollItem {
+class ZAddFriendItem : public ZFriendPlayerItem {
 public:
     static ZAddFriendItem* create(const SFVFriendInfo& record, bool isSearchRow);
 
     void appAddFriendCallBack(engine::Node* sender);
     void agreeCallBack(engine::Node* sender);
     void repulseCallBack(engine::Node* sender);
-    void OnClickBefore(const engine::Touch& touch) override;
-    void OnClickAfter() override;
     void OnClick() override;
 
     int64_t playerId() const { return playerId_; }
@@ -36,10 +34,6 @@ private:
     bool search_ = false;
     int64_t playerId_ = 0;
     int64_t heroId_ = 0;
-    engine::Rect heroRect_;
-    bool hasHero_ = false;
-    engine::Ref<engine::Sprite> cover_;
-    bool heroPressed_ = false;
 };
 
 class ZAddFriendContainer : public engine::Node, public engine::EditBoxDelegate {

@@ -89,6 +89,58 @@ std::string friendName(int64_t playerId)
 
 // --- Rows.
 
+void ZFriendPlayerItem::addPlayerParts(const SFVFriendInfo& record, engine::Rect heroArea)
+{
+    engine::Node& row = *this;
+    auto* sprites = ZSpriteManager::instance();
+    for (const char* sheet : {"pic/friendView.plist", "pic/battleGroup.plist", "pic/heroCenter.plist"})
+        sprites->addPlistFile(sheet, false);
+    row.setContentSize(ui::size(kRow));
+    fb::addFitted(row, kRowBg, "piItemBg.png");
+    const auto* hero = ZStaticTableManager::instance()->getRecord<ZHeroTable>(static_cast<unsigned>(record.heroCode));
+    if (hero) {
+        fb::addFitted(row, kHeroBox, ZUtility::heroInSideBoxPicture(record.heroGrade), 1);
+        // The grade comes from the server: one past the hero's head pictures shows the last.
+        if (!hero->headIcons.empty()) {
+            const auto head =
+                std::min<size_t>(static_cast<size_t>(std::max<int>(record.heroGrade, 0)), hero->headIcons.size() - 1);
+            fb::addFitted(row, kHeroIcon, hero->headIcons[head], 2);
+        }
+        fb::addFitted(row, kHeroBox, ZUtility::heroOutSideBoxPicture(record.heroGrade), 3);
+        fb::addFitted(row, kHeroLevelBg, "hcLvBg.png", 4);
+        ui::addLabel(row, kHeroLevel, ui::format("%d", record.heroLevel), {.size = 22}, 5);
+        auto* stars = ZStarUI::create(ZStarUI::ZStarUIType::Centred, std::max(0, int{record.heroStars}) + 1,
+                                      ui::size(kStars), -ui::size(kStarGap).width, 0);
+        ui::place(*stars, kStars);
+        row.addChild(stars, 5);
+        hasHero_ = true;
+        heroRect_ = heroArea;
+    }
+    fb::addFitted(row, kNameBg, "piNameBg.png", 1);
+    ui::addLabel(row, kLevel, ui::text("lvdian") + ui::format("%d", record.level),
+                 {.size = 22, .color = kGold, .anchor = {0, 0.5f}}, 2);
+    ui::addLabel(row, kName, record.name,
+                 {.size = 24, .color = ZUtility::getColorFromVipLevel(record.vipLevel), .anchor = {0, 0.5f}}, 2);
+}
+
+void ZFriendPlayerItem::OnClickBefore(const engine::Touch& touch)
+{
+    const engine::Point inRow = convertToNodeSpace(touch.location);
+    heroPressed_ = hasHero_ && heroRect_.contains(inRow);
+    if (!heroPressed_ || cover_)
+        return;
+    cover_ = fb::blackCover(heroRect_.size, 125);
+    cover_->setPosition(heroRect_.center());
+    addChild(cover_, 20);
+}
+
+void ZFriendPlayerItem::OnClickAfter()
+{
+    if (cover_)
+        cover_->removeFromParent();
+    cover_ = nullptr;
+}
+
 ZFriendListItem* ZFriendListItem::create(const SFVFriendInfo& record)
 {
     auto* row = engine::make<ZFriendListItem>();
@@ -101,35 +153,7 @@ void ZFriendListItem::init(const SFVFriendInfo& record)
     playerId_ = record.playerId;
     record_ = record;
     setName("friendRow" + std::to_string(playerId_));
-    auto* sprites = ZSpriteManager::instance();
-    for (const char* sheet : {"pic/friendView.plist", "pic/battleGroup.plist", "pic/heroCenter.plist"})
-        sprites->addPlistFile(sheet, false);
-    setContentSize(ui::size(kRow));
-    fb::addFitted(*this, kRowBg, "piItemBg.png");
-    const auto* hero = ZStaticTableManager::instance()->getRecord<ZHeroTable>(static_cast<unsigned>(record.heroCode));
-    if (hero) {
-        hasHero_ = true;
-        heroRect_ = engine::Rect::around(ui::point(kHeroBox), ui::size(kHeroBox));
-        fb::addFitted(*this, kHeroBox, ZUtility::heroInSideBoxPicture(record.heroGrade), 1);
-        // The grade comes from the server: one past the hero's head pictures shows the last.
-        if (!hero->headIcons.empty()) {
-            const auto head =
-                std::min<size_t>(static_cast<size_t>(std::max<int>(record.heroGrade, 0)), hero->headIcons.size() - 1);
-            fb::addFitted(*this, kHeroIcon, hero->headIcons[head], 2);
-        }
-        fb::addFitted(*this, kHeroBox, ZUtility::heroOutSideBoxPicture(record.heroGrade), 3);
-        fb::addFitted(*this, kHeroLevelBg, "hcLvBg.png", 4);
-        ui::addLabel(*this, kHeroLevel, ui::format("%d", record.heroLevel), {.size = 22}, 5);
-        auto* stars = ZStarUI::create(ZStarUI::ZStarUIType::Centred, std::max(0, int{record.heroStars}) + 1,
-                                      ui::size(kStars), -ui::size(kStarGap).width, 0);
-        ui::place(*stars, kStars);
-        addChild(stars, 5);
-    }
-    fb::addFitted(*this, kNameBg, "piNameBg.png", 1);
-    ui::addLabel(*this, kLevel, ui::text("lvdian") + ui::format("%d", record.level),
-                 {.size = 22, .color = kGold, .anchor = {0, 0.5f}}, 2);
-    ui::addLabel(*this, kName, record.name,
-                 {.size = 24, .color = ZUtility::getColorFromVipLevel(record.vipLevel), .anchor = {0, 0.5f}}, 2);
+    addPlayerParts(record, engine::Rect::around(ui::point(kHeroBox), ui::size(kHeroBox)));
     if (record.canGive == 1) {
         give_ = ui::addButton(*this, kFirstButton, ButtonType::GiveGift, {this, &ZFriendListItem::giveButtonCallBack});
         give_->setName("give" + std::to_string(playerId_));
@@ -195,24 +219,6 @@ void ZFriendListItem::confirmDelete(engine::Node*)
 {
     ZWaitUI::openWait();
     net::send(kDeleteMsg, int64_t{playerId_});
-}
-
-void ZFriendListItem::OnClickBefore(const engine::Touch& touch)
-{
-    const engine::Point inRow = convertToNodeSpace(touch.location);
-    heroPressed_ = hasHero_ && heroRect_.contains(inRow);
-    if (!heroPressed_ || cover_)
-        return;
-    cover_ = fb::blackCover(heroRect_.size, 125);
-    cover_->setPosition(heroRect_.center());
-    addChild(cover_, 20);
-}
-
-void ZFriendListItem::OnClickAfter()
-{
-    if (cover_)
-        cover_->removeFromParent();
-    cover_ = nullptr;
 }
 
 void ZFriendListItem::OnClick()

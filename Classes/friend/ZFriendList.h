@@ -17,15 +17,34 @@ namespace engine {
 class Sprite;
 }
 
-class ZFriendListItem : public ZScrollItem {
+/// A row of a player, on the friend list as on the add-friend page: a press on the leader hero darkens it until the
+/// touch ends.
+class ZFriendPlayerItem : public ZScrollItem {
+public:
+    void OnClickBefore(const engine::Touch& touch) override;
+    void OnClickAfter() override;
+
+protected:
+    /// What every such row shows: the background, the leader hero's head in its grade's frames with its level and
+    /// stars, the level and the name in the VIP level's colour. A hero that is not known is not shown and cannot be
+    /// pressed; one that is can be pressed within `heroArea`.
+    void addPlayerParts(const SFVFriendInfo& record, engine::Rect heroArea);
+
+    bool heroPressed_ = false;
+
+private:
+    engine::Rect heroRect_;
+    bool hasHero_ = false;
+    engine::Ref<engine::Sprite> cover_;
+};
+
+class ZFriendListItem : public ZFriendPlayerItem {
 public:
     static ZFriendListItem* create(const SFVFriendInfo& record);
 
     void giveButtonCallBack(engine::Node* sender);
     void getButtonCallBack(engine::Node* sender);
     void deleteButtonCallBack(engine::Node* sender);
-    void OnClickBefore(const engine::Touch& touch) override;
-    void OnClickAfter() override;
     void OnClick() override;
 
     int64_t playerId() const { return playerId_; }
@@ -43,10 +62,6 @@ private:
     SFVFriendInfo record_;
     engine::Ref<ZButton> give_;
     engine::Ref<ZButton> collect_;
-    engine::Rect heroRect_;
-    bool hasHero_ = false;
-    engine::Ref<engine::Sprite> cover_;
-    bool heroPressed_ = false;
 };
 
 class ZFriendListContainer : public engine::Node {

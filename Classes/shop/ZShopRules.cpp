@@ -2,6 +2,7 @@
 
 #include "ZData/rows/ZShopRows.h"
 #include "ZData/state/ZPlayer.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZText.h"
 
 #include <algorithm>
@@ -11,11 +12,6 @@ namespace shoprules {
 namespace {
 
 constexpr int64_t kTenThousand = 10000;
-
-std::string twoDigits(int64_t value)
-{
-    return value <= 9 ? ui::format("0%d", value) : ui::format("%d", value);
-}
 
 }
 
@@ -36,20 +32,7 @@ std::string priceText(int64_t price)
 
 std::string countdownText(int64_t nowMs, int64_t targetMs)
 {
-    if (nowMs >= targetMs)
-        return "00:00:00";
-    const HoursMinutesSeconds t = splitTime(targetMs - nowMs);
-    return twoDigits(t.hours) + ":" + twoDigits(t.minutes) + ":" + twoDigits(t.seconds);
-}
-
-HoursMinutesSeconds splitTime(int64_t ms)
-{
-    const int64_t total = std::max<int64_t>(ms, 0) / 1000;
-    HoursMinutesSeconds t;
-    t.hours = total / 3600;
-    t.minutes = (total - t.hours * 3600) / 60;
-    t.seconds = total % 60;
-    return t;
+    return ui::hoursMinutesSeconds(targetMs - nowMs);
 }
 
 bool singleDrawFree(const ZPlayer& player, bool currencyIsGold, int64_t nowMs)

@@ -22,14 +22,6 @@ std::string priceText(int64_t price);
 /// once the time has come. Hours are never folded, so 61 hours show as 61.
 std::string countdownText(int64_t nowMs, int64_t targetMs);
 
-/// The double-draw banner's parts of a time left in milliseconds: whole hours, minutes 0-59, seconds 0-59.
-struct HoursMinutesSeconds {
-    int64_t hours = 0;
-    int64_t minutes = 0;
-    int64_t seconds = 0;
-};
-HoursMinutesSeconds splitTime(int64_t ms);
-
 enum class DrawType { Gold = 1, Diamond = 2 };
 enum class DrawCount { Once = 1, Ten = 2 };
 

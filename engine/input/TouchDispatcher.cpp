@@ -26,8 +26,8 @@ bool TouchDispatcher::contains(const Node* node) const
 
 size_t TouchDispatcher::handlerCount() const
 {
-    return static_cast<size_t>(
-        std::count_if(handlers_.begin(), handlers_.end(), [](const Handler& handler) { return bool(handler.node); }));
+    return static_cast<size_t>(std::count_if(handlers_.begin(), handlers_.end(),
+                                             [](const Handler& handler) { return static_cast<bool>(handler.node); }));
 }
 
 std::vector<TouchDispatcher::Handler> TouchDispatcher::ordered() const

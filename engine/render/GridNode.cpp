@@ -116,11 +116,12 @@ void GridNode::visit(Renderer& renderer, const Transform& parent)
     target_->end();
     const Size screen = target_->points();
     const auto vertex = [&](int column, int row) {
-        const auto at = static_cast<size_t>(row * (columns_ + 1) + column);
+        const auto at = static_cast<size_t>(row) * static_cast<size_t>(columns_ + 1) + static_cast<size_t>(column);
         const Point flat = flat_[at];
         return Vertex{corners_[at], flat.x / screen.width, 1 - flat.y / screen.height, {}};
     };
-    const auto quads = renderer.addQuads(static_cast<size_t>(columns_ * rows_), target_->texture());
+    const auto quads =
+        renderer.addQuads(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), target_->texture());
     size_t cell = 0;
     for (int row = 0; row < rows_; ++row)
         for (int column = 0; column < columns_; ++column)

@@ -112,7 +112,7 @@ void give(Request& request)
     ZByteBuffer out;
     out.writeShort(0);
     const std::string body = amountBody(friendId, kGiftStamina, static_cast<int16_t>(role.profile.giftsToGive));
-    request.send(kGiveReply, std::string(out.toData()) + body);
+    request.send(kGiveReply, out.toData() + body);
 }
 
 void remove(Request& request)

@@ -161,7 +161,7 @@ std::string idBody(int64_t id)
 {
     ZByteBuffer out;
     out.writeLong(id);
-    return std::string(out.toData());
+    return out.toData();
 }
 
 /// One grade up for the condition's gold and materials; the hero starts the grade at its level after evolving.

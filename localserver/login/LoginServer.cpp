@@ -34,7 +34,7 @@ std::string LoginRequest::value(const std::string& key) const
 
 void LoginRequest::answer(std::string text) const
 {
-    response.set_content(std::move(text), "text/plain; charset=utf-8");
+    response.set_content(text, "text/plain; charset=utf-8");
 }
 
 LoginServer::LoginServer(Server& game, LoginOptions options)

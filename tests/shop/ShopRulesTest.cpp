@@ -4,6 +4,7 @@
 
 #include "ZData/rows/ZShopRows.h"
 #include "ZData/state/ZPlayer.h"
+#include "ZUtility/ui/ZCountdown.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(ShopRules, CountdownsShowWholeHoursAndPadEachPart)
     };
     for (const auto& c : cases)
         EXPECT_EQ(shoprules::countdownText(1000, 1000 + c.left), c.text) << c.left;
-    const auto t = shoprules::splitTime(61 * kHour + 62 * 1000);
+    const auto t = ui::countdownOf(61 * kHour + 62 * 1000);
     EXPECT_EQ(t.hours, 61);
     EXPECT_EQ(t.minutes, 1);
     EXPECT_EQ(t.seconds, 2);

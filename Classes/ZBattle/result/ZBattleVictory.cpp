@@ -263,7 +263,8 @@ void ZBattleVictory::setGetInfo(int oldLevel, int oldExp, int newLevel, int newE
     for (size_t j = 0; j < items.size() && j < kMaxTiles; ++j) {
         auto* tile = ZBVShowItem::create();
         tile->setShowInfo(items[j].kind, items[j].id, items[j].count);
-        tile->setPosition(origin.x + static_cast<float>(j % 5) * dx, origin.y - static_cast<float>(j / 5) * dy);
+        const size_t row = j / 5;
+        tile->setPosition(origin.x + static_cast<float>(j % 5) * dx, origin.y - static_cast<float>(row) * dy);
         tile->setName("victoryTile" + std::to_string(j));
         addChild(tile, 2);
         tiles_.emplace_back(tile);

@@ -119,7 +119,8 @@ void ZWeflare::readBlockBody(EBlock block, ZByteBuffer* buf, int64_t now)
             card.cardBackground = buf->readString();
             card.heroPicture = buf->readString();
             card.stars = buf->readInt();
-            draws.set(card.id, std::move(card));
+            const int32_t id = card.id;
+            draws.set(id, std::move(card));
         }
         break;
     }

@@ -17,7 +17,7 @@ std::string_view withoutBlanks(std::string_view text)
 
 std::string_view textParam(const Record& record, size_t index)
 {
-    return index < record.params.size() ? std::string_view(record.params[index]) : std::string_view();
+    return index < record.params.size() ? std::string_view{record.params[index]} : std::string_view();
 }
 
 int32_t intParam(const Record& record, size_t index)

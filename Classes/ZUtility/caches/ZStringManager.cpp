@@ -37,7 +37,7 @@ std::optional<std::pair<engine::Color, std::string>> readMark(std::string_view i
     const auto pieces = ZUtility::parseString(inside, ',');
     if (pieces.size() < 2 || pieces[0].size() < kColourPrefix.size() + 6)
         return std::nullopt;
-    const std::string_view digits = std::string_view(pieces[0]).substr(kColourPrefix.size(), 6);
+    const std::string_view digits = std::string_view{pieces[0]}.substr(kColourPrefix.size(), 6);
     const auto r = hexByte(digits.substr(0, 2));
     const auto g = hexByte(digits.substr(2, 2));
     const auto b = hexByte(digits.substr(4, 2));

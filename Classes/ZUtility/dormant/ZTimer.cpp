@@ -4,6 +4,7 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/caches/ZUIPositionManager.h"
 #include "ZUtility/dormant/ZDormantScreens.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "engine/render/Sprite.h"
 
@@ -71,7 +72,7 @@ void ZTimer::setTimer(int direction, int seconds)
 void ZTimer::showTime()
 {
     if (label_)
-        label_->setString(fmt::format("{:02}:{:02}", seconds_ / 60, seconds_ % 60));
+        label_->setString(ui::minutesSeconds(seconds_));
 }
 
 void ZTimer::timerUpdate(float)

@@ -26,7 +26,7 @@ void write(ZByteBuffer& buffer, const Field& field)
     else if constexpr (std::integral<Field> && sizeof(Field) == 8)
         buffer.writeLong(static_cast<int64_t>(field));
     else
-        buffer.writeString(std::string_view(field));
+        buffer.writeString(std::string_view{field});
 }
 
 /// `net::request(kQuickBuyMsg, goodsId)`: the buffer, ready for more fields or for `send`.

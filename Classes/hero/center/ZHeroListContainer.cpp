@@ -69,7 +69,8 @@ void ZHeroListContainer::layCards(std::span<ZHeroItem* const> cards, float leftX
     }
     // To the lower edge of the last row.
     layoutY_ += cards.size() % 2 == 1 ? -cellHeight / 2 : cellHeight / 2;
-    contentHeight_ += static_cast<float>((cards.size() + 1) / 2) * cellHeight;
+    const size_t rows = (cards.size() + 1) / 2;
+    contentHeight_ += static_cast<float>(rows) * cellHeight;
 }
 
 void ZHeroListContainer::addHasHeroList(std::span<ZHeroItem* const> cards)

@@ -11,6 +11,7 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
@@ -201,8 +202,8 @@ void ZEquipEvolution::update(float /*dt*/)
     if (!pointLabel_)
         return;
     const auto& player = me();
-    const int seconds = static_cast<int>(player.equipPointSecs);
-    pointLabel_->setString(ui::format("%d (%02d:%02d)", player.equipPoints, seconds / 60, seconds % 60));
+    pointLabel_->setString(ui::format("%d (", player.equipPoints) +
+                           ui::minutesSeconds(static_cast<int>(player.equipPointSecs)) + ")");
 }
 
 void ZEquipEvolution::equipInfo()

@@ -10,6 +10,7 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
@@ -283,8 +284,7 @@ void ZHDIEquip::update(float /*dt*/)
 {
     const auto& player = me();
     pointsLabel_->setString(ui::format("%d", player.equipPoints));
-    const int seconds = static_cast<int>(player.equipPointSecs);
-    countdownLabel_->setString(ui::format("(%02d:%02d)", seconds / 60, seconds % 60));
+    countdownLabel_->setString("(" + ui::minutesSeconds(static_cast<int>(player.equipPointSecs)) + ")");
     buyButton_->setIsCanClick(player.equipPoints == 0);
 }
 

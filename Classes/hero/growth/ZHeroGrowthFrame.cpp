@@ -12,12 +12,12 @@
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/numbers/ZSpriteMerge.h"
-#include "ZUtility/widgets/numbers/ZStarUI.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/animation/Armature.h"
 #include "engine/file/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "hero/ZHeroCardPicture.h"
 #include "hero/ZHeroGuide.h"
 #include "hero/ZHeroScreens.h"
 #include "hero/growth/ZHeroAdvancedUI.h"
@@ -145,16 +145,16 @@ ZHLUIDragObject::Places ZHLUIDragObject::standardPlaces()
     auto from = [](ElementId element) { return ui::point(element); };
     Places p;
     p.card = ui::size(kCard);
-    p.head = from(kCardHead);
-    p.headSize = ui::size(kCardHead);
-    p.headPicture = from(kCardHeadPicture);
-    p.headPictureSize = ui::size(kCardHeadPicture);
+    p.box = from(kCardHead);
+    p.boxSize = ui::size(kCardHead);
+    p.head = from(kCardHeadPicture);
+    p.headSize = ui::size(kCardHeadPicture);
     p.levelBg = from(kCardLevelBg);
     p.levelBgSize = ui::size(kCardLevelBg);
     p.levelText = from(kCardLevel);
     p.stars = from(kCardStars);
     p.starSize = ui::size(kCardStars);
-    p.starGap = static_cast<int32_t>(-ui::size(kCardStarGap).width);
+    p.starGap = static_cast<float>(static_cast<int32_t>(-ui::size(kCardStarGap).width));
     p.mark = from(kCardMark);
     p.markSize = ui::size(kCardMark);
     return p;
@@ -197,33 +197,17 @@ void ZHLUIDragObject::refreshInfo()
 engine::Node* ZHLUIDragObject::getShowSprite(bool carriesCard)
 {
     const ZHero* shown = hero();
-    auto* merge = ZSpriteMerge::spriteMerge();
-    merge->setContentSize(places_.card);
-    if (carriesCard)
-        merge->setUserData(engine::Ref<engine::Object>(this));
+    auto* merge = herocard::picture(shown, places_, carriesCard ? this : nullptr);
     if (!shown)
         return merge;
+    const engine::Point mark = places_.mark + engine::Point{places_.card.width / 2, places_.card.height / 2};
     auto* sprites = ZSpriteManager::instance();
-    sprites->addPlistFile("pic/heroCenter.plist", false);
-    Places p = places_;
-    const engine::Point centre{p.card.width / 2, p.card.height / 2};
-    for (engine::Point* at : {&p.head, &p.headPicture, &p.levelBg, &p.levelText, &p.stars, &p.mark})
-        *at = *at + centre;
-    merge->addSprite(ZUtility::getHeroInSideBox(shown->grade), p.head, p.headSize);
-    merge->addSprite(sprites->parseSpriteFormPlistFile(shown->headIcon), p.headPicture, p.headPictureSize);
-    merge->addSprite(ZUtility::getHeroOutSideBox(shown->grade), p.head, p.headSize);
-    merge->addSprite(sprites->spriteFromPlistFile("hcLvBg.png"), p.levelBg, p.levelBgSize);
-    merge->addText(ui::format("%d", shown->level), p.levelText, 22, engine::kWhite);
-    auto* stars =
-        ZStarUI::create(ZStarUI::ZStarUIType::Centred, shown->star + 1, p.starSize, static_cast<float>(p.starGap), 0);
-    stars->setPosition(p.stars);
-    merge->addChild(stars);
     if (mark_ == Mark::CanEvolve)
-        merge->addSprite(sprites->parseSpriteFormPlistFile("pic/heroListShow.plist,hlsHeroCanEvo.png"), p.mark,
-                         p.markSize);
+        merge->addSprite(sprites->parseSpriteFormPlistFile("pic/heroListShow.plist,hlsHeroCanEvo.png"), mark,
+                         places_.markSize);
     else if (mark_ == Mark::Formation && me().heroInFormationIndex(heroId_) != -1)
-        merge->addSprite(sprites->parseSpriteFormPlistFile("pic/heroListShow.plist,hlsHeroFormation.png"), p.mark,
-                         p.markSize);
+        merge->addSprite(sprites->parseSpriteFormPlistFile("pic/heroListShow.plist,hlsHeroFormation.png"), mark,
+                         places_.markSize);
     return merge;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/animation/Armature.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Node.h"
+#include "hero/ZHeroCardPicture.h"
 
 #include <cstdint>
 #include <string>
@@ -57,21 +58,7 @@ class ZHLUIDragObject : public ZDragItem {
 public:
     enum class Mark { None, Formation, CanEvolve };
 
-    struct Places {
-        engine::Size card;
-        engine::Point head;
-        engine::Size headSize;
-        engine::Point headPicture;
-        engine::Size headPictureSize;
-        engine::Point levelBg;
-        engine::Size levelBgSize;
-        engine::Point levelText;
-        engine::Point stars;
-        engine::Size starSize;
-        int32_t starGap = 0;
-        engine::Point mark;
-        engine::Size markSize;
-    };
+    using Places = ZHeroCardPlaces;
     /// The places of layout file 132's card, from the card's centre.
     static Places standardPlaces();
 

@@ -9,6 +9,7 @@
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZElementId.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
@@ -202,13 +203,9 @@ void ZSoulStoneShop::initViewUI()
 
 void ZSoulStoneShop::update(float /*dt*/)
 {
-    const int64_t t = ZPlayerManager::instance()->player->soulStoneRefreshTime / 1000;
-    const int64_t hours = t / 3600;
-    const int64_t minutes = (t - hours * 3600) / 60;
-    const int64_t seconds = t % 60;
-    if (hours > 0 || minutes > 0 || seconds > 0) {
-        countdown_->setString(ui::format("%02lld:%02lld:%02lld", static_cast<long long>(hours),
-                                         static_cast<long long>(minutes), static_cast<long long>(seconds)));
+    const int64_t ms = ZPlayerManager::instance()->player->soulStoneRefreshTime;
+    if (!ui::countdownOf(ms).isOver()) {
+        countdown_->setString(ui::hoursMinutesSeconds(ms));
         return;
     }
     unscheduleUpdate();
@@ -277,13 +274,7 @@ void ZSoulStoneShop::refreshShopBtn(engine::Node* /*sender*/)
 {
     const ZPlayer& player = *ZPlayerManager::instance()->player;
     if (player.diamonds < player.soulStoneRefreshPrice) {
-        auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::DiamondsShort, {});
-        prompt->backType = kBackToHeroCentre;
-        prompt->backParams.emplace_back("1");
-        auto& director = engine::Director::instance();
-        prompt->setPosition(director.winSize().center());
-        if (auto* scene = director.runningScene())
-            scene->addChild(prompt, 100);
+        ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::DiamondsShort, kBackToHeroCentre, {"1"});
         return;
     }
     ZPromptUI::openPromptUI(ZPromptUI::OkCancel, player.soulStoneRefreshPrice, 0,

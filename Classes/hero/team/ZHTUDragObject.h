@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ZUtility/lists/ZDragItem.h"
+#include "hero/ZHeroCardPicture.h"
 
 #include <cstdint>
 
@@ -10,21 +11,7 @@ class ZHero;
 
 class ZHTUDragObject : public ZDragItem {
 public:
-    struct Places {
-        engine::Size card;
-        engine::Point box;
-        engine::Size boxSize;
-        engine::Point head;
-        engine::Size headSize;
-        engine::Point levelBg;
-        engine::Size levelBgSize;
-        engine::Point levelText;
-        engine::Point stars;
-        engine::Size starSize;
-        float starGap = 0;
-        engine::Point mark;
-        engine::Size markSize;
-    };
+    using Places = ZHeroCardPlaces;
 
     static ZHTUDragObject* createDragObject(int64_t heroId, const Places& places, bool showHp, int hp);
 

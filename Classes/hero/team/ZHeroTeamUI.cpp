@@ -216,10 +216,12 @@ void ZHeroTeamUI::buildInfo()
     }
     const auto count = static_cast<int>(pages_.size());
     const float step = 2 * (ui::point(kMark).x - ui::point(kEvenMark).x);
+    // Whole steps to the left of the middle mark.
+    const int stepsLeft = count % 2 == 1 ? count / 2 : (count - 2) / 2;
     const engine::Point first =
-        count % 2 == 1 ? engine::Point(ui::point(kMark).x - static_cast<float>(count / 2) * step, ui::point(kMark).y)
-                       : engine::Point(ui::point(kEvenMark).x - static_cast<float>((count - 2) / 2) * step,
-                                       ui::point(kEvenMark).y);
+        count % 2 == 1
+            ? engine::Point(ui::point(kMark).x - static_cast<float>(stepsLeft) * step, ui::point(kMark).y)
+            : engine::Point(ui::point(kEvenMark).x - static_cast<float>(stepsLeft) * step, ui::point(kEvenMark).y);
     for (int i = 0; i < count; ++i) {
         const engine::Point at{first.x + step * static_cast<float>(i), first.y};
         for (auto* list : {&marksLit_, &marksDim_}) {

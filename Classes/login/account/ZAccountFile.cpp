@@ -11,7 +11,7 @@ std::string writeAccountFile(const AccountFileData& data)
     bool first = true;
     for (const auto& account : data.accounts) {
         buffer.writeString(account.name);
-        buffer.writeString(first ? std::string_view(account.password) : std::string_view());
+        buffer.writeString(first ? std::string_view{account.password} : std::string_view());
         first = false;
     }
     buffer.writeShort(static_cast<int16_t>(data.recentServerIds.size()));

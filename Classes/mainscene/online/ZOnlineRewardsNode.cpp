@@ -3,6 +3,7 @@
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
@@ -16,18 +17,9 @@
 
 namespace online {
 
-Countdown countdownOf(int64_t msLeft)
+bool due(int64_t msLeft)
 {
-    Countdown c;
-    c.hours = msLeft / 3600000;
-    c.minutes = (msLeft / 1000 - c.hours * 3600) / 60;
-    c.seconds = (msLeft / 1000) % 60;
-    return c;
-}
-
-std::string clockText(const Countdown& c)
-{
-    return ui::format("%02lld:%02lld:%02lld", c.hours, c.minutes, c.seconds);
+    return ui::countdownOf(msLeft).isOver();
 }
 
 }
@@ -79,7 +71,7 @@ ZOnlineRewardsNode::ZOnlineRewardsNode()
         text->setPosition(0, -size.height / 3);
         addChild(text, 1);
     }
-    if (!online::countdownOf(timeLeft()).due()) {
+    if (!online::due(timeLeft())) {
         if (armature_)
             armature_->animation().play("Libao");
         scheduleUpdate();
@@ -104,9 +96,8 @@ void ZOnlineRewardsNode::showDue()
 // The same test of due as the popup's: under a second left is due, and the icon stops counting.
 void ZOnlineRewardsNode::update(float /*dt*/)
 {
-    const online::Countdown c = online::countdownOf(timeLeft());
-    if (!c.due()) {
-        label_->setString(online::clockText(c));
+    if (const int64_t left = timeLeft(); !online::due(left)) {
+        label_->setString(ui::hoursMinutesSeconds(left));
         return;
     }
     showDue();

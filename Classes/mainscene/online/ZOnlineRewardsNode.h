@@ -15,16 +15,8 @@ class Sprite;
 
 namespace online {
 
-struct Countdown {
-    int64_t hours = 0;
-    int64_t minutes = 0;
-    int64_t seconds = 0;
-    /// Due when none of the three is above 0: under a second left counts as due.
-    bool due() const { return hours <= 0 && minutes <= 0 && seconds <= 0; }
-};
-Countdown countdownOf(int64_t msLeft);
-/// "%02lld:%02lld:%02lld".
-std::string clockText(const Countdown& c);
+/// Due when no whole second is left.
+bool due(int64_t msLeft);
 
 }
 

@@ -7,6 +7,7 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
@@ -85,7 +86,7 @@ void ZOnlineRewardsUI::initViewUI()
     close->setName("onlineClose");
     content_->addChild(close, 2);
     countdown_ = nullptr;
-    if (!online::countdownOf(player.onlineTimeLeft).due()) {
+    if (!online::due(player.onlineTimeLeft)) {
         countdown_ = ui::addLabel(*content_, kCountdown, "", {.size = 22, .color = {255, 255, 0}});
         update(0);
         scheduleUpdate();
@@ -101,8 +102,8 @@ void ZOnlineRewardsUI::update(float /*dt*/)
 {
     if (!countdown_)
         return;
-    const online::Countdown c = online::countdownOf(ZPlayerManager::instance()->player->onlineTimeLeft);
-    if (c.due()) {
+    const ui::Countdown c = ui::countdownOf(ZPlayerManager::instance()->player->onlineTimeLeft);
+    if (c.isOver()) {
         initViewUI();
         return;
     }

@@ -8,6 +8,7 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
+#include "ZUtility/widgets/numbers/ZStarUI.h"
 #include "engine/action/Action.h"
 #include "engine/animation/Armature.h"
 #include "engine/audio/Audio.h"
@@ -208,8 +209,7 @@ void ZMainTeamNode::addStars(engine::Node& page, int p, int stars)
     const ElementId element = kStarIds[static_cast<size_t>(p)];
     const engine::Point centre = ui::point(element);
     const float width = ui::size(element).width;
-    const int rowWidth = static_cast<int>(std::trunc(width * static_cast<float>(stars) - kStarGap * (stars - 1)));
-    float x = centre.x - static_cast<float>(rowWidth / 2) + width / 2;
+    float x = ZStarUI::rowLeft(centre.x, stars, width, kStarGap) + width / 2;
     for (int i = 0; i < stars; ++i) {
         if (auto* star = ui::addSprite(page, element, "piStar1.png", ui::Fit::Stretch))
             star->setPosition(x, centre.y);

@@ -380,15 +380,11 @@ void ZPresitigeShop::refreshBtn(engine::Node* /*sender*/)
 
 void ZPresitigeShop::openNotEnough()
 {
-    auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::DiamondsShort, {});
-    if (type_ == ArenaHonour || type_ == ExploreBadges) {
-        prompt->backType = type_ == ArenaHonour ? kBackToArenaHall : kBackToExplore;
-        prompt->backParams.emplace_back("2");
-    }
-    auto& director = engine::Director::instance();
-    prompt->setPosition(director.winSize().center());
-    if (auto* scene = director.runningScene())
-        scene->addChild(prompt, 100);
+    if (type_ == ArenaHonour || type_ == ExploreBadges)
+        ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::DiamondsShort, type_ == ArenaHonour ? kBackToArenaHall : kBackToExplore,
+                                  {"2"});
+    else
+        ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::DiamondsShort, 0);
 }
 
 void ZPresitigeShop::refreshShopCallFunc(engine::Node* /*sender*/)

@@ -225,12 +225,7 @@ void ZMysteriousShop::refreshItemBtn(engine::Node* /*sender*/)
                                 {this, &ZMysteriousShop::refreshItemCallFunc}, {}, true);
         return;
     }
-    auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::DiamondsShort, {});
-    prompt->backType = kBackToMysterious;
-    auto& director = engine::Director::instance();
-    prompt->setPosition(director.winSize().center());
-    if (auto* scene = director.runningScene())
-        scene->addChild(prompt, 100);
+    ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::DiamondsShort, kBackToMysterious);
 }
 
 void ZMysteriousShop::refreshItemCallFunc(engine::Node* /*sender*/)

@@ -15,8 +15,7 @@
 #include "engine/text/Label.h"
 #include "mainscene/ZMainSceneHooks.h"
 #include "shop/ZShopLook.h"
-#include "shop/treasure/ZSVFTContainer.h"
-#include "shop/welfare/ZWelfarePosters.h"
+#include "shop/treasure/ZSVFTDrawStage.h"
 
 #include <charconv>
 
@@ -153,14 +152,8 @@ void ZSVFTCHeroShowArmature::onBgAnimationEvent(engine::Armature* /*armature*/, 
 void ZSVFTCHeroShowArmature::closeButtonCallback(engine::Node* /*sender*/)
 {
     const engine::Ref<ZSVFTCHeroShowArmature> self = this;
-    if (auto* owner = owner_.get()) {
-        if (ownerKind_ == DrawContainer) {
-            if (auto* container = dynamic_cast<ZSVFTContainer*>(owner))
-                container->resumeDraw();
-        } else if (auto* page = dynamic_cast<ZWelfareTimeDrawContainer*>(owner)) {
-            page->resumeDraw();
-        }
-    }
+    if (auto* stage = dynamic_cast<ZSVFTDrawStage*>(owner_.get()))
+        stage->resumeDraw();
     removeAllChildren(true);
     removeFromParent(true);
     const int open = mainhooks::guideOpenStep();

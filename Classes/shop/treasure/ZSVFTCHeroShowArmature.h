@@ -32,6 +32,7 @@ public:
 
     /// The node whose draw animation the close resumes; null for none.
     void setOwner(engine::Node* owner) { owner_ = owner; }
+    int ownerKind() const { return ownerKind_; }
 
     void onBgArmatureFrameEvent(std::string_view bone, std::string_view event, int originFrame, int currentFrame);
     void onBgAnimationEvent(engine::Armature* armature, engine::MovementEvent type, std::string_view movement);

@@ -4,7 +4,6 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/back/ZBackRecord.h"
-#include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/dialogs/ZDialogLook.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
@@ -15,9 +14,7 @@
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/ui/ZTouchPriority.h"
-#include "engine/animation/Armature.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
@@ -26,10 +23,7 @@
 #include "shop/ZShopRules.h"
 #include "shop/treasure/ZSVFTCHeroShowArmature.h"
 #include "shop/treasure/ZSVFTDialogs.h"
-#include "shop/treasure/ZSVFTShowObject.h"
 #include "shop/treasure/ZSVFindTreasure.h"
-
-#include <charconv>
 
 namespace {
 
@@ -39,15 +33,7 @@ constexpr ElementId kConfirmDrop{170017};
 /// The shop with the draw container, gold ("0") or diamonds ("1").
 constexpr int kBackToDraw = 23;
 /// Results beyond this are not read: a ten-draw shows ten, and the reply is the server's.
-constexpr int32_t kMaxResults = 50;
-
-int parseInt(std::string_view text)
-{
-    int value = 0;
-    const auto* begin = text.data();
-    std::from_chars(begin + (text.starts_with('+') ? 1 : 0), begin + text.size(), value);
-    return value;
-}
+constexpr size_t kMaxResults = 50;
 
 }
 
@@ -57,6 +43,7 @@ ZSVFTContainer* ZSVFTContainer::create()
 }
 
 ZSVFTContainer::ZSVFTContainer()
+    : ZSVFTDrawStage({.armature = 1, .results = 3, .confirm = 4}, ZSVFTCHeroShowArmature::DrawContainer, kConfirmDrop)
 {
     setName("drawContainer");
     ZNetManager::instance()->addNetMsgFunc(kDrawReply.id(),
@@ -69,8 +56,6 @@ ZSVFTContainer::~ZSVFTContainer()
 {
     auto* net = ZNetManager::instance();
     net->removeNetMsgFunc(kDrawReply.id());
-    if (armature_)
-        ZSpriteManager::instance()->removeRoleArmatureRes(kArmatureSpec, true);
 }
 
 void ZSVFTContainer::onEnter()
@@ -208,9 +193,7 @@ void ZSVFTContainer::findTreasureMsgFunc(ZByteBuffer* reply)
     if (select_)
         select_->removeFromParent(true);
     select_ = nullptr;
-    if (confirm_)
-        confirm_->removeFromParent(true);
-    confirm_ = nullptr;
+    removeConfirmDialog();
     const engine::Ref<ZSVFTContainer> self = this;
     playFindTreasureArmature(reply);
     if (auto* main = ZMainScene::getMainScene(); main && main->menuBtn()) {
@@ -221,122 +204,16 @@ void ZSVFTContainer::findTreasureMsgFunc(ZByteBuffer* reply)
 
 void ZSVFTContainer::playFindTreasureArmature(ZByteBuffer* reply)
 {
-    results_.clear();
-    for (const auto& object : shown_)
-        object->removeFromParent(true);
-    shown_.clear();
-    const int32_t n = reply->readInt();
-    for (int32_t k = 0; k < n && k < kMaxResults; ++k) {
-        SFTDrawResult r;
-        r.kind = reply->readInt();
-        r.id = reply->readInt();
-        r.amount = reply->readInt();
-        r.grade = reply->readInt();
-        r.star = reply->readInt();
-        r.text = reply->readStringFromServer();
-        results_.push_back(std::move(r));
-    }
-    if (results_.empty()) {
+    if (!readResults(*reply, kMaxResults)) {
         // A success without results has nothing to show and nothing to confirm: the container goes, so that it
         // does not keep swallowing every touch.
         mainhooks::openPrompt(ui::text("cuowu"), engine::kWhite, {});
         closeFindTreasureContainer();
         return;
     }
-    if (!armature_) {
-        armature_ = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(kArmatureSpec, 1, engine::kWhite);
-        if (armature_) {
-            armature_->animation().setFrameEventHandler({this, &ZSVFTContainer::onArmatureFrameEvent});
-            armature_->animation().setMovementHandler({this, &ZSVFTContainer::onAnimationEvent});
-            addChild(armature_, 1);
-        }
-    }
-    if (armature_) {
-        if (results_.size() >= 2) {
-            armature_->animation().play("Find_Treasure_10");
-        } else {
-            shoplook::playEffect("music/xunbao_1.mp3");
-            armature_->animation().play(results_.front().kind == 1 ? "Find_Treasure_hero" : "Find_Treasure_item");
-        }
-        armature_->animation().resume();
-    } else {
-        // Without the animation the results still show, in a row, and the draw can be confirmed.
-        for (size_t k = 0; k < results_.size(); ++k)
-            showResult(k, {0, 0});
-        addConfirmDialog();
-    }
+    playDraw();
     if (auto* main = ZMainScene::getMainScene(); main && main->menuBtn())
         main->menuBtn()->refreshShopFreeFindTreasureTime();
-}
-
-void ZSVFTContainer::onArmatureFrameEvent(std::string_view /*bone*/, std::string_view event, int /*originFrame*/,
-                                          int /*currentFrame*/)
-{
-    if (results_.size() >= 2)
-        shoplook::playEffect("music/xunbao_1.mp3");
-    const auto parts = ZUtility::parseString(event, ',');
-    const int index = parts.empty() ? 0 : parseInt(parts[0]);
-    const engine::Point at(parts.size() > 1 ? static_cast<float>(parseInt(parts[1])) : 0,
-                           parts.size() > 2 ? static_cast<float>(parseInt(parts[2])) : 0);
-    if (index >= 1 && static_cast<size_t>(index) <= results_.size()) {
-        showResult(static_cast<size_t>(index - 1), at);
-        return;
-    }
-    addConfirmDialog();
-}
-
-void ZSVFTContainer::showResult(size_t index, engine::Point at)
-{
-    const SFTDrawResult& r = results_[index];
-    if (r.kind != 1 && r.kind != 2)
-        return;
-    auto* object = ZSVFTShowObject::create();
-    if (r.kind == 1)
-        object->showHero(r.id, r.grade, r.star);
-    else
-        object->showItem(r.id, r.amount);
-    object->setPosition(at);
-    addChild(object, 3);
-    shown_.emplace_back(object);
-    if (r.kind != 1)
-        return;
-    auto* reveal = ZSVFTCHeroShowArmature::create(r.id, r.grade, r.star, r.text, 0);
-    auto& director = engine::Director::instance();
-    auto* scene = director.runningScene();
-    if (!reveal || !scene)
-        return;
-    reveal->setOwner(this);
-    reveal->setPosition(director.winSizeInPixels().center());
-    scene->addChild(reveal, 100);
-    if (armature_)
-        armature_->animation().pause();
-}
-
-void ZSVFTContainer::resumeDraw()
-{
-    if (armature_)
-        armature_->animation().resume();
-}
-
-void ZSVFTContainer::onAnimationEvent(engine::Armature* /*armature*/, engine::MovementEvent type,
-                                      std::string_view /*movement*/)
-{
-    if (type != engine::MovementEvent::Complete && type != engine::MovementEvent::LoopComplete)
-        return;
-    shoplook::playEffect("music/xunbao_2.mp3");
-    addConfirmDialog();
-    if (shown_.size() >= 2 && confirm_)
-        confirm_->setPositionY(-ui::size(kConfirmDrop).height);
-}
-
-void ZSVFTContainer::addConfirmDialog()
-{
-    if (confirm_)
-        return;
-    confirm_ = ZSVFTConfirmDialog::create();
-    confirm_->setShowType(numType_, {this, &ZSVFTContainer::confirmDialogCallback1},
-                          {this, &ZSVFTContainer::confirmDialogCallback2});
-    addChild(confirm_, 4);
 }
 
 void ZSVFTContainer::setOwner(ZSVFindTreasure* owner)

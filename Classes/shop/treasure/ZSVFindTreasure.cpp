@@ -4,6 +4,7 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "ZData/state/ZRows.h"
 #include "ZUtility/ZUtility.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZElementId.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
@@ -189,7 +190,7 @@ void ZSVFindTreasure::refreshBanner()
     }
     if (!bannerText_)
         return;
-    const shoprules::HoursMinutesSeconds t = shoprules::splitTime(left);
+    const ui::Countdown t = ui::countdownOf(std::max<int64_t>(left, 0));
     bannerText_->clearAllStr();
     bannerText_->addStringWithColor(ui::textf("drawcardhuodongdaojishi", t.hours, t.minutes, t.seconds));
 }

@@ -386,12 +386,8 @@ void ZVipDescribeItem::getButtonCallback(engine::Node* /*sender*/)
         ZPromptUI::showPromptUIByType(price_, {this, &ZVipDescribeItem::buyCallBack}, ZPromptUI::VipReward);
         return;
     }
-    auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::VipTooLow, {this, &ZVipDescribeItem::okButtonCallback});
-    prompt->backType = ZVipDescribe::kBackType;
-    auto& director = engine::Director::instance();
-    prompt->setPosition(director.winSize().center());
-    if (auto* scene = director.runningScene())
-        scene->addChild(prompt, 100);
+    ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::VipTooLow, ZVipDescribe::kBackType, {},
+                              {this, &ZVipDescribeItem::okButtonCallback});
 }
 
 void ZVipDescribeItem::buyCallBack(engine::Node* /*sender*/)
@@ -401,12 +397,8 @@ void ZVipDescribeItem::buyCallBack(engine::Node* /*sender*/)
             container->getItem(level_);
         return;
     }
-    auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::DiamondsShort, {this, &ZVipDescribeItem::okButtonCallback});
-    prompt->backType = ZVipDescribe::kBackType;
-    auto& director = engine::Director::instance();
-    prompt->setPosition(director.winSize().center());
-    if (auto* scene = director.runningScene())
-        scene->addChild(prompt, 100);
+    ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::DiamondsShort, ZVipDescribe::kBackType, {},
+                              {this, &ZVipDescribeItem::okButtonCallback});
 }
 
 void ZVipDescribeItem::okButtonCallback(engine::Node* /*sender*/)

@@ -8,6 +8,7 @@
 #include "ZUtility/dialogs/ZDialogLook.h"
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZElementId.h"
 #include "ZUtility/ui/ZFullScreen.h"
 #include "ZUtility/ui/ZNet.h"
@@ -167,13 +168,11 @@ void addReward(engine::Node& parent, const ZWeflare::SWItemInfo& reward, bool wi
 
 std::string countdownText(int64_t msLeft)
 {
-    const int64_t hours = msLeft / 3600000;
-    const int64_t minutes = (msLeft / 1000 - hours * 3600) / 60;
-    const int64_t seconds = (msLeft / 1000) % 60;
-    if (hours > 0 || minutes > 0 || seconds > 0)
-        return ui::format(ui::text("huodongdaojishi"), static_cast<long long>(hours), static_cast<long long>(minutes),
-                          static_cast<long long>(seconds));
-    return ui::text("huodongyijieshu");
+    const ui::Countdown left = ui::countdownOf(msLeft);
+    if (left.isOver())
+        return ui::text("huodongyijieshu");
+    return ui::textf("huodongdaojishi", static_cast<long long>(left.hours), static_cast<long long>(left.minutes),
+                     static_cast<long long>(left.seconds));
 }
 
 ZWefareContainer* centreOf(engine::Node* page)

@@ -6,6 +6,7 @@
 #include "engine/core/Callback.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ std::string countdownText(int64_t msLeft);
 ZWefareContainer* centreOf(engine::Node* page);
 /// Opens the shop on its recharge tab as the current screen.
 void openRechargeTab();
+/// The pages' order of rows: by id ascending, rows of equal ids in the order they came.
+template <class Row>
+void sortById(std::vector<Row>& rows, int32_t Row::*key)
+{
+    std::stable_sort(rows.begin(), rows.end(), [key](const Row& a, const Row& b) { return a.*key < b.*key; });
+}
 
 }
 

@@ -109,13 +109,6 @@ ZWeflare& weflare()
     return *welfare::data();
 }
 
-template <class Row>
-void sortById(std::vector<Row>& rows, int32_t Row::*key)
-{
-    // Insertion: equal ids keep their map order.
-    std::stable_sort(rows.begin(), rows.end(), [key](const Row& a, const Row& b) { return a.*key < b.*key; });
-}
-
 void addAmount(engine::Node& parent, ElementId at, const std::string& text, float size)
 {
     dialogs::addCover(parent, 125, ui::size(at), ui::point(at))->setZOrder(3);
@@ -139,12 +132,7 @@ engine::Sprite* addAt(engine::Node& parent, std::string_view picture, engine::Po
 
 void diamondsShort(int backType)
 {
-    auto* prompt = ZPBPUpPrompt::create(ZPBPUpPrompt::DiamondsShort, {});
-    prompt->backType = backType;
-    auto& director = engine::Director::instance();
-    prompt->setPosition(director.winSize().center());
-    if (auto* scene = director.runningScene())
-        scene->addChild(prompt, 100);
+    ZPBPUpPrompt::showOnScene(ZPBPUpPrompt::DiamondsShort, backType);
 }
 
 void refusalToast(const std::string& text)
@@ -232,7 +220,7 @@ void ZWelfareEveryDayContainer::sortGift()
     if (const ZWeflare* w = welfare::data())
         for (const auto& [day, entry] : w->signIns)
             entries_.push_back(entry);
-    sortById(entries_, &ZWeflare::SWSignInData::day);
+    welfare::sortById(entries_, &ZWeflare::SWSignInData::day);
 }
 
 void ZWelfareEveryDayContainer::initUI()
@@ -405,7 +393,7 @@ void ZWelfareGiftPage::sortGift()
     else
         for (const auto& [id, gift] : w->sevenDays)
             rows_.push_back({gift.day, gift.state, gift.picture, gift.rewards});
-    sortById(rows_, &SWGiftRow::id);
+    welfare::sortById(rows_, &SWGiftRow::id);
 }
 
 bool ZWelfareGiftPage::unlocked(const SWGiftRow& row) const
@@ -590,7 +578,7 @@ void ZGrowthFund::initViewUI()
     if (const ZWeflare* w = welfare::data())
         for (const auto& [id, row] : w->growthFunds)
             rows.push_back(row);
-    sortById(rows, &ZWeflare::SWGrowthFundData::id);
+    welfare::sortById(rows, &ZWeflare::SWGrowthFundData::id);
     std::vector<ZScrollItem*> list;
     for (const auto& row : rows) {
         auto* item = ZGrowthFundItem::create(row, *this);
@@ -757,7 +745,7 @@ void ZTimeLimitGift::initViewUI()
     if (const ZWeflare* w = welfare::data())
         for (const auto& [id, row] : w->timeLimitGifts)
             rows.push_back(row);
-    sortById(rows, &ZWeflare::SWTimeLimitGiftData::id);
+    welfare::sortById(rows, &ZWeflare::SWTimeLimitGiftData::id);
     std::vector<ZScrollItem*> list;
     for (const auto& row : rows) {
         auto* item = ZTimeLimitGiftItem::create(row, *this);

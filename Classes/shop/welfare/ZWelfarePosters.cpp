@@ -5,27 +5,24 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "ZData/state/ZRows.h"
 #include "ZUtility/ZUtility.h"
-#include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/dialogs/ZDialogLook.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/rules/ZArenaRaceExplain.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZElementId.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/button/ZButtonType.h"
-#include "engine/animation/Armature.h"
+#include "ZUtility/widgets/numbers/ZStarUI.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
 #include "shop/ZShopLook.h"
 #include "shop/treasure/ZSVFTCHeroShowArmature.h"
 #include "shop/treasure/ZSVFTDialogs.h"
-#include "shop/treasure/ZSVFTShowObject.h"
 #include "shop/welfare/ZWefareContainer.h"
 #include "shop/welfare/ZWelfareLook.h"
 
@@ -289,8 +286,7 @@ ZWelfareTimeDrawHero::ZWelfareTimeDrawHero(const ZWeflare::SWLimitThatCardData& 
     const int n = std::max(0, row.stars);
     const float w = ui::size(kDrawStar).width;
     const engine::Point star = ui::point(kDrawStar);
-    const float first =
-        star.x - static_cast<float>(static_cast<int>(w * static_cast<float>(n) - 8.0f * (n - 1)) / 2) + w / 2;
+    const float first = ZStarUI::rowLeft(star.x, n, w, 8) + w / 2;
     for (int k = 0; k < n; ++k)
         welfarelook::addAt(*this, "piStar1.png", {first + static_cast<float>(k) * (w - 8), star.y}, ui::size(kDrawStar),
                            3);
@@ -304,6 +300,8 @@ ZWelfareTimeDrawContainer* ZWelfareTimeDrawContainer::create()
 }
 
 ZWelfareTimeDrawContainer::ZWelfareTimeDrawContainer()
+    : ZSVFTDrawStage({.armature = 6, .results = 7, .confirm = 8}, ZSVFTCHeroShowArmature::TimeDrawContainer,
+                     kDrawConfirmDrop)
 {
     setName("welfareHeroDraw");
     ui::addSprite(*this, kDrawBg, "pic/welfareLimitTime.plist,welLTBg.png", ui::Fit::Stretch, 0);
@@ -354,12 +352,6 @@ ZWelfareTimeDrawContainer::ZWelfareTimeDrawContainer()
     net->addNetMsgFunc(kRankReply.id(), {this, [this](ZByteBuffer* reply) { S_receiveRankFromServer(this, reply); }});
 }
 
-ZWelfareTimeDrawContainer::~ZWelfareTimeDrawContainer()
-{
-    if (armature_)
-        ZSpriteManager::instance()->removeRoleArmatureRes(ZSVFTContainer::kArmatureSpec, true);
-}
-
 void ZWelfareTimeDrawContainer::onExit()
 {
     auto* net = ZNetManager::instance();
@@ -374,18 +366,14 @@ void ZWelfareTimeDrawContainer::sortHero()
     if (const ZWeflare* w = welfare::data())
         for (const auto& [id, row] : w->draws)
             heroes_.push_back(row);
-    std::stable_sort(heroes_.begin(), heroes_.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    welfare::sortById(heroes_, &ZWeflare::SWLimitThatCardData::id);
 }
 
 void ZWelfareTimeDrawContainer::update(float /*dt*/)
 {
     const ZWeflare* w = welfare::data();
-    const int64_t t = w ? std::max<int64_t>(0, w->drawTimeLeft) : 0;
     // Whole hours, however many.
-    const auto hours = static_cast<long long>(t / 3600000);
-    const auto minutes = static_cast<long long>((t / 1000 - hours * 3600) / 60);
-    const auto seconds = static_cast<long long>((t / 1000) % 60);
-    countdown_->setString(ui::format("%02lld:%02lld:%02lld", hours, minutes, seconds));
+    countdown_->setString(ui::hoursMinutesSeconds(w ? w->drawTimeLeft : 0));
 }
 
 void ZWelfareTimeDrawContainer::oneDrawCallBack(engine::Node* /*sender*/)
@@ -462,22 +450,7 @@ void ZWelfareTimeDrawContainer::S_receiveRankFromServer(engine::Object* target, 
 
 void ZWelfareTimeDrawContainer::playFindTreasureArmature(ZByteBuffer* reply)
 {
-    results_.clear();
-    for (const auto& object : shown_)
-        object->removeFromParent(true);
-    shown_.clear();
-    const int32_t n = reply->readInt();
-    for (int32_t k = 0; k < n && static_cast<size_t>(k) < kMaxResults; ++k) {
-        SFTDrawResult r;
-        r.kind = reply->readInt();
-        r.id = reply->readInt();
-        r.amount = reply->readInt();
-        r.grade = reply->readInt();
-        r.star = reply->readInt();
-        r.text = reply->readStringFromServer();
-        results_.push_back(std::move(r));
-    }
-    if (results_.empty()) {
+    if (!readResults(*reply, kMaxResults)) {
         // Nothing to show and nothing to confirm: the dark layer goes, or it would swallow every touch.
         mainhooks::openPrompt(ui::text("cuowu"), engine::kWhite, {});
         if (dark_)
@@ -485,122 +458,25 @@ void ZWelfareTimeDrawContainer::playFindTreasureArmature(ZByteBuffer* reply)
         dark_ = nullptr;
         return;
     }
-    if (!armature_) {
-        armature_ =
-            ZSpriteManager::instance()->parseAndAddRoleArmatureRes(ZSVFTContainer::kArmatureSpec, 1, engine::kWhite);
-        if (armature_) {
-            armature_->animation().setFrameEventHandler({this, &ZWelfareTimeDrawContainer::onArmatureFrameEvent});
-            armature_->animation().setMovementHandler({this, &ZWelfareTimeDrawContainer::onAnimationEvent});
-            addChild(armature_, 6);
-        }
-    }
-    if (!armature_) {
-        openConfirmDialog();
-        return;
-    }
-    if (results_.size() >= 2) {
-        armature_->animation().play("Find_Treasure_10");
-    } else {
-        shoplook::playEffect("music/xunbao_1.mp3");
-        armature_->animation().play(results_.front().kind == 1 ? "Find_Treasure_hero" : "Find_Treasure_item");
-    }
-    armature_->animation().resume();
+    playDraw();
 }
 
-void ZWelfareTimeDrawContainer::onArmatureFrameEvent(std::string_view /*bone*/, std::string_view event,
-                                                     int /*originFrame*/, int /*currentFrame*/)
-{
-    if (results_.size() != 1)
-        shoplook::playEffect("music/xunbao_1.mp3");
-    const auto parts = ZUtility::parseString(event, ',');
-    const auto number = [&](size_t k) { return k < parts.size() ? std::atoi(parts[k].c_str()) : 0; };
-    const int index = number(0);
-    const engine::Point at(static_cast<float>(number(1)), static_cast<float>(number(2)));
-    if (index < 1 || static_cast<size_t>(index) > results_.size()) {
-        openConfirmDialog();
-        return;
-    }
-    const SFTDrawResult& r = results_[static_cast<size_t>(index - 1)];
-    if (r.kind != 1 && r.kind != 2)
-        return;
-    auto* object = ZSVFTShowObject::create();
-    if (r.kind == 1)
-        object->showHero(r.id, r.grade, r.star);
-    else
-        object->showItem(r.id, r.amount);
-    object->setPosition(at);
-    addChild(object, 7);
-    shown_.emplace_back(object);
-    if (r.kind != 1)
-        return;
-    auto* reveal =
-        ZSVFTCHeroShowArmature::create(r.id, r.grade, r.star, r.text, ZSVFTCHeroShowArmature::TimeDrawContainer);
-    auto& director = engine::Director::instance();
-    auto* scene = director.runningScene();
-    if (!reveal || !scene)
-        return;
-    reveal->setOwner(this);
-    reveal->setPosition(director.winSizeInPixels().center());
-    scene->addChild(reveal, 100);
-    if (armature_)
-        armature_->animation().pause();
-}
-
-void ZWelfareTimeDrawContainer::resumeDraw()
-{
-    if (armature_)
-        armature_->animation().resume();
-}
-
-void ZWelfareTimeDrawContainer::onAnimationEvent(engine::Armature* /*armature*/, engine::MovementEvent type,
-                                                 std::string_view /*movement*/)
-{
-    if (type != engine::MovementEvent::Complete && type != engine::MovementEvent::LoopComplete)
-        return;
-    shoplook::playEffect("music/xunbao_2.mp3");
-    if (confirm_)
-        return;
-    openConfirmDialog();
-    if (shown_.size() >= 2 && confirm_)
-        confirm_->setPositionY(-ui::size(kDrawConfirmDrop).height);
-}
-
-void ZWelfareTimeDrawContainer::openConfirmDialog()
-{
-    if (confirm_)
-        return;
-    confirm_ = ZSVFTConfirmDialog::create();
-    confirm_->setShowType(count_, {this, &ZWelfareTimeDrawContainer::confirmDialogCallback1},
-                          {this, &ZWelfareTimeDrawContainer::confirmDialogCallback2});
-    addChild(confirm_, 8);
-}
-
-void ZWelfareTimeDrawContainer::clearDraw()
+void ZWelfareTimeDrawContainer::endDraw()
 {
     if (dark_)
         dark_->remove();
     dark_ = nullptr;
-    if (armature_) {
-        armature_->removeFromParent(true);
-        ZSpriteManager::instance()->removeRoleArmatureRes(ZSVFTContainer::kArmatureSpec, true);
-    }
-    armature_ = nullptr;
-    if (confirm_)
-        confirm_->removeFromParent(true);
-    confirm_ = nullptr;
-    for (const auto& object : shown_)
-        object->removeFromParent(true);
-    shown_.clear();
+    clearDraw();
 }
 
 void ZWelfareTimeDrawContainer::confirmDialogCallback1(engine::Node* /*sender*/)
 {
-    clearDraw();
+    endDraw();
 }
 
 void ZWelfareTimeDrawContainer::confirmDialogCallback2(engine::Node* /*sender*/)
 {
     const engine::Ref<ZWelfareTimeDrawContainer> self = this;
-    clearDraw();
+    endDraw();
     sendMsg(count_);
 }

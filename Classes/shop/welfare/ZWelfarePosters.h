@@ -2,20 +2,16 @@
 #pragma once
 
 #include "ZData/welfare/ZWeflare.h"
-#include "shop/treasure/ZSVFTContainer.h"
+#include "shop/treasure/ZSVFTDrawStage.h"
 
 #include <string_view>
 #include <vector>
 
 class ZButton;
 class ZByteBuffer;
-class ZSVFTConfirmDialog;
-class ZSVFTShowObject;
 namespace engine {
-class Armature;
 class Label;
 class Sprite;
-enum class MovementEvent;
 }
 
 class ZPermanentGift : public engine::Node {
@@ -79,12 +75,11 @@ public:
     explicit ZWelfareTimeDrawHero(const ZWeflare::SWLimitThatCardData& row);
 };
 
-class ZWelfareTimeDrawContainer : public engine::Node {
+class ZWelfareTimeDrawContainer : public ZSVFTDrawStage {
 public:
     static constexpr size_t kCards = 3;
     static ZWelfareTimeDrawContainer* create();
     ZWelfareTimeDrawContainer();
-    ~ZWelfareTimeDrawContainer() override;
 
     void update(float dt) override;
     void oneDrawCallBack(engine::Node* sender);
@@ -98,34 +93,24 @@ public:
     void receiveRankFromServer(ZByteBuffer* reply);
     static void S_receiveRankFromServer(engine::Object* target, ZByteBuffer* reply);
     void playFindTreasureArmature(ZByteBuffer* reply);
-    void onArmatureFrameEvent(std::string_view bone, std::string_view event, int originFrame, int currentFrame);
-    void onAnimationEvent(engine::Armature* armature, engine::MovementEvent type, std::string_view movement);
-    void confirmDialogCallback1(engine::Node* sender);
-    void confirmDialogCallback2(engine::Node* sender);
+    void confirmDialogCallback1(engine::Node* sender) override;
+    void confirmDialogCallback2(engine::Node* sender) override;
     void sortHero();
-    /// The hero reveal closed: the draw goes on.
-    void resumeDraw();
 
     const std::vector<ZWeflare::SWLimitThatCardData>& heroes() const { return heroes_; }
-    const std::vector<SFTDrawResult>& results() const { return results_; }
-    size_t shownCount() const { return shown_.size(); }
     ZWelfareUtilSprayLayer* darkLayer() const { return dark_; }
-    ZSVFTConfirmDialog* confirmDialog() const { return confirm_; }
     engine::Label* countdown() const { return countdown_; }
 
 protected:
     void onExit() override;
+    int confirmCount() const override { return count_; }
 
 private:
-    void openConfirmDialog();
-    void clearDraw();
+    /// The dark layer goes with the draw.
+    void endDraw();
 
     std::vector<ZWeflare::SWLimitThatCardData> heroes_;
     engine::Label* countdown_ = nullptr;
     int count_ = 1;
     engine::Ref<ZWelfareUtilSprayLayer> dark_;
-    engine::Ref<engine::Armature> armature_;
-    std::vector<SFTDrawResult> results_;
-    std::vector<engine::Ref<ZSVFTShowObject>> shown_;
-    engine::Ref<ZSVFTConfirmDialog> confirm_;
 };

@@ -107,11 +107,11 @@ TEST_F(Bag, UsingAPouchGivesItsGoldAndTheLastOneClosesThePrompt)
     tapCell(kGoldPouch);
     tapButton("propsUse");
     ASSERT_TRUE(stepUntil([&] { return storedCount(kGoldPouch) == 0; }));
-    player.app().step(6);
     EXPECT_EQ(server.role(accountId)->profile.gold, 6'000);
-    EXPECT_EQ(support::findByName("propsUse"), nullptr) << "the last one used, the prompt closed";
-    ASSERT_NE(bag(), nullptr);
-    EXPECT_EQ(bag()->cells(0).size(), 2u) << "the rebuilt bag has no pouch";
+    EXPECT_TRUE(stepUntil([] { return support::findByName("propsUse") == nullptr; }))
+        << "the last one used, the prompt closed";
+    ASSERT_TRUE(stepUntil([&] { return bag() != nullptr && bag()->cells(0).size() == 2u; }))
+        << "the rebuilt bag has no pouch";
 }
 
 TEST_F(Bag, ResolvingThreeOfSevenLeavesFourAndGivesThreeStones)

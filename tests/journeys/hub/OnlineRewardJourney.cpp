@@ -4,6 +4,7 @@
 
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "engine/text/Label.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/online/ZOnlineRewardsNode.h"
@@ -35,10 +36,9 @@ TEST(OnlineCountdown, SplitsTheTimeLeftAndCountsUnderASecondAsDue)
     for (const Case& c :
          {Case{3'661'000, "01:01:01", false}, Case{59'999, "00:00:59", false}, Case{1'000, "00:00:01", false},
           Case{999, "00:00:00", true}, Case{0, "00:00:00", true}, Case{-5'000, "00:00:-5", true}}) {
-        const auto countdown = online::countdownOf(c.ms);
-        EXPECT_EQ(countdown.due(), c.due) << c.ms;
+        EXPECT_EQ(online::due(c.ms), c.due) << c.ms;
         if (c.ms >= 0)
-            EXPECT_EQ(online::clockText(countdown), c.text) << c.ms;
+            EXPECT_EQ(ui::hoursMinutesSeconds(c.ms), c.text) << c.ms;
     }
 }
 

@@ -89,6 +89,33 @@ TEST_F(MysteriousShop, BuyingAGoodChargesItOnceAndShowsItSoldOut)
     player.shoot("mysterious-refreshed");
 }
 
+TEST_F(MysteriousShop, ShortOfDiamondsTheNotEnoughDialogStandsInTheMiddle)
+{
+    signInShopper([](Role& role) {
+        role.profile.level = 12;
+        role.profile.diamonds = 10;
+        role.shops.mysterious = {{7, 1002, 1, 1, 40, 0}};
+    });
+    ZShopView& view = openShop();
+    player.tap(*view.tagList()->textSprite(ZShopView::Mysterious));
+    ASSERT_TRUE(stepUntil([&] { return view.mysteriousPage() != nullptr; }));
+    player.wait(0.3);
+    player.tap(*support::findByName("mysteryGood0"));
+    ASSERT_TRUE(waitFor("shopPromptBuy"));
+    tapButton("shopPromptBuy");
+    ASSERT_TRUE(waitFor("promptOk"));
+    const engine::Node* dialog = support::findByName("promptOk");
+    while (dialog && !dynamic_cast<const ZPBPUpPrompt*>(dialog))
+        dialog = dialog->parent();
+    ASSERT_NE(dialog, nullptr);
+    const engine::Point at = dialog->parent()->convertToWorldSpace(dialog->position());
+    const engine::Point middle = engine::Director::instance().winSize().center();
+    EXPECT_NEAR(at.x, middle.x, 1);
+    EXPECT_NEAR(at.y, middle.y, 1);
+    player.shoot("mysterious-not-enough");
+    EXPECT_EQ(storedRole().profile.diamonds, 10);
+}
+
 TEST_F(MysteriousShop, ARefusedPurchaseKeepsTheDialogAndChargesNothing)
 {
     signInAtLevel12();

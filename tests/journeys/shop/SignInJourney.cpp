@@ -4,8 +4,13 @@
 
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "mainscene/ZMainScene.h"
+#include "mainscene/guide/ZNewGuideManager.h"
 #include "shop/signin/ZSignInReward.h"
+#include "shop/view/ZShopView.h"
 #include "tests/support/engine/Screen.h"
+
+#include <algorithm>
 
 namespace shopjourney {
 namespace {
@@ -24,7 +29,14 @@ void week(Role& role, int today)
     }
 }
 
-class SignIn : public ShopJourney {};
+class SignIn : public ShopJourney {
+protected:
+    bool toldDiamonds() const
+    {
+        const auto texts = player.textOnScreen();
+        return std::ranges::any_of(texts, [](const std::string& text) { return text.find("diamonds") != text.npos; });
+    }
+};
 
 TEST_F(SignIn, TheDayOfTheWeekIsClaimedOnceAndThePopupGoes)
 {
@@ -42,7 +54,59 @@ TEST_F(SignIn, TheDayOfTheWeekIsClaimedOnceAndThePopupGoes)
     EXPECT_EQ(role.rewards.signIns.at(2).state, 2);
     EXPECT_EQ(ZPlayerManager::instance()->player->signInRewards.find(3)->state, 2);
     EXPECT_TRUE(stepUntil([&] { return player.sees("You received "); }));
+    EXPECT_TRUE(toldDiamonds());
     player.shoot("sign-in-claimed");
+}
+
+TEST_F(SignIn, AGoldDayIsNotToldAsDiamonds)
+{
+    signInShopper([](Role& role) { week(role, 4); });
+    ASSERT_TRUE(waitFor("signInReceive"));
+    tapButton("signInReceive");
+    ASSERT_TRUE(stepUntil([&] { return player.sees("You received "); }));
+    EXPECT_FALSE(toldDiamonds()) << "day 4 gives gold";
+    EXPECT_EQ(storedRole().profile.gold, 1000 + 4000);
+}
+
+TEST_F(SignIn, TheGuideGoesOnAfterAClaimAndNotWhenThePopupLeavesWithTheHomeView)
+{
+    // The guide stands after its first draws, where the home view opens the shop again.
+    const auto atStep6 = [](Role& role) {
+        week(role, 3);
+        role.profile.guideStep = 6;
+    };
+    signInShopper(atStep6);
+    ASSERT_TRUE(waitFor("signInReceive"));
+    ZMainScene::getMainScene()->removeFromParent(true);
+    player.wait(0.2);
+    EXPECT_EQ(support::findByName("signInPopup"), nullptr);
+    EXPECT_NE(ZNewGuideManager::instance()->openStep, 7) << "nothing resumes on a home view that has gone";
+}
+
+TEST_F(SignIn, TheGuideResumesAfterAClaim)
+{
+    signInShopper([](Role& role) {
+        week(role, 3);
+        role.profile.guideStep = 6;
+    });
+    ASSERT_TRUE(waitFor("signInReceive"));
+    tapButton("signInReceive");
+    ASSERT_TRUE(stepUntil([&] { return shop() != nullptr; })) << "the guide goes on in the shop";
+    EXPECT_TRUE(stepUntil([] { return ZNewGuideManager::instance()->openStep == 7; }));
+}
+
+TEST_F(SignIn, TheGuideStepOfTheHeroDetailWithoutALeaderShowsNoDetail)
+{
+    signInShopper([](Role& role) {
+        week(role, 3);
+        role.profile.guideStep = 44;
+        role.formations.clear();
+    });
+    ASSERT_TRUE(waitFor("signInReceive"));
+    tapButton("signInReceive");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("signInPopup") == nullptr; }));
+    player.wait(0.3);
+    EXPECT_NE(ZMainScene::getMainScene(), nullptr) << "the home view stays, with no hero to show";
 }
 
 TEST_F(SignIn, ARefusedClaimKeepsThePopupAndTheDayClaimable)

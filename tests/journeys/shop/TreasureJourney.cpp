@@ -3,6 +3,7 @@
 // comes.
 #include "tests/journeys/shop/ShopFixture.h"
 
+#include "ZData/format/ZByteBuffer.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/ZUtility.h"
@@ -75,6 +76,33 @@ TEST_F(TreasureDraw, FreeDrawThenTenThenAgainChargesEachDrawOnce)
     EXPECT_EQ(storedRole().profile.diamonds, kDiamonds - 2 * kTenDrawPrice) << "again charges once more, no more";
     EXPECT_EQ(ZPlayerManager::instance()->player->diamonds, kDiamonds - 2 * kTenDrawPrice);
     tapButton("drawOk");
+}
+
+TEST_F(TreasureDraw, ASuccessWithoutResultsSaysSoAndLetsGo)
+{
+    signInShopper();
+    ZShopView& view = openShop();
+    ASSERT_TRUE(waitFor("diamondFreeDraw"));
+    tapButton("diamondFreeDraw");
+    ASSERT_TRUE(waitFor("drawOnce"));
+    auto* container = view.findTreasurePage()->container();
+    ASSERT_NE(container, nullptr);
+    // A reply that grants and lists nothing.
+    ZByteBuffer reply;
+    reply.writeInt(0);
+    reply.writeInt(0);
+    ZByteBuffer in(reply.toData());
+    container->findTreasureMsgFunc(&in);
+    ASSERT_TRUE(stepUntil([&] { return view.findTreasurePage()->container() == nullptr; }))
+        << "no cover is left to swallow the touches";
+    EXPECT_TRUE(stepUntil([&] { return player.sees("Something went wrong. Please try again."); }));
+    player.shoot("draw-without-results");
+    ASSERT_TRUE(waitFor("promptOk"));
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("promptOk") == nullptr; }));
+    ASSERT_TRUE(waitFor("diamondFreeDraw"));
+    tapButton("diamondFreeDraw");
+    EXPECT_TRUE(waitFor("drawOnce")) << "the page takes touches again";
 }
 
 TEST_F(TreasureDraw, ARefusedDrawKeepsTheDialogAndSpendsNothing)

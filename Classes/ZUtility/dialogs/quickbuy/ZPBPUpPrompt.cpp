@@ -7,6 +7,8 @@
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/ui/ZTouchPriority.h"
 #include "ZUtility/widgets/text/ZRichText.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 #include <array>
 
@@ -27,6 +29,21 @@ constexpr std::array<const char*, 3> kReasons{"gmcsbutsvipdjkzjgmcssfczsjvip", "
 ZPBPUpPrompt* ZPBPUpPrompt::create(EZPBPUPType kind, ZSenderCallback ok)
 {
     return engine::make<ZPBPUpPrompt>(kind, std::move(ok));
+}
+
+ZPBPUpPrompt* ZPBPUpPrompt::showOnScene(EZPBPUPType kind, int32_t backType, std::vector<std::string> backParams,
+                                        ZSenderCallback ok, int z)
+{
+    auto& director = engine::Director::instance();
+    auto* scene = director.runningScene();
+    if (!scene)
+        return nullptr;
+    auto* prompt = create(kind, std::move(ok));
+    prompt->backType = backType;
+    prompt->backParams = std::move(backParams);
+    prompt->setPosition(director.winSize().center());
+    scene->addChild(prompt, z);
+    return prompt;
 }
 
 ZPBPUpPrompt::ZPBPUpPrompt(EZPBPUPType kind, ZSenderCallback ok) : ok_(std::move(ok)), kind_(kind)

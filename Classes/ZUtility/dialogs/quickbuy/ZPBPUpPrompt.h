@@ -21,9 +21,15 @@ public:
 
     /// The recharge tab of the shop.
     static constexpr int kRechargeTab = 3;
+    /// Where `showOnScene` puts it by default: above every screen.
+    static constexpr int kSceneZ = 100;
 
     /// The dialog of the kind, not yet shown. `ok` gets the dialog when OK is pressed.
     static ZPBPUpPrompt* create(EZPBPUPType kind, ZSenderCallback ok);
+    /// The dialog of the kind with its back-navigation record, shown in the middle of the running scene at `z`.
+    /// Null, and nothing shown, without a running scene.
+    static ZPBPUpPrompt* showOnScene(EZPBPUPType kind, int32_t backType, std::vector<std::string> backParams = {},
+                                     ZSenderCallback ok = {}, int z = kSceneZ);
 
     ZPBPUpPrompt(EZPBPUPType kind, ZSenderCallback ok);
 

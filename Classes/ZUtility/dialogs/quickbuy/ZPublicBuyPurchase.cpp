@@ -35,15 +35,8 @@ void ZPublicBuyPrompt::cancelCallback(engine::Node* /*sender*/)
 
 void ZPublicBuyPrompt::handOver(int notEnoughKind)
 {
-    auto* notEnough = ZPBPUpPrompt::create(static_cast<ZPBPUpPrompt::EZPBPUPType>(notEnoughKind), {});
-    if (backType != 0) {
-        notEnough->backType = backType;
-        notEnough->backParams.insert(notEnough->backParams.end(), backParams.begin(), backParams.end());
-    }
-    auto& director = engine::Director::instance();
-    notEnough->setPosition(director.winSize().center());
-    if (auto* scene = director.runningScene())
-        scene->addChild(notEnough, kSceneZ);
+    ZPBPUpPrompt::showOnScene(static_cast<ZPBPUpPrompt::EZPBPUPType>(notEnoughKind), backType,
+                              backType != 0 ? backParams : std::vector<std::string>{}, {}, kSceneZ);
     removeFromParent(true);
 }
 

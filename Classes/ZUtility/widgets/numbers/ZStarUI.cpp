@@ -5,6 +5,13 @@
 
 #include <algorithm>
 
+float ZStarUI::rowLeft(float centreX, int count, float width, float overlap)
+{
+    const auto rowWidth = static_cast<int>(width * static_cast<float>(count) - overlap * static_cast<float>(count - 1));
+    const int half = rowWidth / 2;
+    return centreX - static_cast<float>(half);
+}
+
 ZStarUI* ZStarUI::create(ZStarUIType type, int32_t lit, engine::Size starSize, float gap, int32_t total)
 {
     auto* row = engine::make<ZStarUI>();

@@ -13,6 +13,10 @@ public:
     /// A gap of exactly `kFifthOfStar` means a fifth of the star's width. The total is raised to `lit`.
     static ZStarUI* create(ZStarUIType type, int32_t lit, engine::Size starSize, float gap, int32_t total);
     static constexpr float kFifthOfStar = 10000;
+    /// The left edge of a row of `count` stars centred on `centreX`, each `width` wide and overlapping the one
+    /// before by `overlap`, the row's width taken in whole points, as the screens that place stars one by one lay
+    /// them out.
+    static float rowLeft(float centreX, int count, float width, float overlap);
 
     /// Lights the first `lit` stars of the same row.
     void ZStarSetNumber(int32_t lit);

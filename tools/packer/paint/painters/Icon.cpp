@@ -1,5 +1,5 @@
 // icon: a colour emoji with a soft drop shadow, for menus, counters and rewards; with a caption below it, a tab of a
-// menu bar.
+// menu bar; on a plate, a banner.
 #include "tools/packer/paint/Draw.h"
 #include "tools/packer/paint/Painter.h"
 #include "tools/packer/paint/Text.h"
@@ -14,8 +14,19 @@ void paint(Canvas& canvas, const Recipe& recipe)
     if (emoji.empty())
         recipe.fail("an icon needs emoji=...");
     Box box = whole(canvas);
+    if (recipe.has("plate")) {
+        // The banner's plate, as the screens' panels: a soft shadow, a gradient body and a light border.
+        const double margin = 4;
+        const Box plateBox{margin, margin * 0.5, box.w - 2 * margin, box.h - 2 * margin};
+        const double radius = recipe.number("radius", std::min(plateBox.h / 4, 20.0));
+        softShadow(
+            canvas, [&](cairo_t* cr) { roundedRect(cr, plateBox, radius); }, 5, 0, 2, Colour{0, 0, 0, 0.45});
+        plate(canvas.cr(), plateBox, radius, recipe.colour("plate", palette::kNavy),
+              recipe.colour("border", palette::kGold), 3);
+        box = plateBox.inset(std::min(plateBox.w, plateBox.h) * 0.06);
+    }
     std::string caption = recipe.text("caption");
-    Box captionBox{0, box.h * 0.7, box.w, box.h * 0.3};
+    Box captionBox{box.x, box.y + box.h * 0.7, box.w, box.h * 0.3};
     if (!caption.empty())
         box.h *= 0.72;
     double size = std::min(box.w, box.h) * recipe.number("scale", 0.84);
@@ -39,7 +50,8 @@ void paint(Canvas& canvas, const Recipe& recipe)
     }
 }
 
-const PainterRegistration kIcon{{"icon", {"emoji", "scale", "flat", "caption", "size", "color"}, &paint}};
+const PainterRegistration kIcon{
+    {"icon", {"emoji", "scale", "flat", "caption", "size", "color", "plate", "border", "radius"}, &paint}};
 
 }
 
