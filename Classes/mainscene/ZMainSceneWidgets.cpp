@@ -139,6 +139,9 @@ void ZMainScene::continueGuide()
             removeCurShowNode();
             setViewVisiableState(HomeWidgets::bars());
             showScreen(shop, 2);
+            // The bottom menu shows where the player is, as if its shop button had opened the screen.
+            if (menuBtn_)
+                menuBtn_->refreshMenuBg(static_cast<int>(ZMenuBtn::EZMBButtonType::Store));
         }
         break;
     case GuideResume::Opens::TeamFormation:

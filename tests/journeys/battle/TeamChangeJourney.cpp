@@ -52,6 +52,9 @@ TEST_F(TeamChange, TheFirstTeamFallsTheSecondJumpsInAndTheMenuLeadsBackToTheStag
         [](localserver::Role& role) {
             role.profile.level = 12; // two formation rows
             role.profile.stamina = 60;
+            // No battle friends on offer: the stage goes straight to the start screen.
+            role.social.battleFriends.clear();
+            role.social.fixedBattleFriends.clear();
             for (const int code : {109, 105, 101, 102, 103})
                 role.heroes.push_back({.id = 0, .code = code, .level = 10});
         },

@@ -80,7 +80,8 @@ void namedNodes(const engine::Node& node, std::vector<const engine::Node*>& foun
         namedNodes(*child, found);
 }
 
-/// One sign-in, played until the inputs run out or the player quits the game.
+/// One sign-in, played until the inputs run out, the player quits the game, or the game is back at its login screen
+/// (an account switch, a kick-off): the monkey signs in again rather than tapping at a form it has no account for.
 class Session : public hub::SignedIn {
 public:
     Session(bool veteran) : SignedIn(options(), veteran) {}
@@ -142,6 +143,8 @@ public:
             const std::set<std::string> now = openScreens();
             for (const auto& screen : now)
                 ++reached[screen];
+            if (now.contains("ZLoginUI"))
+                return played + 1;
             unchanged = now == last && now != home ? unchanged + 1 : 0;
             last = now;
             if (unchanged >= kStuckInputs) {

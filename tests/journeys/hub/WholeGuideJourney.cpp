@@ -14,6 +14,7 @@
 #include "mainscene/ZMainScene.h"
 #include "mainscene/guide/ZNGMStepNode.h"
 #include "mainscene/guide/ZNewGuideManager.h"
+#include "mainscene/menu/ZMenuBtn.h"
 #include "tests/support/engine/Screen.h"
 
 #include <algorithm>
@@ -300,6 +301,13 @@ TEST_F(WholeGuide, ARestartAtEachPointTheServerResumesFromGoesOnFromThere)
         ASSERT_EQ(guide().lastStep, leg.resume) << "the server's step after a restart";
         ASSERT_TRUE(stepUntil([&] { return guide().openStep == leg.first; }))
             << "resumed from " << leg.resume << " at " << guide().openStep << " rather than " << leg.first;
+        if (leg.resume == 6) {
+            // The resume opens the shop itself; the bottom menu lights its shop button as a tap there would.
+            const auto* menu = ZMainScene::getMainScene()->menuBtn();
+            ASSERT_NE(menu, nullptr);
+            EXPECT_TRUE(menu->isLit(static_cast<int>(ZMenuBtn::EZMBButtonType::Store)));
+            EXPECT_FALSE(menu->isLit(static_cast<int>(ZMenuBtn::EZMBButtonType::Home)));
+        }
         playSteps(leg.first, leg.last);
         ASSERT_FALSE(HasFatalFailure()) << "in the leg from " << leg.resume;
         if (leg.battle != 0) {

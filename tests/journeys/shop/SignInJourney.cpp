@@ -87,7 +87,9 @@ TEST_F(SignIn, TheGuideResumesAfterAClaim)
 {
     signInShopper([](Role& role) {
         week(role, 3);
+        // The server resumes the guide at 6 once the first draw has brought a second hero.
         role.profile.guideStep = 6;
+        role.heroes.push_back({.id = 0, .code = 105, .level = 1});
     });
     ASSERT_TRUE(waitFor("signInReceive"));
     tapButton("signInReceive");
