@@ -307,6 +307,58 @@ enum PieceStatus : int16_t {
     kPieceMaterialsShort = 7,
 };
 
+/// The steps strengthened before `level`, plus `count` of it: what the hero's grade limits.
+template <class Row>
+int32_t stepsDone(const Row& row, int32_t level, int32_t count)
+{
+    int32_t total = count;
+    for (int32_t l = 0; l < level; ++l)
+        total += entry(row.strengthenSteps, l, 0);
+    return total;
+}
+
+/// A strengthen step's energy, the level's base grown by its percentage once for each step already done; false,
+/// with the refusal sent, when the role has too little.
+template <class Row>
+bool payStrengthen(Request& request, Role& role, const Row& row, int32_t level, int32_t count)
+{
+    const auto base = static_cast<float>(entry(row.strengthenEnergy, level, 0));
+    const auto percent = static_cast<float>(entry(row.strengthenGrowthPercents, level, 0)) / 100;
+    const auto cost = static_cast<int64_t>(base * static_cast<float>(std::pow(static_cast<double>(percent), count)));
+    if (role.profile.energy < cost) {
+        request.refuse(kPieceEnergyShort, "Not enough energy.");
+        return false;
+    }
+    role.profile.energy -= cost;
+    return true;
+}
+
+/// The pushes and the reply of a done strengthen step.
+void strengthened(Request& request)
+{
+    request.push(push::kHeroes);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
+/// An evolution's energy and material, then the next level with its strengthen count started again.
+void evolveTo(Request& request, Role& role, int32_t energy, int32_t material, int32_t needed, int32_t& level,
+              int32_t& count)
+{
+    if (role.profile.energy < energy)
+        return request.refuse(kPieceEnergyShort, "Not enough energy.");
+    if (inventory::count(role, material) < needed)
+        return request.refuse(kPieceMaterialsShort, "Not enough materials.");
+    inventory::take(role, material, needed);
+    role.profile.energy -= energy;
+    ++level;
+    count = 0;
+    request.push(push::kHeroes);
+    request.push(push::kItems);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
 /// One strengthen step of a piece: a strengthen point and the step's energy, within its level's steps and the
 /// hero's grade's limit of steps.
 void strengthenPiece(Request& request)
@@ -322,25 +374,16 @@ void strengthenPiece(Request& request)
     if (count >= entry(p.row->strengthenSteps, level, 0) ||
         level + 1 >= static_cast<int32_t>(p.row->strengthenSteps.size()))
         return request.refuse(kPieceAtCap, "This piece must evolve first.");
-    int32_t total = count;
-    for (int32_t l = 0; l < level; ++l)
-        total += entry(p.row->strengthenSteps, l, 0);
-    if (total >= entry(numbersOf(p.heroRow->equipStrengthenLimits), p.hero->grade(), 0))
+    if (stepsDone(*p.row, level, count) >= entry(numbersOf(p.heroRow->equipStrengthenLimits), p.hero->grade(), 0))
         return request.refuse(kHeroLimit, "Evolve the hero to strengthen further.");
     if (role.profile.equipPoints <= 0)
         return request.refuse(kNoPoints, "No strengthen points left.");
-    const auto base = static_cast<float>(entry(p.row->strengthenEnergy, level, 0));
-    const auto percent = static_cast<float>(entry(p.row->strengthenGrowthPercents, level, 0)) / 100;
-    const auto cost = static_cast<int64_t>(base * static_cast<float>(std::pow(static_cast<double>(percent), count)));
-    if (role.profile.energy < cost)
-        return request.refuse(kPieceEnergyShort, "Not enough energy.");
-    role.profile.energy -= cost;
+    if (!payStrengthen(request, role, *p.row, level, count))
+        return;
     if (role.profile.equipPoints-- >= role.profile.equipPointsCap && role.profile.equipPointNextMs == 0)
         role.profile.equipPointNextMs = request.nowMs() + int64_t{role.profile.equipPointIntervalSeconds} * 1000;
     ++*p.count;
-    request.push(push::kHeroes);
-    request.push(push::kCurrencies);
-    request.reply();
+    strengthened(request);
 }
 
 /// A piece's evolution to its next level once every step of its level is done: its energy and material. The
@@ -358,21 +401,8 @@ void evolvePiece(Request& request)
         return request.refuse(kPieceAtLastLevel, "This piece is at its last level.");
     if (*p.count < entry(p.row->strengthenSteps, level, 0))
         return request.refuse(kPieceAtCap, "Strengthen this piece fully first.");
-    const int32_t energy = entry(p.row->evolveEnergy, level, 0);
-    const int32_t material = entry(p.row->evolveMaterialCodes, level, 0);
-    const int32_t needed = entry(p.row->evolveMaterialCounts, level, 0);
-    if (role.profile.energy < energy)
-        return request.refuse(kPieceEnergyShort, "Not enough energy.");
-    if (inventory::count(role, material) < needed)
-        return request.refuse(kPieceMaterialsShort, "Not enough materials.");
-    inventory::take(role, material, needed);
-    role.profile.energy -= energy;
-    *p.level = level + 1;
-    *p.count = 0;
-    request.push(push::kHeroes);
-    request.push(push::kItems);
-    request.push(push::kCurrencies);
-    request.reply();
+    evolveTo(request, role, entry(p.row->evolveEnergy, level, 0), entry(p.row->evolveMaterialCodes, level, 0),
+             entry(p.row->evolveMaterialCounts, level, 0), *p.level, *p.count);
 }
 
 struct SkillOf {
@@ -424,24 +454,15 @@ void strengthenSkill(Request& request)
         return request.refuse(kPieceAtLastLevel, "This skill is at its last level.");
     if (count >= entry(s.row->strengthenSteps, level, 0))
         return request.refuse(kPieceAtCap, "This skill must evolve first.");
-    int32_t total = count;
-    for (int32_t l = 0; l < level; ++l)
-        total += entry(s.row->strengthenSteps, l, 0);
-    if (total >= entry(numbersOf(s.heroRow->skillStrengthenLimits), s.hero->grade(), 0))
+    if (stepsDone(*s.row, level, count) >= entry(numbersOf(s.heroRow->skillStrengthenLimits), s.hero->grade(), 0))
         return request.refuse(kHeroLimit, "Evolve the hero to strengthen further.");
     if (role.profile.skillPoints <= 0)
         return request.refuse(kNoPoints, "No skill points left.");
-    const auto base = static_cast<float>(entry(s.row->strengthenEnergy, level, 0));
-    const auto percent = static_cast<float>(entry(s.row->strengthenGrowthPercents, level, 0)) / 100;
-    const auto cost = static_cast<int64_t>(base * static_cast<float>(std::pow(static_cast<double>(percent), count)));
-    if (role.profile.energy < cost)
-        return request.refuse(kPieceEnergyShort, "Not enough energy.");
-    role.profile.energy -= cost;
+    if (!payStrengthen(request, role, *s.row, level, count))
+        return;
     --role.profile.skillPoints;
     ++*s.count;
-    request.push(push::kHeroes);
-    request.push(push::kCurrencies);
-    request.reply();
+    strengthened(request);
 }
 
 /// A skill's evolution to its next level once every step of its level is done: the level's energy and material.
@@ -459,21 +480,8 @@ void evolveSkill(Request& request)
         return request.refuse(kPieceAtLastLevel, "This skill is at its last level.");
     if (*s.count < entry(s.row->strengthenSteps, level, 0))
         return request.refuse(kPieceAtCap, "Strengthen this skill fully first.");
-    const int32_t energy = levelEntry(s.row->evolveEnergy, level);
-    const int32_t material = levelEntry(s.row->materialCodes, level);
-    const int32_t needed = levelEntry(s.row->materialCounts, level);
-    if (role.profile.energy < energy)
-        return request.refuse(kPieceEnergyShort, "Not enough energy.");
-    if (inventory::count(role, material) < needed)
-        return request.refuse(kPieceMaterialsShort, "Not enough materials.");
-    inventory::take(role, material, needed);
-    role.profile.energy -= energy;
-    *s.level = level + 1;
-    *s.count = 0;
-    request.push(push::kHeroes);
-    request.push(push::kItems);
-    request.push(push::kCurrencies);
-    request.reply();
+    evolveTo(request, role, levelEntry(s.row->evolveEnergy, level), levelEntry(s.row->materialCodes, level),
+             levelEntry(s.row->materialCounts, level), *s.level, *s.count);
 }
 
 const Handler::Register kRegister{kRecruit, Access::Role, StatusWidth::Int, recruit};

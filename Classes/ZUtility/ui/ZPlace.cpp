@@ -31,15 +31,15 @@ engine::Sprite* spriteOf(std::string_view picture)
                                                        : sprites->parseSpriteFormPlistFile(picture);
 }
 
-void stretch(engine::Sprite& sprite, engine::Size box)
-{
-    const engine::Size own = sprite.contentSize();
-    if (own.width > 0 && own.height > 0) {
-        sprite.setScaleX(box.width / own.width);
-        sprite.setScaleY(box.height / own.height);
-    }
 }
 
+void stretch(engine::Node& node, engine::Size box)
+{
+    const engine::Size own = node.contentSize();
+    if (own.width > 0 && own.height > 0) {
+        node.setScaleX(box.width / own.width);
+        node.setScaleY(box.height / own.height);
+    }
 }
 
 engine::Node* addPanel(engine::Node& parent, ElementId element, std::string_view background, int z)

@@ -39,6 +39,8 @@ enum class Fit {
 
 /// A plain node on an element's centre, sized to it, for the elements inside it: their points start there. With a
 /// picture, that picture fills the element behind them.
+/// Scales a node so that its content fills `box`; a node without content stays as it is.
+void stretch(engine::Node& node, engine::Size box);
 engine::Node* addPanel(engine::Node& parent, ElementId element, std::string_view background = {}, int z = 0);
 
 /// A picture at an element: "pic/sheet.plist,frame.png" loads the sheet until the next screen change; a bare

@@ -36,61 +36,36 @@
 #include <optional>
 #include <tuple>
 
+using namespace upgradeui;
+
 namespace {
 
 constexpr ZNetMsg kStrengthen{6, 54};
 constexpr ZNetMsg kStrengthenReply{6, 55};
 constexpr ZNetMsg kEvolve{6, 56};
 constexpr ZNetMsg kEvolveReply{6, 57};
-constexpr const char* kEffect = "ea/UI_QHJJ.ExportJson,100";
 
 constexpr engine::Color kYellow{255, 255, 0};
 constexpr engine::Color kGreen{0, 255, 0};
 constexpr engine::Color kRed{255, 0, 0};
 constexpr engine::Color kGrey{125, 125, 125};
 
-ZPlayer& me()
-{
-    return *ZPlayerManager::instance()->player;
-}
-
-void stretch(engine::Node& node, engine::Size size)
-{
-    const engine::Size own = node.contentSize();
-    if (own.width > 0 && own.height > 0) {
-        node.setScaleX(size.width / own.width);
-        node.setScaleY(size.height / own.height);
-    }
-}
-
-/// A picture at an element, scaled to it, in `parent`.
-engine::Sprite* picture(engine::Node& parent, int element, std::string_view name, int z = 0)
-{
-    return ui::addSprite(parent, ElementId{element}, name, ui::Fit::Stretch, z);
-}
-
-engine::Label* label(engine::Node& parent, int element, std::string_view text, float size, engine::Color colour,
-                     bool left = false)
-{
-    return ui::addLabel(
-        parent, ElementId{element}, text,
-        {.size = size, .color = colour, .anchor = left ? engine::Point{0, 0.5f} : engine::Point{0.5f, 0.5f}});
-}
-
-/// A 10 x 10 black strip at alpha 125 scaled to an element.
-engine::Sprite* strip(engine::Node& parent, int element)
-{
-    auto* made = ZUtility::createSprite(0, 0, 0, 125, 10, 10);
-    ui::place(*made, ElementId{element});
-    stretch(*made, ui::size(ElementId{element}));
-    parent.addChild(made);
-    return made;
-}
-
-int32_t entry(const std::vector<int32_t>& list, int index)
-{
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : 0;
-}
+const ZUpgradePopup::Kind kKind{
+    .strengthenReply = kStrengthenReply,
+    .evolveReply = kEvolveReply,
+    .backType = static_cast<int32_t>(ZUtility::EZU_BackType::HeroEquipPiece),
+    .propsKind = ZPropsPrompt::EquipUpgrade,
+    .guideStep = 75,
+    .title = "esuEquipText.png",
+    .icon = "esuEquipIcon.png",
+    .strengthenCaption = "esuEquipStren.png",
+    .evolveCaption = "esuEquipEvo.png",
+    .strengthenText = "dangqianqianghuadian",
+    .evolveText = "xuxianjiangzhuangbeiquanghuazhi",
+    .closeName = "equipPopupClose",
+    .materialName = "equipMaterial",
+    .evolveName = "equipEvolve",
+};
 
 const char* attributeKey(int kind)
 {
@@ -122,17 +97,6 @@ ZEquipEvolution* ZEquipEvolution::create(int slot, const ZHero& hero, engine::Ca
     return popup;
 }
 
-ZEquipEvolution::~ZEquipEvolution()
-{
-    if (effect_)
-        ZSpriteManager::instance()->removeRoleArmatureRes(kEffect, true);
-}
-
-ZHero* ZEquipEvolution::hero() const
-{
-    return me().getHeroByHeroId(heroId_);
-}
-
 ZEquip* ZEquipEvolution::piece() const
 {
     ZHero* shown = hero();
@@ -141,35 +105,12 @@ ZEquip* ZEquipEvolution::piece() const
     return shown->equips[static_cast<size_t>(slot_)].get();
 }
 
+ZEquipEvolution::ZEquipEvolution() : ZUpgradePopup(kKind) {}
+
 void ZEquipEvolution::build()
 {
-    auto* sprites = ZSpriteManager::instance();
-    sprites->addPlistFile("pic/equipSkillUI.plist", false);
-    auto* dim = ZUtility::createSprite(0, 0, 0, 200, 10, 10);
-    ui::place(*dim, ElementId{195000});
-    stretch(*dim, {ZUtility::instance()->designWidth, ZUtility::instance()->designHeight});
-    addChild(dim);
-    picture(*this, 195001, "esuBigBg.png");
-    picture(*this, 195002, "esuEquipText.png");
-    picture(*this, 195003, "esuEquipIcon.png");
-    picture(*this, 195018, "esuEquipStren.png");
-    picture(*this, 195030, "esuEquipEvo.png");
-    label(*this, 195019, ui::text("dangqianqianghuadian"), 20, engine::kWhite);
-    label(*this, 195031, ui::text("xuxianjiangzhuangbeiquanghuazhi"), 20, engine::kWhite);
-    strengthenEnergy_ = picture(*this, 195026, "piEnergy.png");
-    evolutionEnergy_ = picture(*this, 195038, "piEnergy.png");
-    auto* close =
-        ZButtonManager::createButton(ButtonType::ClosePopup, ui::point(ElementId{195042}), ui::size(ElementId{195042}),
-                                     {this, &ZEquipEvolution::closeBtn}, ui::kScreenPriority);
-    close->setName("equipPopupClose");
-    addChild(close);
-    rebuildPanels();
+    buildFrame({this, &ZEquipEvolution::closeBtn});
     scheduleUpdate();
-    if ((effect_ = sprites->parseAndAddRoleArmatureRes(kEffect, 1, engine::kWhite))) {
-        effect_->setVisible(false);
-        ui::place(*effect_, ElementId{195004});
-        addChild(effect_, 100);
-    }
 }
 
 void ZEquipEvolution::rebuildPanels()
@@ -180,21 +121,6 @@ void ZEquipEvolution::rebuildPanels()
     equipAttribute();
     equipStrengthen();
     equipEvolution();
-}
-
-engine::Node* ZEquipEvolution::panelNode(engine::Ref<engine::Node>& panel, int element)
-{
-    if (panel)
-        panel->removeFromParent(true);
-    panel = ui::addPanel(*this, ElementId{element});
-    return panel;
-}
-
-void ZEquipEvolution::replaceOnPopup(engine::Ref<engine::Node>& node, engine::Node* made)
-{
-    if (node)
-        node->removeFromParent(true);
-    node = made;
 }
 
 void ZEquipEvolution::update(float /*dt*/)
@@ -212,23 +138,7 @@ void ZEquipEvolution::equipInfo()
     const ZEquip* shown = piece();
     if (!shown)
         return;
-    if (auto* box = ZSpriteManager::instance()->spriteFromPlistFile("esuBigBox.png")) {
-        stretch(*box, ui::size(ElementId{195004}));
-        node.addChild(box);
-    }
-    if (auto* frame = ZUtility::getItemBox(grade_)) {
-        ui::place(*frame, ElementId{195005});
-        stretch(*frame, ui::size(ElementId{195005}));
-        node.addChild(frame);
-    }
-    if (auto* icon = ZSpriteManager::instance()->parseSpriteFormPlistFile(shown->icon)) {
-        ui::place(*icon, ElementId{195006});
-        stretch(*icon, ui::size(ElementId{195006}));
-        node.addChild(icon);
-    }
-    strip(node, 195007);
-    label(node, 195007, ui::format("Lv.%d", shown->strengthenCount + 1), 24, kYellow);
-    label(node, 195008, shown->name, 24, ZUtility::getEquipColorValue(grade_), true);
+    fillInfo(node, shown->icon, shown->strengthenCount + 1, shown->name, ZUtility::getEquipColorValue(grade_));
 }
 
 void ZEquipEvolution::equipAttribute()
@@ -351,66 +261,15 @@ void ZEquipEvolution::equipEvolution()
         materialCode_ = entry(shown->evolveMaterialCodes, grade_);
         materialOwned_ = me().getItemNum(materialCode_);
         materialNeeded_ = entry(shown->evolveMaterialCounts, grade_);
-        const auto* item = zstate::findRow<ZItemTable>(static_cast<unsigned>(materialCode_));
-        picture(node, 195033, "esuItemBox.png");
-        if (item) {
-            if (auto* frame = ZUtility::getItemBox(item->quality)) {
-                ui::place(*frame, ElementId{195034});
-                stretch(*frame, ui::size(ElementId{195034}));
-                node.addChild(frame);
-            }
-            if (auto* icon = ZSpriteManager::instance()->parseSpriteFormPlistFile(item->icon)) {
-                ui::place(*icon, ElementId{195034});
-                stretch(*icon, ui::size(ElementId{195034}));
-                node.addChild(icon);
-            }
-            label(node, 195035, item->name, 22, ZUtility::getColorValue(item->quality), true);
-        }
-        strip(node, 195037);
-        if (materialOwned_ >= materialNeeded_) {
-            label(node, 195037, ui::format("(%d/%d)", materialOwned_, materialNeeded_), 22, engine::kWhite);
-        } else {
-            auto* text = ZRichText::create(22, ui::size(ElementId{195037}), false, engine::kBlack);
-            text->addStringWithColor(ui::textf("shuliangzhibi", materialOwned_, materialNeeded_));
-            // One line: its labels hang from the pen's height, a line's height tall.
-            text->setPosition(ui::point(ElementId{195037}) +
-                              engine::Point(-text->widestLine() / 2, 22.0f / 2 - text->pen().y));
-            node.addChild(text);
-        }
+        fillMaterial(node, {this, &ZEquipEvolution::clickItemBtn});
         evolutionCost_ = entry(shown->evolveEnergy, grade_);
         replaceOnPopup(evolutionCostLabel_, label(*this, 195039, amountText(evolutionCost_), 24,
                                                   me().energy < evolutionCost_ ? kRed : kYellow, true));
-        auto* tap = ZButton::create(ui::point(ElementId{195033}), ui::size(ElementId{195033}), nullptr,
-                                    static_cast<engine::Node*>(nullptr), {this, &ZEquipEvolution::clickItemBtn},
-                                    ui::kScreenPriority);
-        tap->setName("equipMaterial");
-        node.addChild(tap);
     } else {
-        materialCode_ = 0;
-        if (auto* max = ZSpriteManager::instance()->spriteFromPlistFile("esuMax.png"))
-            node.addChild(max);
-        replaceOnPopup(evolutionCostLabel_, nullptr);
-        if (evolutionEnergy_) {
-            evolutionEnergy_->removeFromParent();
-            evolutionEnergy_.reset();
-        }
+        showEvolutionMax(node);
     }
-    if (evolveButton_)
-        evolveButton_->removeFromParent();
-    evolveButton_ =
-        ZButtonManager::createButton(ButtonType::EvolveEquip, ui::point(ElementId{195040}), ui::size(ElementId{195040}),
-                                     {this, &ZEquipEvolution::equipEvolutionBtn}, ui::kScreenPriority);
-    evolveButton_->setName("equipEvolve");
-    evolveButton_->setIsCanClick(more && shown->strengthenCount >= entry(shown->strengthenSteps, grade_));
-    addChild(evolveButton_);
-}
-
-void ZEquipEvolution::openEnergyQuickBuy()
-{
-    if (auto* buy = ZPublicBuyPrompt::show(ZPublicBuyPrompt::Energy, {this, &ZEquipEvolution::buyMoneyCallFunc})) {
-        buy->backType = static_cast<int32_t>(ZUtility::EZU_BackType::HeroEquipPiece);
-        buy->backParams = {ZUtility::longlongToStr(heroId_), ZUtility::longlongToStr(slot_)};
-    }
+    addEvolveButton(more && shown->strengthenCount >= entry(shown->strengthenSteps, grade_),
+                    {this, &ZEquipEvolution::equipEvolutionBtn});
 }
 
 void ZEquipEvolution::equipStrengthenBtn(engine::Node* /*sender*/)
@@ -429,7 +288,7 @@ void ZEquipEvolution::equipStrengthenBtn(engine::Node* /*sender*/)
         return;
     }
     if (me().energy < strengthenCost_) {
-        openEnergyQuickBuy();
+        openEnergyQuickBuy({this, &ZEquipEvolution::buyMoneyCallFunc});
         return;
     }
     if (me().equipPoints <= 0) {
@@ -446,16 +305,8 @@ void ZEquipEvolution::equipStrengthenBtn(engine::Node* /*sender*/)
 
 void ZEquipEvolution::equipEvolutionBtn(engine::Node* /*sender*/)
 {
-    if (!hero() || !piece())
+    if (!hero() || !piece() || !mayEvolve({this, &ZEquipEvolution::buyMoneyCallFunc}))
         return;
-    if (me().energy < evolutionCost_) {
-        openEnergyQuickBuy();
-        return;
-    }
-    if (materialOwned_ < materialNeeded_) {
-        heroscreens::toast(ui::text("bqclbzkusjclb"), true);
-        return;
-    }
     ZAnySdkManager::instance()->gameMoneySub(evolutionCost_, "金币装备进化 ");
     ZWaitUI::openWait();
     net::send(kEvolve, heroId_, int64_t{slot_});
@@ -463,40 +314,12 @@ void ZEquipEvolution::equipEvolutionBtn(engine::Node* /*sender*/)
 
 void ZEquipEvolution::clickItemBtn(engine::Node* /*sender*/)
 {
-    if (materialCode_ == 0)
-        return;
-    if (auto* prompt = ZPropsPrompt::create(materialCode_, ZPropsPrompt::EquipUpgrade, nullptr, {})) {
-        auto& director = engine::Director::instance();
-        prompt->setPosition(director.winSize().center());
-        if (auto* scene = director.runningScene())
-            scene->addChild(prompt, ZPropsPrompt::kSceneZ);
-    }
-    if (auto* main = ZMainScene::getMainScene()) {
-        main->evolutionHeroId = heroId_;
-        main->evolutionItemIndex = slot_;
-    }
+    openMaterialPrompt();
 }
 
 void ZEquipEvolution::buyMoneyCallFunc(engine::Node* /*sender*/)
 {
-    if (ZHero* shown = hero())
-        shown->refreshHeroCombatPower();
-    rebuildPanels();
-}
-
-void ZEquipEvolution::readReply(ZByteBuffer& reply, const char* movement)
-{
-    ZWaitUI::closeWait();
-    if (net::showRefusal<int16_t>(reply, net::Refusal::RedPrompt))
-        return;
-    if (ZHero* shown = hero())
-        shown->refreshHeroCombatPower();
-    rebuildPanels();
-    owner_(this);
-    if (effect_) {
-        effect_->setVisible(true);
-        effect_->animation().play(movement);
-    }
+    energyBought();
 }
 
 void ZEquipEvolution::equipStrengthenMsgFunc(ZByteBuffer* reply)
@@ -509,37 +332,7 @@ void ZEquipEvolution::equipEvolutionMsgFunc(ZByteBuffer* reply)
     readReply(*reply, "jinjie");
 }
 
-void ZEquipEvolution::onAnimationEvent(engine::Armature* animation, engine::MovementEvent event,
-                                       const std::string& /*movement*/)
-{
-    if (animation && (event == engine::MovementEvent::Complete || event == engine::MovementEvent::LoopComplete))
-        animation->setVisible(false);
-}
-
 void ZEquipEvolution::closeBtn(engine::Node* /*sender*/)
 {
-    engine::Ref<engine::Node> hold(this);
-    owner_(this);
-    removeFromParent(true);
-}
-
-void ZEquipEvolution::onEnter()
-{
-    // Every touch stays in the popup while it is shown; its buttons, registered after it, are asked first.
-    registerTouch(ui::kScreenPriority, true);
-    Node::onEnter();
-    auto* net = ZNetManager::instance();
-    net->addNetMsgFunc(kEvolveReply.id(), this, &ZEquipEvolution::equipEvolutionMsgFunc);
-    net->addNetMsgFunc(kStrengthenReply.id(), this, &ZEquipEvolution::equipStrengthenMsgFunc);
-    if (heroguide::lastStep() == 75)
-        heroguide::showStep(76);
-}
-
-void ZEquipEvolution::onExit()
-{
-    unregisterTouch();
-    auto* net = ZNetManager::instance();
-    net->removeNetMsgFunc(kEvolveReply.id());
-    net->removeNetMsgFunc(kStrengthenReply.id());
-    Node::onExit();
+    closePopup();
 }

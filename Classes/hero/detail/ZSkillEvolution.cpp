@@ -36,59 +36,36 @@
 #include <cmath>
 #include <tuple>
 
+using namespace upgradeui;
+
 namespace {
 
 constexpr ZNetMsg kStrengthen{6, 58};
 constexpr ZNetMsg kStrengthenReply{6, 59};
 constexpr ZNetMsg kEvolve{6, 60};
 constexpr ZNetMsg kEvolveReply{6, 61};
-constexpr const char* kEffect = "ea/UI_QHJJ.ExportJson,100";
 constexpr float kPointRefresh = 0.3f;
 
 constexpr engine::Color kYellow{255, 255, 0};
 constexpr engine::Color kGreen{0, 255, 0};
 constexpr engine::Color kRed{255, 0, 0};
 
-ZPlayer& me()
-{
-    return *ZPlayerManager::instance()->player;
-}
-
-void stretch(engine::Node& node, engine::Size size)
-{
-    const engine::Size own = node.contentSize();
-    if (own.width > 0 && own.height > 0) {
-        node.setScaleX(size.width / own.width);
-        node.setScaleY(size.height / own.height);
-    }
-}
-
-engine::Sprite* picture(engine::Node& parent, int element, std::string_view name, int z = 0)
-{
-    return ui::addSprite(parent, ElementId{element}, name, ui::Fit::Stretch, z);
-}
-
-engine::Label* label(engine::Node& parent, int element, std::string_view text, float size, engine::Color colour,
-                     bool left = false)
-{
-    return ui::addLabel(
-        parent, ElementId{element}, text,
-        {.size = size, .color = colour, .anchor = left ? engine::Point{0, 0.5f} : engine::Point{0.5f, 0.5f}});
-}
-
-engine::Sprite* strip(engine::Node& parent, int element)
-{
-    auto* made = ZUtility::createSprite(0, 0, 0, 125, 10, 10);
-    ui::place(*made, ElementId{element});
-    stretch(*made, ui::size(ElementId{element}));
-    parent.addChild(made);
-    return made;
-}
-
-int32_t entry(const std::vector<int32_t>& list, int index)
-{
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : 0;
-}
+const ZUpgradePopup::Kind kKind{
+    .strengthenReply = kStrengthenReply,
+    .evolveReply = kEvolveReply,
+    .backType = static_cast<int32_t>(ZUtility::EZU_BackType::HeroSkillPiece),
+    .propsKind = ZPropsPrompt::SkillUpgrade,
+    .guideStep = 78,
+    .title = "esuSkillText.png",
+    .icon = "esuSkillIcon.png",
+    .strengthenCaption = "esuSkillStren.png",
+    .evolveCaption = "esuSkillEvo.png",
+    .strengthenText = "dangqianshuliangdu",
+    .evolveText = "xiangjiangjinengqianghuazhi",
+    .closeName = "skillPopupClose",
+    .materialName = "skillMaterial",
+    .evolveName = "skillEvolve",
+};
 
 int size(const std::vector<int32_t>& list)
 {
@@ -193,52 +170,18 @@ ZSkillEvolution* ZSkillEvolution::create(int place, const ZHero& hero, engine::C
     return popup;
 }
 
-ZSkillEvolution::~ZSkillEvolution()
-{
-    if (effect_)
-        ZSpriteManager::instance()->removeRoleArmatureRes(kEffect, true);
-}
-
-ZHero* ZSkillEvolution::hero() const
-{
-    return me().getHeroByHeroId(heroId_);
-}
-
 ZSkill* ZSkillEvolution::skill() const
 {
     const ZHero* shown = hero();
     return shown ? skillOf(*shown, slot_) : nullptr;
 }
 
+ZSkillEvolution::ZSkillEvolution() : ZUpgradePopup(kKind) {}
+
 void ZSkillEvolution::build()
 {
-    auto* sprites = ZSpriteManager::instance();
-    sprites->addPlistFile("pic/equipSkillUI.plist", false);
-    auto* dim = ZUtility::createSprite(0, 0, 0, 200, 10, 10);
-    ui::place(*dim, ElementId{195000});
-    stretch(*dim, {ZUtility::instance()->designWidth, ZUtility::instance()->designHeight});
-    addChild(dim);
-    picture(*this, 195001, "esuBigBg.png");
-    picture(*this, 195002, "esuSkillText.png");
-    picture(*this, 195003, "esuSkillIcon.png");
-    picture(*this, 195018, "esuSkillStren.png");
-    picture(*this, 195030, "esuSkillEvo.png");
-    label(*this, 195019, ui::text("dangqianshuliangdu"), 20, engine::kWhite);
-    label(*this, 195031, ui::text("xiangjiangjinengqianghuazhi"), 20, engine::kWhite);
-    strengthenEnergy_ = picture(*this, 195026, "piEnergy.png");
-    evolutionEnergy_ = picture(*this, 195038, "piEnergy.png");
-    auto* close =
-        ZButtonManager::createButton(ButtonType::ClosePopup, ui::point(ElementId{195042}), ui::size(ElementId{195042}),
-                                     {this, &ZSkillEvolution::closeBtn}, ui::kScreenPriority);
-    close->setName("skillPopupClose");
-    addChild(close);
-    rebuildPanels();
+    buildFrame({this, &ZSkillEvolution::closeBtn});
     schedule(&ZSkillEvolution::refreshSkillPoint, kPointRefresh);
-    if ((effect_ = sprites->parseAndAddRoleArmatureRes(kEffect, 1, engine::kWhite))) {
-        effect_->setVisible(false);
-        ui::place(*effect_, ElementId{195004});
-        addChild(effect_, 100);
-    }
 }
 
 void ZSkillEvolution::rebuildPanels()
@@ -249,21 +192,6 @@ void ZSkillEvolution::rebuildPanels()
     skillAttribute();
     skillStrengthen();
     skillEvolution();
-}
-
-engine::Node* ZSkillEvolution::panelNode(engine::Ref<engine::Node>& panel, int element)
-{
-    if (panel)
-        panel->removeFromParent(true);
-    panel = ui::addPanel(*this, ElementId{element});
-    return panel;
-}
-
-void ZSkillEvolution::replaceOnPopup(engine::Ref<engine::Node>& node, engine::Node* made)
-{
-    if (node)
-        node->removeFromParent(true);
-    node = made;
 }
 
 void ZSkillEvolution::refreshSkillPoint(float /*dt*/)
@@ -278,23 +206,7 @@ void ZSkillEvolution::skillInfo()
     const ZSkill* shown = skill();
     if (!shown)
         return;
-    if (auto* box = ZSpriteManager::instance()->spriteFromPlistFile("esuBigBox.png")) {
-        stretch(*box, ui::size(ElementId{195004}));
-        node.addChild(box);
-    }
-    if (auto* frame = ZUtility::getItemBox(grade_)) {
-        ui::place(*frame, ElementId{195005});
-        stretch(*frame, ui::size(ElementId{195005}));
-        node.addChild(frame);
-    }
-    if (auto* icon = ZSpriteManager::instance()->parseSpriteFormPlistFile(shown->icon)) {
-        ui::place(*icon, ElementId{195006});
-        stretch(*icon, ui::size(ElementId{195006}));
-        node.addChild(icon);
-    }
-    strip(node, 195007);
-    label(node, 195007, ui::format("Lv.%d", shown->strengthenCount + 1), 24, kYellow);
-    label(node, 195008, shown->name, 24, ZUtility::getSkillColorValue(grade_), true);
+    fillInfo(node, shown->icon, shown->strengthenCount + 1, shown->name, ZUtility::getSkillColorValue(grade_));
 }
 
 void ZSkillEvolution::skillAttribute()
@@ -380,66 +292,15 @@ void ZSkillEvolution::skillEvolution()
         materialCode_ = shown->materialCode;
         materialOwned_ = me().getItemNum(materialCode_);
         materialNeeded_ = shown->materialCount;
-        const auto* item = zstate::findRow<ZItemTable>(static_cast<unsigned>(materialCode_));
-        picture(node, 195033, "esuItemBox.png");
-        if (item) {
-            if (auto* frame = ZUtility::getItemBox(item->quality)) {
-                ui::place(*frame, ElementId{195034});
-                stretch(*frame, ui::size(ElementId{195034}));
-                node.addChild(frame);
-            }
-            if (auto* icon = ZSpriteManager::instance()->parseSpriteFormPlistFile(item->icon)) {
-                ui::place(*icon, ElementId{195034});
-                stretch(*icon, ui::size(ElementId{195034}));
-                node.addChild(icon);
-            }
-            label(node, 195035, item->name, 22, ZUtility::getColorValue(item->quality), true);
-        }
-        strip(node, 195037);
-        if (materialOwned_ >= materialNeeded_) {
-            label(node, 195037, ui::format("(%d/%d)", materialOwned_, materialNeeded_), 22, engine::kWhite);
-        } else {
-            auto* text = ZRichText::create(22, ui::size(ElementId{195037}), false, engine::kBlack);
-            text->addStringWithColor(ui::textf("shuliangzhibi", materialOwned_, materialNeeded_));
-            // One line: its labels hang from the pen's height, a line's height tall.
-            text->setPosition(ui::point(ElementId{195037}) +
-                              engine::Point(-text->widestLine() / 2, 22.0f / 2 - text->pen().y));
-            node.addChild(text);
-        }
+        fillMaterial(node, {this, &ZSkillEvolution::clickItemBtn});
         evolutionCost_ = shown->evolveEnergy;
         replaceOnPopup(evolutionCostLabel_, label(*this, 195039, ZEquipEvolution::amountText(evolutionCost_), 24,
                                                   me().energy < evolutionCost_ ? kRed : kYellow, true));
-        auto* tap = ZButton::create(ui::point(ElementId{195033}), ui::size(ElementId{195033}), nullptr,
-                                    static_cast<engine::Node*>(nullptr), {this, &ZSkillEvolution::clickItemBtn},
-                                    ui::kScreenPriority);
-        tap->setName("skillMaterial");
-        node.addChild(tap);
     } else {
-        materialCode_ = 0;
-        if (auto* max = ZSpriteManager::instance()->spriteFromPlistFile("esuMax.png"))
-            node.addChild(max);
-        replaceOnPopup(evolutionCostLabel_, nullptr);
-        if (evolutionEnergy_) {
-            evolutionEnergy_->removeFromParent();
-            evolutionEnergy_.reset();
-        }
+        showEvolutionMax(node);
     }
-    if (evolveButton_)
-        evolveButton_->removeFromParent();
-    evolveButton_ =
-        ZButtonManager::createButton(ButtonType::EvolveEquip, ui::point(ElementId{195040}), ui::size(ElementId{195040}),
-                                     {this, &ZSkillEvolution::skillEvolutionBtn}, ui::kScreenPriority);
-    evolveButton_->setName("skillEvolve");
-    evolveButton_->setIsCanClick(more && shown->strengthenCount >= entry(shown->strengthenSteps, grade_));
-    addChild(evolveButton_);
-}
-
-void ZSkillEvolution::openEnergyQuickBuy()
-{
-    if (auto* buy = ZPublicBuyPrompt::show(ZPublicBuyPrompt::Energy, {this, &ZSkillEvolution::buyEnergyCallFunc})) {
-        buy->backType = static_cast<int32_t>(ZUtility::EZU_BackType::HeroSkillPiece);
-        buy->backParams = {ZUtility::longlongToStr(heroId_), ZUtility::longlongToStr(slot_)};
-    }
+    addEvolveButton(more && shown->strengthenCount >= entry(shown->strengthenSteps, grade_),
+                    {this, &ZSkillEvolution::skillEvolutionBtn});
 }
 
 void ZSkillEvolution::skillStrengthenBtn(engine::Node* /*sender*/)
@@ -458,7 +319,7 @@ void ZSkillEvolution::skillStrengthenBtn(engine::Node* /*sender*/)
         return;
     }
     if (me().energy < strengthenCost_) {
-        openEnergyQuickBuy();
+        openEnergyQuickBuy({this, &ZSkillEvolution::buyEnergyCallFunc});
         return;
     }
     if (me().skillPoints <= 0) {
@@ -475,16 +336,8 @@ void ZSkillEvolution::skillStrengthenBtn(engine::Node* /*sender*/)
 
 void ZSkillEvolution::skillEvolutionBtn(engine::Node* /*sender*/)
 {
-    if (!hero() || !skill())
+    if (!hero() || !skill() || !mayEvolve({this, &ZSkillEvolution::buyEnergyCallFunc}))
         return;
-    if (me().energy < evolutionCost_) {
-        openEnergyQuickBuy();
-        return;
-    }
-    if (materialOwned_ < materialNeeded_) {
-        heroscreens::toast(ui::text("bqclbzkusjclb"), true);
-        return;
-    }
     ZAnySdkManager::instance()->energySub(evolutionCost_, "能量技能进化 ");
     ZWaitUI::openWait();
     net::send(kEvolve, heroId_, int64_t{slot_});
@@ -492,40 +345,12 @@ void ZSkillEvolution::skillEvolutionBtn(engine::Node* /*sender*/)
 
 void ZSkillEvolution::clickItemBtn(engine::Node* /*sender*/)
 {
-    if (materialCode_ == 0)
-        return;
-    if (auto* prompt = ZPropsPrompt::create(materialCode_, ZPropsPrompt::SkillUpgrade, nullptr, {})) {
-        auto& director = engine::Director::instance();
-        prompt->setPosition(director.winSize().center());
-        if (auto* scene = director.runningScene())
-            scene->addChild(prompt, ZPropsPrompt::kSceneZ);
-    }
-    if (auto* main = ZMainScene::getMainScene()) {
-        main->evolutionHeroId = heroId_;
-        main->evolutionItemIndex = slot_;
-    }
+    openMaterialPrompt();
 }
 
 void ZSkillEvolution::buyEnergyCallFunc(engine::Node* /*sender*/)
 {
-    if (ZHero* shown = hero())
-        shown->refreshHeroCombatPower();
-    rebuildPanels();
-}
-
-void ZSkillEvolution::readReply(ZByteBuffer& reply, const char* movement)
-{
-    ZWaitUI::closeWait();
-    if (net::showRefusal<int16_t>(reply, net::Refusal::RedPrompt))
-        return;
-    if (ZHero* shown = hero())
-        shown->refreshHeroCombatPower();
-    rebuildPanels();
-    owner_(this);
-    if (effect_) {
-        effect_->setVisible(true);
-        effect_->animation().play(movement);
-    }
+    energyBought();
 }
 
 void ZSkillEvolution::skillStrengthenMsgFunc(ZByteBuffer* reply)
@@ -538,37 +363,7 @@ void ZSkillEvolution::skillEvolutionMsgFunc(ZByteBuffer* reply)
     readReply(*reply, "jinjie");
 }
 
-void ZSkillEvolution::onAnimationEvent(engine::Armature* animation, engine::MovementEvent event,
-                                       const std::string& /*movement*/)
-{
-    if (animation && (event == engine::MovementEvent::Complete || event == engine::MovementEvent::LoopComplete))
-        animation->setVisible(false);
-}
-
 void ZSkillEvolution::closeBtn(engine::Node* /*sender*/)
 {
-    engine::Ref<engine::Node> hold(this);
-    owner_(this);
-    removeFromParent(true);
-}
-
-void ZSkillEvolution::onEnter()
-{
-    // Every touch stays in the popup while it is shown; its buttons, registered after it, are asked first.
-    registerTouch(ui::kScreenPriority, true);
-    Node::onEnter();
-    auto* net = ZNetManager::instance();
-    net->addNetMsgFunc(kEvolveReply.id(), this, &ZSkillEvolution::skillEvolutionMsgFunc);
-    net->addNetMsgFunc(kStrengthenReply.id(), this, &ZSkillEvolution::skillStrengthenMsgFunc);
-    if (heroguide::lastStep() == 78)
-        heroguide::showStep(79);
-}
-
-void ZSkillEvolution::onExit()
-{
-    unregisterTouch();
-    auto* net = ZNetManager::instance();
-    net->removeNetMsgFunc(kEvolveReply.id());
-    net->removeNetMsgFunc(kStrengthenReply.id());
-    Node::onExit();
+    closePopup();
 }

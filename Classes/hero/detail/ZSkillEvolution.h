@@ -4,30 +4,20 @@
 // rebuilds the panels from it.
 #pragma once
 
-#include "engine/core/Callback.h"
-#include "engine/scene/Node.h"
+#include "hero/detail/ZUpgradePopup.h"
 
 #include <cstdint>
 #include <string>
 
-namespace engine {
-class Armature;
-class Label;
-class Sprite;
-enum class MovementEvent;
-}
-class ZButton;
-class ZByteBuffer;
-class ZHero;
 class ZRichText;
 class ZSkill;
 
-class ZSkillEvolution : public engine::Node {
+class ZSkillEvolution : public ZUpgradePopup {
 public:
     /// Places 0, 1 and 2 are the hero's leader, anger and passive skill; the normal attack has no popup. The hero
     /// is held by its id and the skill by its place: the server's pushes replace both while the popup is open.
     static ZSkillEvolution* create(int place, const ZHero& hero, engine::Callback<engine::Node*> owner);
-    ~ZSkillEvolution() override;
+    ZSkillEvolution();
 
     void closeBtn(engine::Node* sender);
     void skillStrengthenBtn(engine::Node* sender);
@@ -41,8 +31,6 @@ public:
     void skillStrengthen();
     void skillEvolution();
     void refreshSkillPoint(float dt);
-    void onAnimationEvent(engine::Armature* animation, engine::MovementEvent event, const std::string& movement);
-    bool onTouchBegan(engine::Touch& /*touch*/) override { return true; }
 
     /// `text` with the first `find` replaced; unchanged when there is none.
     static std::string replaceString(const std::string& text, const std::string& find, const std::string& replacement);
@@ -54,54 +42,18 @@ public:
     /// The skill at a place of a hero, or null.
     static ZSkill* skillOf(const ZHero& hero, int place);
 
-    ZHero* hero() const;
     ZSkill* skill() const;
     int place() const { return slot_; }
-    int32_t strengthenCost() const { return strengthenCost_; }
-    int32_t evolutionCost() const { return evolutionCost_; }
-    ZButton* strengthenButton() const { return strengthenButton_; }
-    ZButton* evolveButton() const { return evolveButton_; }
-    engine::Label* pointLabel() const { return pointLabel_; }
     ZRichText* description() const { return description_; }
     /// The text the description shows.
     const std::string& descriptionText() const { return descriptionText_; }
     engine::Node* evolutionPanel() const { return evolutionNode_; }
-    engine::Armature* effect() const { return effect_; }
-
-protected:
-    void onEnter() override;
-    void onExit() override;
 
 private:
     void build();
-    void rebuildPanels();
-    engine::Node* panelNode(engine::Ref<engine::Node>& panel, int element);
-    void replaceOnPopup(engine::Ref<engine::Node>& node, engine::Node* made);
-    void openEnergyQuickBuy();
-    void readReply(ZByteBuffer& reply, const char* movement);
+    void rebuildPanels() override;
 
-    int32_t materialOwned_ = 0;
-    int32_t materialNeeded_ = 0;
-    int32_t slot_ = 0;
-    int32_t grade_ = 0;
-    int32_t evolutionCost_ = 0;
-    int32_t strengthenCost_ = 0;
-    int64_t heroId_ = 0;
-    engine::Callback<engine::Node*> owner_;
-    engine::Ref<engine::Label> pointLabel_;
-    engine::Ref<engine::Node> evolutionLevelLabel_;
-    engine::Ref<engine::Node> infoNode_;
-    engine::Ref<engine::Node> attributeNode_;
-    engine::Ref<engine::Node> strengthenNode_;
-    engine::Ref<engine::Node> evolutionNode_;
     engine::Ref<engine::Node> strengthenCostLabel_;
-    engine::Ref<engine::Node> evolutionCostLabel_;
-    engine::Ref<ZButton> evolveButton_;
-    engine::Ref<ZButton> strengthenButton_;
-    int32_t materialCode_ = 0;
-    engine::Ref<engine::Sprite> strengthenEnergy_;
-    engine::Ref<engine::Sprite> evolutionEnergy_;
-    engine::Ref<engine::Armature> effect_;
     engine::Ref<ZRichText> description_;
     std::string descriptionText_;
 };
