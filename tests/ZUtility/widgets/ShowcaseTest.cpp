@@ -186,13 +186,13 @@ TEST_F(Showcase, DigitStylesAndTheRollingCounter)
     auto* settled = ZScrollNumber::create();
     settled->setPosition(60, 120);
     scene->addChild(settled);
-    settled->startScroll(98765, {24, 32});
+    settled->startScroll(98765, {26, 40});
     auto* rolling = ZScrollNumber::create();
     rolling->setPosition(60, 50);
     scene->addChild(rolling);
     for (int frame = 0; frame < 2000 && !settled->isStopped(); ++frame)
         step();
-    rolling->startScroll(4321, {24, 32});
+    rolling->startScroll(4321, {26, 40});
     step(20);
     caption("settled", {300, 120});
     caption("rolling", {300, 50});
