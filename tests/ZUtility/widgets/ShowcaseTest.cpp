@@ -21,7 +21,6 @@ namespace {
 using namespace engine;
 using widgettest::DrawnWidgetTest;
 using widgettest::kCentre;
-using widgettest::kDesign;
 
 class Showcase : public DrawnWidgetTest {
 protected:
@@ -64,8 +63,9 @@ protected:
         constexpr float kCellHeight = 86;
         for (int32_t type = first; type <= last; ++type) {
             const int slot = type - first;
+            const int line = slot / kColumns;
             const Point centre(kCellWidth * (static_cast<float>(slot % kColumns) + 0.5f),
-                               960 - 36 - kCellHeight * (static_cast<float>(slot / kColumns) + 0.5f));
+                               960 - 36 - kCellHeight * (static_cast<float>(line) + 0.5f));
             const ZStandardButton* row = ZButtonManager::standardButton(ButtonType{type});
             Size size = FrameCache::instance().peek(row->backgroundFrame())->originalSize();
             const float fit = std::min({1.0f, (kCellWidth - 16) / size.width, (kCellHeight - 22) / size.height});
