@@ -14,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/guide/ZNewGuideManager.h"
 #include "mainscene/info/ZMainHeroInf.h"
 #include "mainscene/info/ZScrollInf.h"
 #include "mainscene/menu/ZMenuBtn.h"
@@ -132,6 +133,22 @@ TEST_F(HomeView, TheTeamStripShowsTheFormationAndGuardsAnEmptyLeaderPlace)
     EXPECT_FALSE(node->place(0, 2).armature.empty());
     EXPECT_TRUE(player.sees(node->place(0, 0).plate));
     player.shoot("team-no-leader");
+}
+
+// The guide's hero-detail step opens the leader's detail first; with the leader's place empty the home view stays.
+// The server never resumes there without a full team, so the client's state is set by hand.
+TEST_F(HomeView, TheGuidesHeroDetailStepWithoutALeaderLeavesTheHomeViewAsItIs)
+{
+    signIn();
+    auto& formations = ZPlayerManager::instance()->player->formations;
+    ASSERT_FALSE(formations.empty());
+    formations.front()[1] = 0;
+    auto& guide = *ZNewGuideManager::instance();
+    guide.lastStep = 44;
+    main().continueGuide();
+    EXPECT_TRUE(main().isHomeView());
+    EXPECT_EQ(main().curShowNode(), nullptr);
+    EXPECT_EQ(guide.openStep, 0) << "a guide step points at a screen that is not there";
 }
 
 // A level change in the profile rebuilds the strip; the info bar is redrawn by the stamina push that the server
