@@ -6,9 +6,11 @@
 #include "ZData/format/ZByteBuffer.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/bars/ZScrollBarBase.h"
 #include "ZUtility/ui/ZFullScreen.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/text/ZStrokeLabelTTF.h"
+#include "engine/render/ProgressBar.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -93,6 +95,23 @@ TEST_F(HomeView, TheInfoBarShowsWhatTheServerPushedWithWholeInt64Amounts)
         EXPECT_TRUE(player.sees(team->place(0, place).plate)) << team->place(0, place).plate;
     }
     player.shoot("home");
+}
+
+// The last level needs no more experience: the bar shows full.
+TEST_F(HomeView, AtTheLastLevelTheExperienceBarIsFull)
+{
+    signIn();
+    auto& me = *ZPlayerManager::instance()->player;
+    // Nothing over nothing: a division would give no number at all.
+    me.exp = 0;
+    me.expNeed = 0;
+    main().refreshMainHeroInfo();
+    player.wait(0.5);
+    const auto* bar = main().mainHeroInf();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(text(bar->expLabel()), "0/0");
+    ASSERT_NE(bar->expBar()->fill(), nullptr);
+    EXPECT_FLOAT_EQ(bar->expBar()->fill()->percentage(), 100);
 }
 
 TEST_F(HomeView, TheStaminaCountdownRunsDownAndAddsAPoint)
