@@ -337,6 +337,9 @@ TEST_F(HomeView, ALockedTeamTagKeepsTheShownTeam)
     player.drag({500, 500}, {200, 500});
     player.wait(0.5);
     EXPECT_EQ(main().mainTeamInf()->teamNode(), node) << "one team turns no page";
+    // The locked tag's reason rises as a toast from the toast's own line, in the upper half.
+    tags->onClickTag(1);
+    player.wait(0.6).shoot("locked-team-toast");
 }
 
 }
