@@ -104,7 +104,8 @@ void ZArenaRaceContainer::init()
     attempts_ = ui::addLabel(*this, kAttempts, "", {.size = 22, .anchor = kLeft});
     refreshLastTimes();
     addStartButton(me().arenaChallengesLeft > 0);
-    ZNetManager::instance()->addNetMsgFunc(kSeekReply.id(), this, &ZArenaRaceContainer::seekEnemyServerMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(
+        kSeekReply.id(), {this, [this](ZByteBuffer* reply) { S_seekEnemyServerMsgFunc(this, reply); }});
 }
 
 void ZArenaRaceContainer::addTeams()
@@ -280,4 +281,10 @@ void ZArenaRaceContainer::buyTimesServerMsgFunc(ZByteBuffer* reply)
     if (auto* sdk = ZAnySdkManager::existing())
         sdk->diamondSub("000008 ", 1, me().arenaChallengePrice, "no reason");
     addStartButton(true);
+}
+
+void ZArenaRaceContainer::S_seekEnemyServerMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZArenaRaceContainer*>(target))
+        self->seekEnemyServerMsgFunc(reply);
 }

@@ -6,6 +6,7 @@
 
 #include "ZBattle/ZBattleLayer.h"
 #include "ZData/ZBattle/ZBattleManager.h"
+#include "ZFB/ZSubFBChooseUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "activity/ZActivityContainer.h"
 #include "activity/ZEndlessChallenge.h"
@@ -18,6 +19,7 @@
 #include "mainscene/ZMainScene.h"
 #include "tests/support/engine/Screen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace arena_journeys {
@@ -69,7 +71,7 @@ protected:
     }
 };
 
-TEST_F(ActivityJourney, AGroupUnfoldsAndItsEntriesSayWhyTheyCannotBeEntered)
+TEST_F(ActivityJourney, AGroupUnfoldsAndItsEntriesOpenTheirStagesOrSayWhyNot)
 {
     signInForArena();
     openActivities();
@@ -90,6 +92,38 @@ TEST_F(ActivityJourney, AGroupUnfoldsAndItsEntriesSayWhyTheyCannotBeEntered)
     tapButton("activityEntry1703");
     EXPECT_TRUE(stepUntil([&] { return player.sees("Opens at the weekend."); }));
     player.wait(2);
+
+    // An open entry with tries leads to its stages. The activity data comes again while the screen darkens, which
+    // replaces every row: the tapped entry still opens.
+    engine::Ref<ZActivityListItem> tapped;
+    for (const auto& row : activities()->list()->rows())
+        if (row->name() == "activityEntry1701")
+            tapped = row;
+    ASSERT_NE(tapped.get(), nullptr);
+    tapButton("activityEntry1701");
+    changeAndPush([](localserver::Role&) {}, localserver::push::kActivities);
+    ASSERT_TRUE(stepUntil([&] {
+        const auto* screen = activities();
+        if (!screen)
+            return false;
+        const auto& rows = screen->list()->rows();
+        return !rows.empty() && std::ranges::none_of(rows, [&](const auto& row) { return row.get() == tapped.get(); });
+    })) << "the rows were not rebuilt while the screen darkened";
+    tapped = nullptr;
+    ASSERT_TRUE(waitFor("subStage30101")) << "the entry did not open its stages";
+    const auto* stages = current<ZSubFBChooseUI>();
+    ASSERT_NE(stages, nullptr);
+    EXPECT_EQ(stages->battleType, 3);
+    EXPECT_EQ(stages->rows().size(), 3u);
+    player.wait(1);
+    player.shoot("activity-entry-stages");
+    tapButton("back");
+    ASSERT_TRUE(waitFor("activityGroup17")) << "back from the stages is the activity list";
+    player.wait(1.5);
+    // A new activity screen starts folded.
+    EXPECT_FALSE(activities()->list()->unfolded());
+    tapButton("activityGroup17");
+    ASSERT_TRUE(waitFor("activityEntry1702"));
 
     // Unfolding the second group folds the first.
     tapRow("activityGroup18");

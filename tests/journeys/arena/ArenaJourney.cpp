@@ -4,6 +4,9 @@
 
 #include "ZArena/ZArenaBattleFormation.h"
 #include "ZArena/ZArenaContainer.h"
+#include "ZArena/ZArenaLinks.h"
+#include "ZArena/ZArenaRace.h"
+#include "ZArena/ZArenaRank.h"
 #include "ZArena/ZArenaSettlement.h"
 #include "ZBattle/ZBattleLayer.h"
 #include "ZData/ZBattle/ZBattleManager.h"
@@ -201,6 +204,19 @@ TEST_F(ArenaJourney, WithNoAttemptsLeftThePlayerBuysOneThenReadsTheRankingAndTak
     EXPECT_EQ(labelText("arenaMyRank"), "4") << "behind Vale (520), Thorn (310) and Ember (160)";
     player.shoot("ranking");
 
+    // A ranked player's hero card opens that hero, read only, over the ranking.
+    ASSERT_FALSE(hall()->rankPage()->rows().empty());
+    const auto& top = *hall()->rankPage()->rows().front();
+    ASSERT_GT(top.slotRect(1).size.width, 0) << "the leader of the first row";
+    player.tapAt(top.convertToWorldSpace(top.slotRect(1).center()));
+    ASSERT_TRUE(waitFor("heroDetailBack")) << "the hero card opened no detail";
+    EXPECT_NE(dynamic_cast<ZArenaContainer*>(main().curShowNode()), nullptr) << "the hall stays under the detail";
+    player.wait(1);
+    player.shoot("ranking-hero");
+    tapButton("heroDetailBack");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("heroDetailBack") == nullptr; }));
+    EXPECT_TRUE(waitFor("arenaRankList"));
+
     tapTab("arenaTabs", ZArenaContainer::kDefenceTab);
     ASSERT_TRUE(waitFor("arenaDefenceList"));
     player.wait(1);
@@ -305,6 +321,39 @@ TEST_F(ArenaExchange, TheExchangeTabSpendsHonourOnce)
     tapButton("exchange" + std::to_string(second.goodsId));
     ASSERT_TRUE(stepUntil([&] { return player.sees("Not enough honour."); }));
     EXPECT_EQ(stored().profile.arenaHonour, 250 - first.price);
+}
+
+}
+}
+
+namespace arena_journeys {
+namespace {
+
+TEST_F(ArenaJourney, TheDefenceTabClearsItsRedPointAndEachPageSlidesOutBeforeTheNextShows)
+{
+    signInForArena();
+    ZPlayerManager::instance()->player->newDefenceRecord = true;
+    ASSERT_TRUE(arena::openScreen([] { return ZArenaContainer::create(ZArenaContainer::kDefenceTab); }));
+    player.app().step(2);
+    ASSERT_NE(hall(), nullptr);
+    EXPECT_FALSE(ZPlayerManager::instance()->player->newDefenceRecord) << "opening the tab reads the new records";
+    const auto* redPoint = support::findByName("arenaDefenceRedPoint");
+    EXPECT_TRUE(redPoint == nullptr || !support::isShown(*redPoint));
+    ASSERT_NE(hall()->defencePage(), nullptr);
+    player.wait(1);
+    EXPECT_EQ(support::findByName("arenaDefenceList"), nullptr) << "no records: the empty page";
+    player.shoot("defence-none");
+
+    tapTab("arenaTabs", ZArenaContainer::kExchangeTab);
+    ASSERT_TRUE(stepUntil([&] { return hall()->exchangePage() && hall()->exchangePage()->isVisible(); }));
+    player.wait(1);
+    // The exchange page slides out first; the race page comes when it has gone.
+    tapTab("arenaTabs", ZArenaContainer::kRaceTab);
+    player.app().step(2);
+    EXPECT_TRUE(hall()->racePage() == nullptr || !hall()->racePage()->isVisible());
+    EXPECT_TRUE(hall()->exchangePage()->isVisible());
+    ASSERT_TRUE(waitFor("arenaStart"));
+    EXPECT_FALSE(hall()->exchangePage()->isVisible());
 }
 
 }
