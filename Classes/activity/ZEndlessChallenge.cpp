@@ -23,6 +23,7 @@
 #include "hero/center/ZHeroItemData.h"
 #include "mainscene/ZMainScene.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -65,7 +66,9 @@ void addPlace(engine::Node& panel, ElementId place, const ZHero* hero, bool lead
         return;
     auto* card = ZHeroItemData::create(leader, hero->heroCode, hero->grade, hero->star, hero->level);
     card->setPosition(ui::point(place));
-    card->setScale(ui::size(place).width / ui::size(kCard).width);
+    // Fitted inside its box, stars included.
+    card->setScale(
+        std::min(ui::size(place).width / ui::size(kCard).width, ui::size(place).height / ui::size(kCard).height));
     panel.addChild(card, 2);
 }
 

@@ -241,6 +241,7 @@ TEST_F(ArenaJourney, WithNoAttemptsLeftThePlayerBuysOneThenReadsTheRankingAndTak
     EXPECT_EQ(stored().arena.challengesLeft, 0);
     ASSERT_TRUE(playToTheResult());
     const bool won = resultWon();
+    player.wait(0.5);
     player.shoot("result-revenge");
     EXPECT_EQ(stored().arena.defences.front().revenged, won ? 1 : 0) << "a won revenge marks its record";
     closeTheResult();
