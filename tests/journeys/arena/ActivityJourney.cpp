@@ -248,6 +248,10 @@ TEST_F(ActivityJourney, TheOtherModesShowAndGoBack)
     ASSERT_NE(shownOffer(), nullptr) << "VIP 0 may not reset";
     EXPECT_EQ(shownOffer()->kind(), ZPBPUpPrompt::VipTooLow);
     EXPECT_EQ(shownOffer()->backType, 36);
+    tapButton("promptCancel");
+    ASSERT_TRUE(stepUntil([] { return shownOffer() == nullptr; }));
+    tapButton("activityBack");
+    ASSERT_TRUE(waitFor("activityGroup17")) << "back from the endless challenge is the activity list";
 }
 
 }
