@@ -4,6 +4,7 @@
 
 #include "shop/exchange/ZPresitigeShop.h"
 
+#include "ZArena/ZArenaLinks.h"
 #include "ZBattle/ZBattleLayer.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZFB/ZSubFBChooseUI.h"
@@ -252,6 +253,36 @@ TEST_F(ActivityJourney, TheOtherModesShowAndGoBack)
     ASSERT_TRUE(stepUntil([] { return shownOffer() == nullptr; }));
     tapButton("activityBack");
     ASSERT_TRUE(waitFor("activityGroup17")) << "back from the endless challenge is the activity list";
+}
+
+}
+}
+
+namespace arena_journeys {
+namespace {
+
+// The activity list opens the boss with every value 0; a boss given its times counts down to the fight and shows it.
+TEST_F(ActivityJourney, AWorldBossGivenItsTimesWakesAndShowsItsFight)
+{
+    signInForArena();
+    ASSERT_TRUE(arena::openScreen([] { return ZWorldBoss::createWorldBoss(2000, 600'000, 3, 0, 4000, 90'000, 0); }));
+    player.app().step(2);
+    auto* boss = current<ZWorldBoss>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->waiting());
+    EXPECT_TRUE(seesPart("00:00:0")) << "the time to the boss's appearance";
+    player.shoot("world-boss-coming");
+
+    player.wait(2.5);
+    EXPECT_FALSE(boss->waiting()) << "the opening countdown ran out";
+    EXPECT_TRUE(player.sees("x3")) << "a count of 3";
+    EXPECT_TRUE(waitFor("bossRevive")) << "the revive button stands in the challenge button's place";
+    EXPECT_EQ(support::findByName("bossChallenge"), nullptr);
+    player.shoot("world-boss-fight");
+    player.wait(4.5);
+    EXPECT_TRUE(waitFor("bossChallenge")) << "the revive countdown ran out";
+    tapButton("activityBack");
+    player.app().step(5);
 }
 
 }
