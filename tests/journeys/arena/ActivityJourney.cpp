@@ -287,3 +287,36 @@ TEST_F(ActivityJourney, AWorldBossGivenItsTimesWakesAndShowsItsFight)
 
 }
 }
+
+namespace arena_journeys {
+namespace {
+
+// All ten stages cleared, resets used up and a VIP who may reset: the finished mark, no enemies, and the rules.
+TEST_F(ActivityJourney, AFinishedEndlessChallengeShowsItsMarkAndSaysWhyNothingMoreCanBeDone)
+{
+    signInForArena([](localserver::Role& role) {
+        role.activities.endlessStage = 11;
+        role.activities.endlessResetsLeft = 0;
+    });
+    openActivities();
+    tapRow("activityGroup27");
+    ASSERT_TRUE(waitFor("endlessChallenge"));
+    player.wait(0.5);
+    EXPECT_EQ(current<ZEndlessChallenge>()->shownStage(), 11);
+    EXPECT_EQ(support::findByName("endlessEnemy0"), nullptr) << "no enemy places once every stage is cleared";
+    EXPECT_NE(support::findByName("endlessOwn0"), nullptr);
+    player.shoot("endless-challenge-finished");
+    tapButton("endlessChallenge");
+    EXPECT_TRUE(stepUntil([&] { return seesPart("cleared"); })) << "the cleared ladder's toast";
+    player.wait(2);
+    tapButton("endlessReset");
+    player.app().step(5);
+    EXPECT_EQ(shownOffer(), nullptr) << "no resets left: a toast, no offer";
+    player.wait(2);
+    tapAndWaitFor("endlessRules", "rulesClose");
+    player.shoot("endless-challenge-rules");
+    tapButton("rulesClose");
+}
+
+}
+}
