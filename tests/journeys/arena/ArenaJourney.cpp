@@ -355,6 +355,15 @@ TEST_F(ArenaJourney, TheDefenceTabClearsItsRedPointAndEachPageSlidesOutBeforeThe
     EXPECT_TRUE(hall()->exchangePage()->isVisible());
     ASSERT_TRUE(waitFor("arenaStart"));
     EXPECT_FALSE(hall()->exchangePage()->isVisible());
+
+    // Back on the exchange tab the same page slides in again, its goods in their places.
+    auto* shop = dynamic_cast<ZPresitigeShop*>(hall()->exchangePage());
+    ASSERT_NE(shop, nullptr);
+    tapTab("arenaTabs", ZArenaContainer::kExchangeTab);
+    ASSERT_TRUE(waitFor("exchange" + std::to_string(shop->goods().front().goodsId)));
+    player.wait(1);
+    EXPECT_EQ(hall()->exchangePage(), shop);
+    player.shoot("hall-exchange-again");
 }
 
 }
