@@ -102,6 +102,7 @@ void ZArenaRaceContainer::init()
         ->setName("arenaRules");
     ui::addLabel(*this, kAttemptsText, ui::text("jinrishengyucishu"), {.size = 22});
     attempts_ = ui::addLabel(*this, kAttempts, "", {.size = 22, .anchor = kLeft});
+    attempts_->setName("arenaAttempts");
     refreshLastTimes();
     addStartButton(me().arenaChallengesLeft > 0);
     ZNetManager::instance()->addNetMsgFunc(

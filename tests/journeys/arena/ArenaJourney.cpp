@@ -368,3 +368,40 @@ TEST_F(ArenaJourney, TheDefenceTabClearsItsRedPointAndEachPageSlidesOutBeforeThe
 
 }
 }
+
+namespace arena_journeys {
+namespace {
+
+// With the race and the defence pages both built, one purchase reply is read by both from its start.
+TEST_F(ArenaJourney, OnePurchaseReplyIsReadByTheRaceAndTheDefencePages)
+{
+    signInForArena([](Role& role) { role.arena.challengesLeft = 0; });
+    openArena();
+    tapTab("arenaTabs", ZArenaContainer::kDefenceTab);
+    ASSERT_TRUE(stepUntil([&] { return hall()->defencePage() != nullptr; }));
+    player.app().step(5);
+
+    ZPlayerManager::instance()->player->arenaChallengesLeft = 1;
+    ZByteBuffer done;
+    done.writeInt(0);
+    hall()->buyTimesServerMsgFunc(&done);
+    EXPECT_TRUE(stepUntil([&] { return player.sees("Purchase complete!"); })) << "the defence page's toast";
+    tapTab("arenaTabs", ZArenaContainer::kRaceTab);
+    ASSERT_TRUE(waitFor("arenaStart"));
+    EXPECT_EQ(labelText("arenaAttempts"), "1") << "the race page's attempts";
+    player.wait(3);
+
+    ZByteBuffer refused;
+    refused.writeInt(3);
+    refused.writeString("The shop is closed.");
+    hall()->buyTimesServerMsgFunc(&refused);
+    EXPECT_TRUE(stepUntil([&] { return player.sees("The shop is closed."); }));
+    player.wait(0.6);
+    int toasts = 0;
+    for (const auto& text : player.textOnScreen())
+        toasts += text == "The shop is closed." ? 1 : 0;
+    EXPECT_EQ(toasts, 2) << "both pages show the server's text";
+}
+
+}
+}
