@@ -7,6 +7,8 @@
 #include "ZArena/ZArenaLinks.h"
 #include "ZBattle/ZBattleLayer.h"
 #include "ZData/ZBattle/ZBattleManager.h"
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
 #include "ZFB/ZSubFBChooseUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "activity/ZActivityContainer.h"
@@ -316,6 +318,29 @@ TEST_F(ActivityJourney, AFinishedEndlessChallengeShowsItsMarkAndSaysWhyNothingMo
     tapAndWaitFor("endlessRules", "rulesClose");
     player.shoot("endless-challenge-rules");
     tapButton("rulesClose");
+}
+
+}
+}
+
+namespace arena_journeys {
+namespace {
+
+// A reset that the record allows: VIP 6 and below are offered a recharge, VIP 7 and above are told nothing.
+TEST_F(ActivityJourney, AnEndlessResetOffersARechargeOnlyBelowVipSeven)
+{
+    signInForArena();
+    auto& state = *ZPlayerManager::instance()->player;
+    state.endlessCanReset = true;
+    for (const auto& [vip, offered] : {std::pair{6, true}, std::pair{7, false}}) {
+        state.vipLevel = vip;
+        const engine::Ref<ZEndlessChallenge> screen(ZEndlessChallenge::create());
+        screen->resetBtn(nullptr);
+        player.app().step(2);
+        EXPECT_EQ(shownOffer() != nullptr, offered) << "VIP " << vip;
+        if (auto* offer = shownOffer())
+            offer->removeFromParent();
+    }
 }
 
 }
