@@ -159,6 +159,14 @@ TEST_F(ArenaJourney, AVictoryThatReachesANewBandShowsThePromotion)
     player.app().step(5);
     EXPECT_EQ(support::findByName("arenaResult"), nullptr);
 
+    // Closed before the promotion's 0.3 s: the check goes with it.
+    ZArenaSettlement::show(ZArenaSettlement::Victory, 12.5f, 10, {}, ZArenaSettlement::ScoreAndHonour);
+    player.app().step(3);
+    player.tapAt(engine::Director::instance().winSize().center());
+    player.wait(0.6);
+    EXPECT_EQ(support::findByName("arenaResult"), nullptr);
+    EXPECT_EQ(support::findByName("arenaPromotion"), nullptr) << "the promotion came after its popup had gone";
+
     ZArenaSettlement::show(ZArenaSettlement::Defeat, -3.5f, 5, {}, ZArenaSettlement::ScoreAndHonour);
     player.app().step(30);
     player.shoot("result-defeat");
