@@ -74,6 +74,7 @@ std::unique_ptr<ZByteBuffer> ZShiKongLieHen::enterRequest(int16_t side)
 void ZShiKongLieHen::enter(int16_t side)
 {
     if (!ZUtility::moduleIsOpen(kRiftModule)) {
+        arena::playRefusalSound();
         arena::toast(ZUtility::moduleDescText(kRiftModule), true);
         return;
     }
