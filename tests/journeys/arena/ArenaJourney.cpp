@@ -65,10 +65,26 @@ TEST_F(ArenaJourney, TheHallShowsTheRaceTabWithTheRulesAndTheTeams)
 
     // A team opens the team screen, whose back button brings the hall back.
     tapAndWaitFor("arenaTeam0", "teamBack");
-    EXPECT_NE(dynamic_cast<ZHeroTeamUI*>(main().curShowNode()), nullptr);
+    auto* team = dynamic_cast<ZHeroTeamUI*>(main().curShowNode());
+    ASSERT_NE(team, nullptr);
     player.shoot("hall-team");
+    // The player swaps the first arena team's left and right heroes; leaving saves the team.
+    const auto before = stored().arena.teams.at(0).heroes;
+    tapButton("teamRearrange");
+    ASSERT_TRUE(team->isRearranging());
+    const auto placeCentre = [&](int place) {
+        const engine::Rect r = team->placeRect(place);
+        return team->convertToWorldSpace(r.origin + engine::Point(r.size.width / 2, r.size.height / 2));
+    };
+    player.drag(placeCentre(0), placeCentre(2));
+    tapButton("teamBack"); // leaves rearranging
+    player.app().step(5);
     tapAndWaitFor("teamBack", "arenaStart");
     EXPECT_NE(hall(), nullptr);
+    const auto after = stored().arena.teams.at(0).heroes;
+    EXPECT_EQ(after[0], before[2]);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[2], before[0]);
 }
 
 TEST_F(ArenaJourney, SeekingRefreshingAndFightingARival)
