@@ -12,6 +12,7 @@
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/ZUtility.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
@@ -425,6 +426,43 @@ TEST_F(ArenaJourney, OnePurchaseReplyIsReadByTheRaceAndTheDefencePages)
     for (const auto& text : player.textOnScreen())
         toasts += text == "The shop is closed." ? 1 : 0;
     EXPECT_EQ(toasts, 2) << "both pages show the server's text";
+}
+
+}
+}
+
+namespace arena_journeys {
+namespace {
+
+// A paid refresh without the diamonds: the recharge offer, whose way back is this rival's screen.
+TEST_F(ArenaJourney, APaidRefreshWithoutTheDiamondsOffersARechargeThatComesBackToTheRival)
+{
+    signInForArena([](Role& role) {
+        role.profile.diamonds = 19;
+        role.arena.freeRefreshes = 0;
+    });
+    openArena();
+    tapAndWaitFor("arenaStart", "arenaChallenge");
+    EXPECT_EQ(labelText("arenaRefreshCount"), "x20");
+    tapAndWaitFor("arenaRefresh", "promptOk");
+    tapButton("promptOk");
+    ZPBPUpPrompt* offer = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (offer = shownOffer()) != nullptr; }));
+    EXPECT_EQ(offer->kind(), ZPBPUpPrompt::DiamondsShort);
+    EXPECT_EQ(offer->backType, 31);
+    EXPECT_EQ(offer->backParams, std::vector<std::string>{"-1"});
+    player.wait(0.5);
+    player.shoot("formation-diamonds-short");
+    EXPECT_EQ(stored().profile.diamonds, 19) << "nothing was sent";
+
+    // Its OK opens the recharge list; the way back it left is this rival's screen, in match mode.
+    tapButton("promptOk");
+    ASSERT_TRUE(waitFor("chargeBuy1")) << "the offer did not lead to the recharge list";
+    ZUtility::instance()->jumpToBeforeUI();
+    ASSERT_TRUE(waitFor("arenaChallenge"));
+    ASSERT_NE(formation(), nullptr);
+    EXPECT_FALSE(formation()->container()->revengeMode());
+    EXPECT_EQ(labelText("arenaEnemyName"), "Brook") << "the same rival";
 }
 
 }
