@@ -345,3 +345,57 @@ TEST_F(ActivityJourney, AnEndlessResetOffersARechargeOnlyBelowVipSeven)
 
 }
 }
+
+namespace arena_journeys {
+namespace {
+
+// Moves of 5 points or less are still a tap; a quick drag flings the list on, a slow one stops where it was let go,
+// and a list dragged past its top springs back.
+TEST_F(ActivityJourney, TheActivityListTellsATapFromADragAndFlingsOnlyAQuickOne)
+{
+    signInForArena();
+    openActivities();
+    auto& app = player.app();
+    auto* list = activities()->list();
+    const auto* group = support::findByName("activityGroup17");
+    ASSERT_NE(group, nullptr);
+    // A row lays out around its own position.
+    const engine::Point at = group->parent()->convertToWorldSpace(group->position());
+    app.press(at);
+    app.step();
+    for (int k = 1; k <= 3; ++k) {
+        app.moveTo({at.x, at.y + 4.0f * static_cast<float>(k)});
+        app.step();
+    }
+    app.release();
+    app.step(2);
+    EXPECT_TRUE(list->unfolded()) << "three moves of 4 points are a tap";
+    player.wait(1);
+    ASSERT_GT(list->contentHeight(), list->contentSize().height);
+
+    // The list times a drag by the game's clock, which moves a frame at a time.
+    // Moves outside the list's view are not followed.
+    const auto drag = [&](float startY, float dy, int holdFrames) {
+        const engine::Point from = list->convertToWorldSpace({0, startY});
+        app.press(from);
+        app.step();
+        for (int k = 1; k <= 3; ++k) {
+            app.moveTo({from.x, from.y + dy * static_cast<float>(k) / 3});
+            app.step();
+        }
+        app.step(holdFrames);
+        app.release();
+        app.step();
+        player.wait(1);
+        return list->content()->position().y;
+    };
+    const float quick = drag(-100, 90, 0);
+    EXPECT_GT(quick, 90 + 100) << "a quick drag flings on";
+    const float before = list->content()->position().y;
+    const float slow = drag(-100, -90, 40);
+    EXPECT_NEAR(slow, before - 90, 1) << "a slow drag stops where it was let go";
+    EXPECT_NEAR(drag(250, -450, 40), 0, 1) << "past the top it springs back";
+}
+
+}
+}
