@@ -224,6 +224,11 @@ void ZFBQuickProcess::onEnter()
 void ZFBQuickProcess::onExit()
 {
     unregisterTouch();
+    // A board left over a list built anew would claim a box for a bar that is gone, and the new list's touches,
+    // registered after it, would come before its own.
+    if (auto* board = board_.get())
+        board->removeFromParent();
+    board_ = nullptr;
     engine::Node::onExit();
 }
 
@@ -282,6 +287,7 @@ void ZFBQuickProcess::openBoard(int box)
     auto* board = ZFBQuickRewardBoardUI::create(chapterId_, box, states_[static_cast<size_t>(box)], this,
                                                 {this, &ZFBQuickProcess::refreshBoxStatus}, 0);
     layer->addChild(board, ZFBQuickRewardBoardUI::kMainLayerZ);
+    board_ = board;
 }
 
 // --- The board.

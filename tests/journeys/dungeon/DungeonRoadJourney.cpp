@@ -626,3 +626,123 @@ TEST_F(SubDungeons, TheSweepButtonOfARowOutOfViewDoesNothing)
 
 }
 }
+
+namespace dungeon {
+namespace {
+
+// The sweeping window of a special stage offers its tries at once and closes back onto the special list, with the
+// list's battle type, and not onto a chapter's stage list.
+TEST_F(SubDungeons, ASweepClosesBackOntoTheSpecialListWithItsBattleType)
+{
+    signInForDungeons();
+    changeAndPush([](Role& role) { role.dungeons.stars.push_back({50101, 3}); }, localserver::push::kDungeons);
+    ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->getFBPointState(50101) == 3; }));
+    changeAndPush(
+        [](Role& role) {
+            role.profile.level = 30;
+            role.profile.vipLevel = 3;
+        },
+        localserver::push::kProfile);
+    ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->vipLevel == 3; }));
+    ZSubFBChooseUI* list = openTrials();
+    const auto* row = list->rows()[0].get();
+    ASSERT_GT(row->triesLeft(), 0);
+    tapButton("subSweep50101");
+    player.app().step(3);
+    auto* window = dynamic_cast<ZFBSweepingUI*>(support::findByName("sweeping"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->fromSubDungeons());
+    EXPECT_EQ(window->severalCount(), row->triesLeft());
+    shoot("sub-dungeon-sweeping");
+
+    tapButton("closeSweeping");
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("sweeping"), nullptr);
+    auto* again = current<ZSubFBChooseUI>();
+    ASSERT_NE(again, nullptr) << "the window closed onto another screen";
+    EXPECT_NE(again, list);
+    EXPECT_EQ(again->battleType, 4);
+    EXPECT_FALSE(again->enterEffect);
+    EXPECT_EQ(again->stageList(), "50101,50102,99999,50103");
+    EXPECT_EQ(again->picture(), "alAnYingDesc.png");
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+// A story whose row is missing has nothing to type, and a sweep without items nothing to show one by one: both used to
+// wait for ever, the story swallowing every touch.
+TEST_F(DungeonFaults, AStoryWithoutTextAndASweepWithoutItemsStillComeToAnEnd)
+{
+    makeHelpers();
+    signIn();
+    const engine::Ref<engine::Node> owner(engine::Node::create());
+    int closed = 0;
+    auto* story = ZFBStoryDescribe::showUI(987654, {owner.get(), [&closed] { ++closed; }}, 0, false);
+    ASSERT_NE(story, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return story->mayClose(); }, std::chrono::seconds(15))) << "the story never ends";
+    player.tapAt({320, 480});
+    player.app().stepSeconds(ZFBStoryDescribe::kFadeSeconds + 0.2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(support::findByName("story"), nullptr);
+
+    int shown = 0;
+    auto* row = ZSweepingDrop::create(0, 10, 20, 0, {}, {}, {owner.get(), [&shown] { ++shown; }});
+    main().addChild(row, 200);
+    player.app().stepSeconds(0.7);
+    EXPECT_EQ(shown, 1) << "the next sweep never came";
+    EXPECT_EQ(row->itemsShown(), 0u);
+    row->removeFromParent();
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+// The star-box board stands on the main layer; the sweep buttons above it can rebuild the stage list under it. The
+// board goes with the bar of the old list rather than claim a box for a bar that is gone.
+TEST_F(ChapterRewards, ABoardGoesWithTheListItWasOpenedFrom)
+{
+    makeHelpers();
+    signIn([](Role& role) {
+        role.profile.gold = 1000;
+        role.dungeons.stars = {{kFirstStage, 3}, {kSecondStage, 1}, {10103, 0}};
+        role.dungeons.stories = {{101, 1}};
+    });
+    tapButton("adventure");
+    ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
+    tapButton("chapter101");
+    auto* list = waitFor<ZFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    ZFBQuickProcess* bar = list->starBoxes();
+    ASSERT_NE(bar, nullptr);
+    player.tapAt(bar->convertToWorldSpace(bar->boxPlace(0)));
+    player.app().step(3);
+    ASSERT_NE(support::findByName("starBoxBoard"), nullptr);
+
+    auto* fresh = ZFBChooseUI::create(list->stageList(), "chapter", 0);
+    fresh->enterEffect = false;
+    fresh->createInitAll();
+    ASSERT_TRUE(ui::openFullScreen(fresh));
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("starBoxBoard"), nullptr);
+
+    // The new list's own bar opens a board that claims the box.
+    bar = fresh->starBoxes();
+    ASSERT_NE(bar, nullptr);
+    player.tapAt(bar->convertToWorldSpace(bar->boxPlace(0)));
+    player.app().step(3);
+    ASSERT_NE(support::findByName("starBoxBoard"), nullptr);
+    tapButton("claim");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("starBoxBoard") == nullptr; }));
+    EXPECT_EQ(ZPlayerManager::instance()->player->getBigFBStarRewardState(101), 1);
+    EXPECT_EQ(bar->boxState(0), ZFBQuickProcess::Taken);
+}
+
+}
+}

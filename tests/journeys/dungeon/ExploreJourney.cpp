@@ -5,6 +5,7 @@
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/ZUtility.h"
+#include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
@@ -237,6 +238,11 @@ TEST_F(Explore, AFinishedExplorationShowsAllOfItsProgressAndAVanishedOneClosesIt
     model().resources.erase(map->pointId(1));
     progress->refreshBar(0);
     EXPECT_EQ(support::findByName("exploreProgress"), nullptr);
+    // The map's redraw and its touches pass over the point until the points are laid out again.
+    map->refreshResourceInfo(0);
+    tapNode(*map->point(1));
+    EXPECT_EQ(support::findByName("exploreProgress"), nullptr);
+    EXPECT_EQ(support::findByName("exploreHeroChoice"), nullptr);
 }
 
 TEST_F(Explore, VisitAFriendAndFinishTheVisitForDiamonds)
@@ -477,6 +483,47 @@ TEST_F(Explore, TheSecondBadgeExchangeSellsForBadgesAndRefreshesForDiamonds)
         auto* fresh = dynamic_cast<ZExploreExchange*>(support::findByName("exploreExchange"));
         return fresh && fresh != page && !fresh->items().front()->soldOut();
     })) << "the refreshed page was not drawn anew";
+}
+
+// A refused visit start or paid refresh still takes the waiting overlay away; the popup stays for another try.
+TEST_F(Explore, ARefusedVisitOrRefreshTakesTheWaitingOverlayAway)
+{
+    signIn([](Role& role) {
+        role.profile.level = 15;
+        role.profile.vipLevel = 1;
+        role.profile.diamonds = 100;
+        role.items.push_back({.id = 0, .code = 1101, .count = 2});
+    });
+    ZExploreContainer* screen = openExploration();
+    ASSERT_NE(screen, nullptr);
+    tapTab(1);
+    ZVisitFriendMap* map = screen->visitMap();
+    ASSERT_NE(map, nullptr);
+    tapButton("visitSearch");
+    ASSERT_TRUE(stepUntil([&] { return map->pointCount() > 0; }, std::chrono::seconds(20))) << "no friends came";
+    player.app().stepSeconds(1.5);
+    auto waiting = [] { return ZWaitUI::existing() != nullptr && ZWaitUI::existing()->openCount() > 0; };
+
+    // The items go elsewhere meanwhile: the client still thinks the visit may start, the server refuses it.
+    ASSERT_TRUE(server.changeRole(accountId, [](Role& role) { role.items.clear(); }));
+    tapNode(*map->point(0));
+    ASSERT_NE(support::findByName("visitFriend"), nullptr);
+    tapButton("visitStart");
+    ASSERT_TRUE(stepUntil([&] { return player.sees("You lack the items this visit asks for."); }));
+    EXPECT_FALSE(waiting());
+    EXPECT_NE(support::findByName("visitFriend"), nullptr);
+    tapButton("visitClose");
+    player.app().step(3);
+    ASSERT_EQ(support::findByName("visitFriend"), nullptr);
+
+    // Likewise the diamonds before a paid refresh.
+    ASSERT_TRUE(server.changeRole(accountId, [](Role& role) { role.profile.diamonds = 0; }));
+    player.app().stepSeconds(2);
+    tapButton("visitRefresh");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("promptOk") != nullptr; }));
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([&] { return player.sees("Not enough diamonds."); }));
+    EXPECT_FALSE(waiting());
 }
 
 TEST(ExploreRules, TheNumbersThePopupsShow)
