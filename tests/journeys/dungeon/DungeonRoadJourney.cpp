@@ -30,6 +30,7 @@
 #include "engine/scene/Scene.h"
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/levelup/ZPlayerUpGrade.h"
 #include "tests/support/engine/Screen.h"
 
 namespace dungeon {
@@ -374,6 +375,7 @@ TEST_F(Sweeping, SeveralSweepsPastTheFreeOnesCostDiamondsAndListEachSweep)
         role.profile.stamina = 60;
         role.profile.freeSweeps = 2;
         role.profile.sweepsUsed = 0;
+        role.profile.exp = 1800; // three sweeps raise the level
         role.dungeons.stars = {{kFirstStage, 3}, {kSecondStage, 0}};
         role.dungeons.stories = {{101, 1}};
     });
@@ -381,6 +383,7 @@ TEST_F(Sweeping, SeveralSweepsPastTheFreeOnesCostDiamondsAndListEachSweep)
     ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
     tapButton("chapter101");
     ASSERT_NE(waitFor<ZFBChooseUI>(), nullptr);
+    ASSERT_EQ(ZPlayerManager::instance()->player->level, 12);
     tapButton("sweep10101");
     player.app().step(3);
     auto* window = dynamic_cast<ZFBSweepingUI*>(support::findByName("sweeping"));
@@ -398,10 +401,22 @@ TEST_F(Sweeping, SeveralSweepsPastTheFreeOnesCostDiamondsAndListEachSweep)
     ASSERT_TRUE(stepUntil([&] { return window->sweeps() == 5u; })) << "no sweeps came";
     player.app().stepSeconds(1.4);
     shoot("sweeping-rows");
+    // The level came with the reply, but its popup waits for the results.
+    EXPECT_EQ(ZPlayerManager::instance()->player->level, 13);
+    EXPECT_EQ(ZPlayerUpGrade::shown(), nullptr);
     ASSERT_TRUE(stepUntil([&] { return window->ready(); }, std::chrono::seconds(60)));
     EXPECT_EQ(window->sweepsShown(), 6u); // five rows and the closing step
     EXPECT_EQ(ZPlayerManager::instance()->player->diamonds, 85);
-    EXPECT_EQ(ZPlayerManager::instance()->player->stamina, 60 - 5 * 6);
+    EXPECT_EQ(ZPlayerManager::instance()->player->stamina, server.role(accountId)->profile.stamina);
+    EXPECT_EQ(server.role(accountId)->profile.sweepsUsed, 2);
+    player.app().step(3);
+    ASSERT_NE(ZPlayerUpGrade::shown(), nullptr) << "no level-up popup after the results";
+    player.app().stepSeconds(1);
+    EXPECT_TRUE(player.sees("Level 13!"));
+    shoot("sweeping-level-up");
+    tapButton("levelUpClose");
+    player.app().stepSeconds(1);
+    EXPECT_EQ(ZPlayerUpGrade::shown(), nullptr);
     shoot("sweeping-results");
 
     tapButton("closeSweeping");
