@@ -659,6 +659,12 @@ TEST_F(SubDungeons, ASweepClosesBackOntoTheSpecialListWithItsBattleType)
         },
         localserver::push::kProfile);
     ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->vipLevel == 3; }));
+    // The levels gained open their popup; it is closed first.
+    ASSERT_TRUE(stepUntil([] { return ZPlayerUpGrade::shown() != nullptr; }));
+    player.app().stepSeconds(1);
+    tapButton("levelUpClose");
+    player.app().stepSeconds(1);
+    ASSERT_EQ(ZPlayerUpGrade::shown(), nullptr);
     ZSubFBChooseUI* list = openTrials();
     const auto* row = list->rows()[0].get();
     ASSERT_GT(row->triesLeft(), 0);

@@ -145,6 +145,8 @@ TEST_F(Explore, SendThreeHeroesOutThenFinishTheExplorationForDiamonds)
         role.profile.level = 15;
         role.profile.diamonds = 100;
         laidOut(role);
+        for (const int32_t code : {102, 105})
+            role.heroes.push_back({.id = 0, .code = code, .level = 10});
     });
     ZExploreContainer* screen = openExploration();
     ASSERT_NE(screen, nullptr);
@@ -161,7 +163,8 @@ TEST_F(Explore, SendThreeHeroesOutThenFinishTheExplorationForDiamonds)
     EXPECT_EQ(model().getNowExploreResourceNum(), 0);
 
     // The first hero leads from the middle place; the power and the gain follow the team.
-    const size_t chosen = std::min<size_t>(choice->rows().size(), 3);
+    ASSERT_GE(choice->rows().size(), 3u);
+    const size_t chosen = 3;
     for (size_t k = 0; k < chosen; ++k)
         tapNode(*choice->rows()[k]);
     EXPECT_EQ(choice->placeHero(1), choice->rows()[0]->heroId());
@@ -184,6 +187,8 @@ TEST_F(Explore, SendThreeHeroesOutThenFinishTheExplorationForDiamonds)
     const auto& record = **model().resources.find(map->pointId(0));
     EXPECT_EQ(record.state, ZExplore::UnderWay);
     EXPECT_EQ(record.heroIds[1], leader);
+    EXPECT_NE(record.heroIds[0], 0);
+    EXPECT_NE(record.heroIds[2], 0);
     player.app().stepSeconds(11);
     player.shoot("explore-under-way");
 
