@@ -31,6 +31,7 @@
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/levelup/ZPlayerUpGrade.h"
+#include "mainscene/tips/ZNGTaskTip.h"
 #include "tests/support/engine/Screen.h"
 
 namespace dungeon {
@@ -763,6 +764,34 @@ TEST_F(ChapterRewards, ABoardGoesWithTheListItWasOpenedFrom)
     ASSERT_TRUE(stepUntil([] { return support::findByName("starBoxBoard") == nullptr; }));
     EXPECT_EQ(ZPlayerManager::instance()->player->getBigFBStarRewardState(101), 1);
     EXPECT_EQ(bar->boxState(0), ZFBQuickProcess::Taken);
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+// After the guide, a dungeon daily task whose reward waits shows the task tip once the stage rows have come in.
+TEST_F(DungeonRoad, AWaitingDungeonTaskShowsTheTaskTipOverTheStageList)
+{
+    makeHelpers();
+    signIn([](Role& role) {
+        role.dungeons.stories = {{101, 1}};
+        role.rewards.tasks = {{.id = 4, .progress = 3, .state = 1}};
+    });
+    ASSERT_TRUE(stepUntil([] {
+        const auto* task = ZPlayerManager::instance()->player->dailyTasks.find(4);
+        return task && task->state == 1;
+    }));
+    ZNGTaskTip::closeTaskTip();
+    tapButton("adventure");
+    ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
+    tapButton("chapter101");
+    ASSERT_NE(waitFor<ZFBChooseUI>(), nullptr);
+    ASSERT_NE(ZNGTaskTip::shown(), nullptr);
+    EXPECT_EQ(ZNGTaskTip::shown()->type(), ZNGTaskTip::StageList);
+    shoot("stage-list-task-tip");
 }
 
 }
