@@ -28,6 +28,7 @@
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "hero/team/ZHeroTeamUI.h"
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/levelup/ZPlayerUpGrade.h"
@@ -175,6 +176,19 @@ TEST_F(DungeonRoad, FromTheHomeViewThroughABattleFriendToTheBattleAndBackWithSta
     EXPECT_TRUE(invite->getBtnState());
     shoot("battle-friend");
 
+    // The friend's leader hero opens read-only over the list, and the list stays.
+    const ZFBInviteFriItem* friendRow = invite->rows()[0];
+    ASSERT_GT(friendRow->heroRect().size.width, 0);
+    player.tapAt(friendRow->convertToWorldSpace(friendRow->heroRect().center()));
+    ASSERT_TRUE(stepUntil([&] { return main().otherShowNode != nullptr; })) << "the hero was not shown";
+    player.app().stepSeconds(1);
+    EXPECT_EQ(current<ZFBInviteFriend>(), invite);
+    shoot("battle-friend-hero");
+    tapButton("heroDetailBack");
+    player.app().stepSeconds(1);
+    ASSERT_EQ(main().otherShowNode.get(), nullptr);
+    EXPECT_EQ(ZPlayerManager::instance()->battleFriendId, 0);
+
     tapButton("friend" + std::to_string(helpers[0]));
     auto* start = waitFor<ZStartBattleUI>();
     ASSERT_NE(start, nullptr);
@@ -193,6 +207,20 @@ TEST_F(DungeonRoad, FromTheHomeViewThroughABattleFriendToTheBattleAndBackWithSta
     player.app().release();
     player.app().step(2);
     EXPECT_EQ(start->bubble(), nullptr);
+
+    // The formation and back: the way back rebuilds the start screen of the same stage and battle type.
+    tapButton("formation");
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ZHeroTeamUI*>(main().curShowNode()) != nullptr; }));
+    player.app().stepSeconds(1.5);
+    const auto record = ZUtility::instance()->getUiBackInfo();
+    EXPECT_EQ(record.backType, Type::BattlePreparation);
+    EXPECT_EQ(record.params, (std::vector<std::string>{std::to_string(kFirstStage), "1"}));
+    tapButton("teamBack");
+    start = waitFor<ZStartBattleUI>();
+    ASSERT_NE(start, nullptr) << "the formation did not lead back to the start screen";
+    EXPECT_EQ(start->battleType(), 1);
+    EXPECT_EQ(start->stageId(), kFirstStage);
+    EXPECT_EQ(ZPlayerManager::instance()->battleFriendId, helpers[0]);
 
     const int64_t gold = ZPlayerManager::instance()->player->gold;
     const int stamina = ZPlayerManager::instance()->player->stamina;
