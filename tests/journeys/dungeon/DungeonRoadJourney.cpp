@@ -60,11 +60,11 @@ protected:
         }
     }
 
-    void signInForDungeons(int stamina = 60, int heroLevel = 0)
+    void signInForDungeons(int stamina = 60, int heroLevel = 0, int level = 12)
     {
         makeHelpers();
         signIn([&](Role& role) {
-            role.profile.level = 12;
+            role.profile.level = level;
             for (auto& hero : role.heroes)
                 hero.level = heroLevel ? heroLevel : hero.level;
             role.profile.gold = 100000;
@@ -820,6 +820,66 @@ TEST_F(DungeonRoad, AWaitingDungeonTaskShowsTheTaskTipOverTheStageList)
     ASSERT_NE(ZNGTaskTip::shown(), nullptr);
     EXPECT_EQ(ZNGTaskTip::shown()->type(), ZNGTaskTip::StageList);
     shoot("stage-list-task-tip");
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+// From the activity list into a special dungeon: the entry's battle type holds through a battle friend chosen, left
+// and chosen again, the battle, and the way back to the list and on to the activities.
+TEST_F(SubDungeons, FromTheActivitiesASpecialStageIsFoughtUnderTheEntrysBattleType)
+{
+    signInForDungeons(60, 30, 30); // the activities open at a level of their own
+    auto shown = [&](std::string_view name) { return stepUntil([&] { return support::findByName(name) != nullptr; }); };
+    tapButton("activities");
+    ASSERT_TRUE(shown("activityGroup17"));
+    player.app().stepSeconds(1.5);
+    tapButton("activityGroup17");
+    ASSERT_TRUE(shown("activityEntry1701"));
+    player.app().stepSeconds(1.5);
+    tapButton("activityEntry1701");
+    auto* list = waitFor<ZSubFBChooseUI>();
+    ASSERT_NE(list, nullptr) << "the entry did not open its stages";
+    EXPECT_EQ(list->battleType, 3);
+    ASSERT_EQ(list->rows().size(), 3u);
+    EXPECT_EQ(main().fbTypeIndex, 17);
+    shoot("sub-dungeons-from-activities");
+
+    tapButton("subStage50101");
+    auto* invite = waitFor<ZFBInviteFriend>();
+    ASSERT_NE(invite, nullptr);
+    EXPECT_EQ(invite->battleType(), 3);
+    tapButton("friend" + std::to_string(helpers[0]));
+    auto* start = waitFor<ZStartBattleUI>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->battleType(), 3);
+
+    // Back to the battle friends, and a friend again: still the entry's type.
+    tapButton("back");
+    invite = waitFor<ZFBInviteFriend>();
+    ASSERT_NE(invite, nullptr);
+    EXPECT_EQ(invite->battleType(), 3);
+    tapButton("friend" + std::to_string(helpers[0]));
+    start = waitFor<ZStartBattleUI>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->battleType(), 3);
+    ZBattleManager::instance()->randomValues.clear();
+    tapButton("start");
+    ASSERT_TRUE(stepUntil([] { return !ZBattleManager::instance()->randomValues.empty(); }));
+    ASSERT_NE(ZBattleLayer::current(), nullptr);
+    EXPECT_EQ(ZBattleLayer::current()->battleType(), 3);
+    winTheBattle();
+    list = waitFor<ZSubFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->battleType, 3);
+    EXPECT_EQ(list->rows()[0]->state(), 3);
+
+    // The list's own way back is the activity list.
+    tapButton("back");
+    EXPECT_TRUE(shown("activityGroup17"));
 }
 
 }
