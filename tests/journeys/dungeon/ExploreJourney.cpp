@@ -376,11 +376,13 @@ TEST_F(Explore, FromAVisitShortOfDiamondsToTheRechargeAndBackToTheVisitsThenTheB
         role.profile.level = 15;
         role.profile.diamonds = 0;
         role.exploration.friendMapId = 2;
+        role.exploration.friendRefreshPrice = 20;
         localserver::FriendVisit visit;
         visit.id = 4;
         visit.state = 2;
         visit.friendName = "Mira";
-        visit.heroCodes = {0, 1, 0};
+        visit.heroCodes = {105, 102, 109};
+        visit.heroLevels = {14, 15, 13};
         visit.minutes = 30;
         visit.totalMs = 30 * 60'000;
         visit.startedMs = localserver::Clock::systemNowMs();
@@ -413,6 +415,24 @@ TEST_F(Explore, FromAVisitShortOfDiamondsToTheRechargeAndBackToTheVisitsThenTheB
     EXPECT_TRUE(screen->visitMap()->isVisible());
     EXPECT_EQ(support::findByName("visitProgress"), nullptr);
     EXPECT_EQ(notEnoughDialog(), nullptr);
+
+    // The visit's time runs out: the server finishes it, and the map lays itself out with the point finished.
+    const int64_t now = server.clock().nowMs();
+    changeAndPush([now](Role& role) { role.exploration.visits[0].startedMs = now - 30 * 60'000 - 1000; },
+                  localserver::push::kExploration);
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            auto* map = screen->visitMap();
+            return map->pointCount() == 1u && map->point(0)->builtState() == ZExplore::Finished;
+        },
+        std::chrono::seconds(20)))
+        << "the visit never finished: model state " << (*model().friendVisits.find(4))->state << " elapsed "
+        << (*model().friendVisits.find(4))->elapsedTime << " of " << (*model().friendVisits.find(4))->totalTime
+        << ", server state " << stored().exploration.visits[0].state << ", point built "
+        << screen->visitMap()->point(0)->builtState();
+    EXPECT_EQ(stored().exploration.visits[0].state, ZExplore::Finished);
+    player.app().stepSeconds(1);
+    player.shoot("visit-time-up");
 
     // The badge tab is the badge exchange shop.
     tapTab(2);
