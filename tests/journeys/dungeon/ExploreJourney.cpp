@@ -551,6 +551,23 @@ TEST_F(Explore, ARefusedVisitOrRefreshTakesTheWaitingOverlayAway)
     EXPECT_FALSE(waiting());
 }
 
+// Before the server's first exploration push there is no model: both maps wait for their search.
+TEST_F(Explore, WithoutTheExplorationModelBothMapsWaitForTheirSearch)
+{
+    signIn([](Role& role) { role.profile.level = 15; });
+    ZPlayerManager::instance()->player->explore.reset();
+    ZExploreContainer* screen = openExploration();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->resourceMap(), nullptr);
+    EXPECT_TRUE(screen->resourceMap()->searching());
+    EXPECT_EQ(screen->resourceMap()->pointCount(), 0u);
+    tapTab(1);
+    ASSERT_NE(screen->visitMap(), nullptr);
+    EXPECT_TRUE(screen->visitMap()->searching());
+    player.app().stepSeconds(11); // the maps' redraws pass
+    EXPECT_EQ(screen->visitMap()->pointCount(), 0u);
+}
+
 TEST(ExploreRules, TheNumbersThePopupsShow)
 {
     // Success from the team's power against the point's.
