@@ -568,6 +568,37 @@ TEST_F(Explore, WithoutTheExplorationModelBothMapsWaitForTheirSearch)
     EXPECT_EQ(screen->visitMap()->pointCount(), 0u);
 }
 
+// A point pressed while the map lays itself out with fewer points: the touch that ends opens nothing.
+TEST_F(Explore, APressOnAVisitPointThatGoesWithALayoutOpensNothing)
+{
+    signIn([](Role& role) {
+        role.profile.level = 15;
+        role.exploration.friendMapId = 2;
+        localserver::FriendVisit visit;
+        visit.id = 4;
+        visit.friendName = "Mira";
+        visit.heroCodes = {105, 102, 109};
+        visit.heroLevels = {14, 15, 13};
+        visit.minutes = 30;
+        role.exploration.visits = {visit};
+    });
+    ZExploreContainer* screen = openExploration();
+    ASSERT_NE(screen, nullptr);
+    tapTab(1);
+    ZVisitFriendMap* map = screen->visitMap();
+    ASSERT_EQ(map->pointCount(), 1u);
+    const engine::Node* point = map->point(0);
+    player.app().press(point->parent()->convertToWorldSpace(point->position()));
+    player.app().step(2);
+    changeAndPush([](Role& role) { role.exploration.visits.clear(); }, localserver::push::kExploration);
+    ASSERT_TRUE(stepUntil([] { return model().friendVisits.size() == 0; }));
+    map->addFriendInfo();
+    EXPECT_EQ(map->pointCount(), 0u);
+    player.app().release();
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("visitFriend"), nullptr);
+}
+
 TEST(ExploreRules, TheNumbersThePopupsShow)
 {
     // Success from the team's power against the point's.
