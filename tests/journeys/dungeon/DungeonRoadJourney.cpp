@@ -51,12 +51,16 @@ protected:
     DungeonRoad() : hub::SignedIn("dungeon") {}
 
     /// Two other players the server offers as battle friends: a friend and a dearer adventurer.
-    void makeHelpers()
+    void makeHelpers(int32_t leaderGrade = 0)
     {
         for (const auto& [name, hero] : {std::pair{"Mira", 102}, {"Bram", 105}}) {
             const int64_t account = server.createAccount(std::string("helper-") + name, "helper-password");
             helpers.push_back(server.createRole(account, name, hero));
-            ASSERT_TRUE(server.changeRole(account, [](Role& r) { r.profile.level = 15; }));
+            ASSERT_TRUE(server.changeRole(account, [leaderGrade](Role& r) {
+                r.profile.level = 15;
+                for (auto& each : r.heroes)
+                    each.values[0] = leaderGrade;
+            }));
         }
     }
 
@@ -880,6 +884,34 @@ TEST_F(SubDungeons, FromTheActivitiesASpecialStageIsFoughtUnderTheEntrysBattleTy
     // The list's own way back is the activity list.
     tapButton("back");
     EXPECT_TRUE(shown("activityGroup17"));
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+// The server sends a battle friend's leader grade; one past the hero's head pictures shows the last picture.
+TEST_F(DungeonFaults, BattleFriendsOfAGradePastTheirHeadPicturesStillShow)
+{
+    makeHelpers(99);
+    signIn([&](Role& role) {
+        const std::vector<localserver::BattleFriend> offers = {{helpers[0], 0, kFriendPrice}};
+        role.social.fixedBattleFriends = offers;
+        role.social.battleFriends = offers;
+        role.dungeons.stories = {{101, 1}};
+    });
+    tapButton("adventure");
+    ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
+    tapButton("chapter101");
+    ASSERT_NE(waitFor<ZFBChooseUI>(), nullptr);
+    tapButton("stage10101");
+    auto* invite = waitFor<ZFBInviteFriend>();
+    ASSERT_NE(invite, nullptr);
+    ASSERT_EQ(invite->rows().size(), 1u);
+    EXPECT_EQ(invite->rows()[0]->brief().heroGrade, 99);
+    EXPECT_GT(invite->rows()[0]->heroRect().size.width, 0);
 }
 
 }
