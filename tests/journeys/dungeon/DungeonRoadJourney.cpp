@@ -22,6 +22,7 @@
 #include "ZFB/ZSubFBChooseUI.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
+#include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
 #include "ZUtility/lists/ZScrollPage.h"
 #include "ZUtility/ui/ZFullScreen.h"
@@ -682,22 +683,13 @@ namespace {
 // list's battle type, and not onto a chapter's stage list.
 TEST_F(SubDungeons, ASweepClosesBackOntoTheSpecialListWithItsBattleType)
 {
-    signInForDungeons();
-    changeAndPush([](Role& role) { role.dungeons.stars.push_back({50101, 3}); }, localserver::push::kDungeons);
-    ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->getFBPointState(50101) == 3; }));
-    changeAndPush(
-        [](Role& role) {
-            role.profile.level = 30;
-            role.profile.vipLevel = 3;
-        },
-        localserver::push::kProfile);
-    ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->vipLevel == 3; }));
-    // The levels gained open their popup; it is closed first.
-    ASSERT_TRUE(stepUntil([] { return ZPlayerUpGrade::shown() != nullptr; }));
-    player.app().stepSeconds(1);
-    tapButton("levelUpClose");
-    player.app().stepSeconds(1);
-    ASSERT_EQ(ZPlayerUpGrade::shown(), nullptr);
+    makeHelpers();
+    signIn([](Role& role) {
+        role.profile.level = 30;
+        role.profile.vipLevel = 3;
+        role.profile.stamina = 60;
+        role.dungeons.stars = {{50101, 3}};
+    });
     ZSubFBChooseUI* list = openTrials();
     const auto* row = list->rows()[0].get();
     ASSERT_GT(row->triesLeft(), 0);
@@ -708,6 +700,23 @@ TEST_F(SubDungeons, ASweepClosesBackOntoTheSpecialListWithItsBattleType)
     EXPECT_TRUE(window->fromSubDungeons());
     EXPECT_EQ(window->severalCount(), row->triesLeft());
     shoot("sub-dungeon-sweeping");
+
+    // No free sweeps and no diamonds: the recharge dialog carries the way back to this special list.
+    tapButton("sweepOnce");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("promptOk") != nullptr; }));
+    tapButton("promptOk");
+    ZPBPUpPrompt* recharge = nullptr;
+    ASSERT_TRUE(stepUntil([&] {
+        for (const auto& child : engine::Director::instance().runningScene()->children())
+            if ((recharge = dynamic_cast<ZPBPUpPrompt*>(child.get())))
+                return true;
+        return false;
+    }));
+    EXPECT_EQ(recharge->backType, static_cast<int32_t>(Type::SubDungeons));
+    EXPECT_EQ(recharge->backParams,
+              (std::vector<std::string>{"50101,50102,99999,50103", "Shadow Trial 1", "alAnYingDesc.png", "4"}));
+    recharge->removeFromParent();
+    player.app().step(2);
 
     tapButton("closeSweeping");
     player.app().step(3);
