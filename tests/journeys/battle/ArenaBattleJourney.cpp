@@ -169,3 +169,46 @@ TEST_F(ArenaBattle, AChallengeShowsWhoStrikesFirstAndMaySkipFromTheFifthRound)
 }
 
 }
+
+namespace battle_journey {
+
+TEST_F(ArenaBattle, TheSkipWaitsOutAWaveChangeAndLandsTheBlowsInFlight)
+{
+    signInWithArenaTeam();
+    auto& opponent = ZPlayerManager::instance()->player->arenaEnemy;
+    opponent.teams = {{opponentHero(9001, 101, 5), opponentHero(9002, 109, 5), opponentHero(9003, 105, 5)},
+                      {opponentHero(9004, 101, 5), opponentHero(9005, 109, 5), opponentHero(9006, 105, 5)}};
+    ZBattleLayer::startBattle(ZBattleManager::Arena, 0, "", true);
+    ASSERT_NE(battle(), nullptr);
+    ASSERT_TRUE(stepUntil([this] { return battle()->roundCounter() >= 1; }));
+    // The first wave falls at its first blows.
+    for (int pos = 3; pos < 6; ++pos)
+        if (ZBattleUnit* unit = battle()->roleInfo(pos)->battleUnit())
+            unit->curHp = 1;
+
+    // Between the waves the next one is not on the field yet: the skip waits for its first round.
+    ASSERT_TRUE(stepUntil([this] { return battle()->waveNum() == 2; }, std::chrono::seconds(30)));
+    ASSERT_EQ(battle()->roundCounter(), 0);
+    battle()->leapfrogBattleButtonCallBack(nullptr);
+    EXPECT_FALSE(battle()->ended()) << "the skip ran over a wave that was not on the field";
+    EXPECT_TRUE(battle()->skipButton()->isCanClick()) << "a refused skip may be pressed again";
+
+    // In the next round, pressed while blows are in flight: they land before the skip goes on.
+    auto* manager = ZBattleManager::instance();
+    ASSERT_TRUE(stepUntil([&] { return battle()->roundCounter() >= 1 && !manager->attackUnitMap.empty(); },
+                          std::chrono::seconds(30)));
+    std::vector<ZBattleUnit*> attacking;
+    for (int pos = 0; pos < 6; ++pos)
+        if (ZBattleUnit* unit = battle()->roleInfo(pos)->battleUnit(); unit && unit->isAttacking())
+            attacking.push_back(unit);
+    ASSERT_FALSE(attacking.empty());
+    const int stepsBefore = manager->getBattleRecord()->stepCount();
+    tapButton("battleSkipButton");
+    EXPECT_TRUE(battle() == nullptr || battle()->ended()) << "the skip finished the battle";
+    EXPECT_TRUE(manager->attackUnitMap.empty()) << "an attack in flight was left playing";
+    for (const ZBattleUnit* unit : attacking)
+        EXPECT_FALSE(unit->isAttacking()) << "its rows never landed";
+    EXPECT_GT(manager->getBattleRecord()->stepCount(), stepsBefore) << "the skip went on with the rest";
+}
+
+}
