@@ -427,11 +427,13 @@ void ZBattleLayer::rightAllAttackOver()
         roundOver();
         return;
     }
-    leftTurn_ = true;
+    // Only manual play marks the second turn as the player's; the timer's turn, in the arena and in automatic play,
+    // leaves the flag as the enemy's turn left it (a skip then starts from the enemy's side).
     if (isArena()) {
         setTouchEnabled(false);
         schedule(&ZBattleLayer::leftAttackRight, kTurnSeconds);
     } else if (isManualPlay()) {
+        leftTurn_ = true;
         setTouchEnabled(true);
         showGreyCovers(true, true, false, true);
     } else {
