@@ -138,7 +138,7 @@ TEST_F(ArenaBattle, AChallengeShowsWhoStrikesFirstAndMaySkipFromTheFifthRound)
     for (int pos = 0; pos < 6; ++pos)
         if (ZBattleUnit* unit = battle()->roleInfo(pos)->battleUnit()) {
             hp.emplace_back(unit, unit->hpBase);
-            unit->hpBase *= 4;
+            unit->hpBase *= 2;
             unit->curHp = static_cast<int32_t>(unit->getHp());
         }
     for (int round = 1; round <= 4; ++round) {
