@@ -216,6 +216,8 @@ private:
     void roundOver();
     /// 1: the player's side has fallen, 2: the enemy wave has.
     void sideFallen(int fallen);
+    /// The wave's last enemy has fallen and nothing is playing: the wave's money and energy, then the next wave.
+    void waveCleared();
     void attackWithKind(ZBattleRoleInfo* card, int kind);
     void friendAttack();
     bool anyEnemyLiving() const;

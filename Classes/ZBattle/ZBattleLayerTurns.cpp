@@ -301,6 +301,13 @@ void ZBattleLayer::rightAttackLeft()
 {
     if (ended_)
         return;
+    // A buff after the last attack can have ended the player's side: the enemy turn would wait for ever, so the
+    // team change comes now, as after an enemy's blow.
+    if (!anyPlayerLiving()) {
+        if (noAttackPlaying() && isNoNormalAttackMoreAttack())
+            resetLeftNextBattleUnit();
+        return;
+    }
     for (size_t k = 3; k < 6; ++k) {
         const ZBattleRoleInfo* card = roleInfos_[k];
         const ZBattleUnit* unit = card->battleUnit();
@@ -365,17 +372,8 @@ void ZBattleLayer::attackOver(ZBattleRole* figure)
         return;
     }
     if (!anyEnemyLiving() && noAttackPlaying() && !oneKeyRunning_) {
-        if (!isNoNormalAttackMoreAttack())
-            return;
-        auto* manager = ZBattleManager::instance();
-        addDropMoney(manager->waveMoney);
-        addDropEnergy(manager->waveEnergy);
-        if (waveNum_ >= static_cast<int>(manager->enemyWaves.size())) {
-            battleWin();
-        } else {
-            playerBuffCdSubOne();
-            startNewBattle();
-        }
+        if (isNoNormalAttackMoreAttack())
+            waveCleared();
         return;
     }
     const bool allActed = std::all_of(units.begin(), units.begin() + 3, [this](const ZBattleUnit* u) {
@@ -392,12 +390,30 @@ void ZBattleLayer::attackOver(ZBattleRole* figure)
     }
 }
 
+void ZBattleLayer::waveCleared()
+{
+    auto* manager = ZBattleManager::instance();
+    addDropMoney(manager->waveMoney);
+    addDropEnergy(manager->waveEnergy);
+    if (waveNum_ >= static_cast<int>(manager->enemyWaves.size())) {
+        battleWin();
+    } else {
+        playerBuffCdSubOne();
+        startNewBattle();
+    }
+}
+
 void ZBattleLayer::rightAllAttackOver()
 {
     if (ended_)
         return;
     if (leftFirst_) {
         roundOver();
+        return;
+    }
+    // A buff after the enemy's last attack can have cleared the wave: the player's turn would find nobody to hit.
+    if (!anyEnemyLiving()) {
+        waveCleared();
         return;
     }
     // The player's turn, second in the round. With nobody left who can act it ends at once, so that a manual
@@ -411,11 +427,13 @@ void ZBattleLayer::rightAllAttackOver()
         roundOver();
         return;
     }
-    leftTurn_ = true;
+    // Only manual play marks the second turn as the player's; the timer's turn, in the arena and in automatic play,
+    // leaves the flag as the enemy's turn left it (a skip then starts from the enemy's side).
     if (isArena()) {
         setTouchEnabled(false);
         schedule(&ZBattleLayer::leftAttackRight, kTurnSeconds);
     } else if (isManualPlay()) {
+        leftTurn_ = true;
         setTouchEnabled(true);
         showGreyCovers(true, true, false, true);
     } else {

@@ -346,6 +346,7 @@ void ZBattleLayer::playFirstAnimation()
         return;
     }
     ui::place(*firstArmature_, ElementId{100076});
+    firstArmature_->setName("battleFirstStrike");
     firstArmature_->animation().setMovementHandler({this, &ZBattleLayer::firstAnimationEvent});
     firstArmature_->animation().play(leftFirst_ ? "Frist_left" : "Frist_right");
     addChild(firstArmature_, kOverlayZ);

@@ -86,6 +86,7 @@ ZBattleNumComplete* ZBattleNumComplete::create(EBRCType type, engine::Node* targ
                                                engine::Callback<engine::Node*> done)
 {
     auto* node = engine::make<ZBattleNumComplete>();
+    node->setName(type == KnockOut ? "battleKnockOut" : "battleOutcome");
     node->type_ = type;
     node->done_ = std::move(done);
     ZSpriteManager::instance()->addPlistFile(battle::kSheet, false);

@@ -182,7 +182,8 @@ void ZBattleRole::armaturePlayInjure()
 
 void ZBattleRole::armaturePlayDodge()
 {
-    playMovement("dodge");
+    if (phase_ != 2)
+        playMovement("dodge");
 }
 
 void ZBattleRole::armaturePlayCharge()
@@ -263,7 +264,10 @@ engine::Point ZBattleRole::numberPlace() const
 
 void ZBattleRole::playSubHpAnimation(int value, bool crit)
 {
-    armaturePlayInjure();
+    // A figure in the middle of its own attack (a buff's damage after another fighter's attack) keeps playing it:
+    // the flinch would replace the attack's movement, whose end is what ends the attack.
+    if (phase_ != 2)
+        armaturePlayInjure();
     const auto layer = engine::Ref<ZBattleLayer>(layer_.get());
     if (layer) {
         auto* number = crit ? ZSpriteMoveLose::create(value, NumStyle::CriticalDamage, NumDirection::Centred, 48)

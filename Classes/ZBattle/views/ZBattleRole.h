@@ -84,7 +84,9 @@ private:
     /// Plays a movement on the main animation when it has it, else on the standing one.
     engine::Armature* playMovement(std::string_view movement);
     engine::Armature* shownArmature() const;
+    /// Runs to `end` in the time the distance from home takes, then calls `then`.
     void runTo(engine::Point end, engine::Callback<> then);
+    void runTo(engine::Point end, float seconds, engine::Callback<> then);
     void hitEntry(int code, const std::vector<std::string>& fields);
     void runEntry(const std::vector<std::string>& fields);
     void playSkillSound() const;

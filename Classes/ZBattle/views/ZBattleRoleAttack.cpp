@@ -15,6 +15,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -90,7 +91,11 @@ void ZBattleRole::attackStart()
 
 void ZBattleRole::runTo(engine::Point end, engine::Callback<> then)
 {
-    const float seconds = std::fabs(end.x - home_.x) / kRunSpeed;
+    runTo(end, std::fabs(end.x - home_.x) / kRunSpeed, std::move(then));
+}
+
+void ZBattleRole::runTo(engine::Point end, float seconds, engine::Callback<> then)
+{
     runAction(engine::Sequence::create({engine::MoveTo::create(seconds, end), engine::CallFunc::create(then)}));
 }
 
@@ -173,7 +178,8 @@ void ZBattleRole::onAnimationEvent(engine::Armature* armature, engine::MovementE
         armaturePlayStand();
     } else if (movement == "normal" || movement == "skillOne") {
         armature->animation().pause();
-        runTo(home_, {this, &ZBattleRole::attackEnd});
+        // The way back takes as long as the way out to the point attacked from.
+        runTo(home_, std::fabs(destination_.x - home_.x) / kRunSpeed, {this, &ZBattleRole::attackEnd});
     } else if (movement == "skillTwo" || movement == "skillThree") {
         attackEnd();
     } else if (movement == "charge") {

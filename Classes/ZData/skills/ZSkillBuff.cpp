@@ -9,6 +9,16 @@
 using zstate::low32;
 using zstate::mul32;
 
+namespace {
+
+// The 64-bit product of an over-time amount, wrapping as the server's does.
+int64_t wrappingProduct(int32_t perMille, int64_t formulaValue)
+{
+    return static_cast<int64_t>(static_cast<uint64_t>(int64_t{perMille}) * static_cast<uint64_t>(formulaValue));
+}
+
+}
+
 ZSkillBuff::ZSkillBuff(int id, int level, int strengthenCount) : buffId(id)
 {
     if (const auto* row = zstate::findRow<ZSkillBuffTable>(static_cast<unsigned>(id))) {
@@ -72,27 +82,27 @@ int32_t ZSkillBuff::attribute(int32_t up, int64_t holderValue) const
     if (valueMode == 1)
         amount = mul32(low32(holderValue), zstate::add32(value, extraValue)) / 1000;
     else if (valueMode == 2)
-        amount = value + extraValue;
-    return buffType == up ? amount : -amount;
+        amount = zstate::add32(value, extraValue);
+    return buffType == up ? amount : zstate::sub32(0, amount);
 }
 
 int32_t ZSkillBuff::percentage(int32_t up, int32_t down) const
 {
     if (buffType == up)
-        return valueMode + extraValue;
-    return buffType == down ? -(valueMode + extraValue) : 0;
+        return zstate::add32(valueMode, extraValue);
+    return buffType == down ? zstate::sub32(0, zstate::add32(valueMode, extraValue)) : 0;
 }
 
 int32_t ZSkillBuff::getCurePer() const
 {
-    return buffType == CureUpToo ? valueMode + extraValue : percentage(CureUp, CureDown);
+    return buffType == CureUpToo ? zstate::add32(valueMode, extraValue) : percentage(CureUp, CureDown);
 }
 
 int32_t ZSkillBuff::overTimeAmount() const
 {
     if (valueMode == 1)
-        return low32(int64_t{zstate::add32(value, extraValue)} * formulaValue / 1000);
-    return valueMode == 2 ? value + extraValue : 0;
+        return low32(wrappingProduct(zstate::add32(value, extraValue), formulaValue) / 1000);
+    return valueMode == 2 ? zstate::add32(value, extraValue) : 0;
 }
 
 ZSkillBuff::SMomentEffect ZSkillBuff::momentEffect(int moment) const
@@ -101,10 +111,11 @@ ZSkillBuff::SMomentEffect ZSkillBuff::momentEffect(int moment) const
         return {};
     switch (buffType) {
     case AngerUp: return valueMode == 2 ? SMomentEffect{SMomentEffect::Anger, value, value, true} : SMomentEffect{};
-    case AngerDown: return valueMode == 2 ? SMomentEffect{SMomentEffect::Anger, -value, value} : SMomentEffect{};
+    case AngerDown:
+        return valueMode == 2 ? SMomentEffect{SMomentEffect::Anger, zstate::sub32(0, value), value} : SMomentEffect{};
     case Bleed: {
         const int32_t damage =
-            valueMode == 1 ? low32(int64_t{zstate::add32(value, extraValue)} * formulaValue / 1000) : 0;
+            valueMode == 1 ? low32(wrappingProduct(zstate::add32(value, extraValue), formulaValue) / 1000) : 0;
         return {SMomentEffect::Damage, damage, damage};
     }
     // A poison shows its value even in a mode that deals nothing.

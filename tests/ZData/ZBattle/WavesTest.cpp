@@ -3,6 +3,7 @@
 #include "ZData/ZBattle/ZBattleWaves.h"
 #include "ZData/objects/ZHero.h"
 #include "ZData/records/ZArenaRecords.h"
+#include "ZData/rows/ZDungeonRows.h"
 #include "ZData/state/ZPlayer.h"
 
 using namespace battletest;
@@ -93,6 +94,38 @@ TEST_F(Sides, OnlyTeamsWithSomebodyInTheirFirstThreePlacesAreKept)
     zbattle::prepareArenaFighters(arena);
     EXPECT_EQ(arena[0][1]->hpBase, 3000);
     EXPECT_EQ(arena[0][1]->curHp, 3005);
+}
+
+TEST_F(Sides, AStageRowWithShortListsGivesZeroesAndEmptyPlaces)
+{
+    MonsterRow imp;
+    imp.growing = {2000, 100, 1000, 0, 1000, 0, 800, 0};
+    rows<ZMonsterTable>({{501, imp.write()}});
+    ZFbPointTable stage;
+    stage.bossWave = 2;
+    stage.place1MonsterIds = {501, 501, 0};
+    stage.place1Levels = {3};
+    stage.place1PerMilles = {500, 1000};
+    stage.place2MonsterIds = {0, 501};
+    stage.place2Levels = {0, 2};
+    // The second place has no per mille for its second wave, the third place no lists at all.
+    stage.place3MonsterIds = {};
+
+    const auto enemies = zbattle::buildStageEnemyWaves(stage);
+    ASSERT_EQ(enemies.waves.size(), 2u) << "the third wave's ids are all 0";
+    const auto& first = enemies.waves[0];
+    ASSERT_TRUE(first[0]);
+    EXPECT_EQ(first[0]->level, 3);
+    EXPECT_EQ(first[0]->hpBase, (2 * 100 + 2000) * 500 / 1000);
+    EXPECT_FALSE(first[1]);
+    EXPECT_FALSE(first[2]);
+    const auto& second = enemies.waves[1];
+    ASSERT_TRUE(second[0] && second[1]);
+    EXPECT_EQ(second[0]->level, 0) << "a missing level reads as 0";
+    EXPECT_EQ(second[0]->hpBase, (-1 * 100 + 2000) * 1000 / 1000);
+    EXPECT_EQ(second[1]->level, 2);
+    EXPECT_EQ(second[1]->hpBase, 0) << "a missing per mille reads as 0";
+    EXPECT_EQ(enemies.bossName, "Imp");
 }
 
 TEST_F(Sides, ArenaOpponentsComeFromTheirRecord)

@@ -5,17 +5,133 @@
 #include "ZBattle/ZBattleLayer.h"
 #include "ZBattle/result/ZBattleFailed.h"
 #include "ZBattle/views/ZBattleRole.h"
+#include "ZBattle/views/ZBattleRoleInfo.h"
+#include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/ZBattle/ZBattleUnit.h"
 #include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
 #include "engine/animation/Armature.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "localserver/pushes/Push.h"
+#include "mainscene/ZMainScene.h"
 #include "tests/support/engine/Screen.h"
 
 namespace battle_journey {
 
-class BattleFaults : public BattleJourney {};
+class BattleFaults : public BattleJourney {
+protected:
+    /// Waits until the first wave stands on the cards, before the first strike decides who opens the round.
+    void untilFirstWaveBound()
+    {
+        ASSERT_TRUE(stepUntil([this] {
+            return battle() && battle()->roleInfo(0) && battle()->roleInfo(3) && card(0).battleUnit() &&
+                   card(3).battleUnit() && battle()->roundCounter() == 0;
+        })) << "the first wave was never bound";
+    }
+
+    /// The fighters on cards `from` to `to`, as the current wave holds them.
+    std::vector<ZBattleUnit*> side(int from, int to) const
+    {
+        std::vector<ZBattleUnit*> units;
+        for (int pos = from; pos <= to; ++pos)
+            if (ZBattleUnit* unit = card(pos).battleUnit())
+                units.push_back(unit);
+        return units;
+    }
+
+    /// Takes one side's speed away, so that the other side strikes first.
+    static void slower(const std::vector<ZBattleUnit*>& units)
+    {
+        for (ZBattleUnit* unit : units)
+            unit->rateBase = unit->rateAdd = 0;
+    }
+
+    /// A received buff of the kind given, acting at `moment`, for every fighter of the list.
+    static void give(const std::vector<ZBattleUnit*>& units, int kind, int moment, int value = 0)
+    {
+        for (ZBattleUnit* unit : units) {
+            auto buff = std::make_unique<ZSkillBuff>(0, 0, 0);
+            buff->buffType = kind;
+            buff->valueMode = 2;
+            buff->value = value;
+            buff->execMoment = moment;
+            buff->roundNum = buff->roundLeft = 99;
+            buff->isGood = false;
+            unit->skillBuffs.push_back(std::move(buff));
+        }
+    }
+};
+
+TEST_F(BattleFaults, ASideEndedByABuffOutsideAnAttackStillEndsTheWave)
+{
+    // A poison of the round start that fells the whole wave: the round does not open, the next wave comes.
+    signInWithTeam();
+    startStage(10101);
+    untilFirstWaveBound();
+    give(side(3, 5), ZSkillBuff::Poison, 1, 1000000);
+    ASSERT_TRUE(stepUntil([this] { return battle()->waveNum() == 2; }, std::chrono::seconds(30)))
+        << "a wave felled at the round start hung the battle";
+}
+
+TEST_F(BattleFaults, AWaveClearedByABuffAfterTheEnemysBlowGoesOnWhenThePlayerIsSecond)
+{
+    signInWithTeam();
+    startStage(10101);
+    untilFirstWaveBound();
+    slower(side(0, 2));
+    // The poison acts after every attack: the first enemy blow of the round fells the whole wave.
+    give(side(3, 5), ZSkillBuff::Poison, 2, 1000000);
+    ASSERT_TRUE(stepUntil([this] { return battle()->roundCounter() == 1; }));
+    EXPECT_FALSE(battle()->leftTurn()) << "the enemy opens the round";
+    ASSERT_TRUE(stepUntil([this] { return battle()->waveNum() == 2; }, std::chrono::seconds(30)))
+        << "the player's turn waited for a wave that had fallen";
+}
+
+TEST_F(BattleFaults, ATeamFelledByABuffAfterItsOwnBlowLosesInsteadOfWaiting)
+{
+    signInWithTeam();
+    startStage(10101);
+    untilFirstWaveBound();
+    slower(side(3, 5));
+    give(side(0, 2), ZSkillBuff::Poison, 2, 1000000);
+    ASSERT_TRUE(waitForPlayerTurn());
+    player.tapAt(cardPoint(0));
+    ASSERT_TRUE(card(0).hasActed);
+    ASSERT_TRUE(waitForResult(30)) << "the enemy turn waited for a team that had fallen";
+    EXPECT_NE(dynamic_cast<ZBattleFailed*>(battle()->resultNode()), nullptr);
+}
+
+TEST_F(BattleFaults, APlayerTurnWithNobodyWhoCanActEndsAtOnce)
+{
+    // The enemy first, manual play, every hero stunned for the whole battle: the rounds still go by.
+    signInWithTeam();
+    startStage(10101);
+    untilFirstWaveBound();
+    slower(side(0, 2));
+    give(side(0, 2), ZSkillBuff::NoAttack, 1);
+    ASSERT_TRUE(battle()->isManualPlay());
+    ASSERT_TRUE(
+        stepUntil([this] { return battle()->roundCounter() >= 2 || battle()->resultNode(); }, std::chrono::seconds(30)))
+        << "the player's turn waited for heroes who cannot act";
+    EXPECT_FALSE(card(0).battleUnit()->isCanAttack());
+}
+
+TEST_F(BattleFaults, ABattleGoneBeforeItsAnswerLeavesNoReconnectTarget)
+{
+    signInWithTeam();
+    startStage(10101);
+    ASSERT_TRUE(waitForPlayerTurn());
+    battle()->sendBattleOver(false);
+    ZMainScene& home = main();
+    ASSERT_EQ(home.reConnectTarget(), battle()) << "the result waits for a re-login";
+    // The battle goes before the answer has come, as when the player is thrown back to the login.
+    home.removeCurShowNode();
+    player.app().step();
+    EXPECT_EQ(ZBattleLayer::current(), nullptr);
+    EXPECT_EQ(home.reConnectTarget(), nullptr) << "a re-login would call into a battle that is gone";
+    home.reConnectCallback();
+    player.app().step(5);
+}
 
 TEST_F(BattleFaults, AFinishedBattleSendsOneResultAndTakesNoMoreOrders)
 {

@@ -3,9 +3,12 @@
 #include "tests/journeys/battle/BattleJourney.h"
 
 #include "ZBattle/ZBattleLayer.h"
+#include "ZBattle/overlays/ZBattleOverlays.h"
 #include "ZBattle/result/ZBattleFailed.h"
 #include "ZBattle/result/ZBattleVictory.h"
+#include "ZBattle/views/ZBattleRole.h"
 #include "ZBattle/views/ZBattleRoleInfo.h"
+#include "ZBattle/views/ZBattleViewNodes.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/ZBattle/ZBattleUnit.h"
 #include "ZUtility/ZUtility.h"
@@ -21,6 +24,18 @@ namespace {
 
 constexpr int kFirstStage = 10101;
 constexpr int kBossStage = 10104;
+
+/// The element that `element` has the advantage over.
+int weakerThan(int element)
+{
+    switch (element) {
+    case 1: return 3;
+    case 3: return 2;
+    case 2: return 1;
+    case 4: return 5;
+    default: return 4;
+    }
+}
 
 int starsOf(const localserver::Role& role, int stage)
 {
@@ -49,16 +64,44 @@ TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
     startStage(kFirstStage);
     player.app().step(8);
     shoot("loading");
+
+    // The heroes jump in one after another: the middle place first, then the first place, then the third.
+    ASSERT_TRUE(stepUntil([this] {
+        return battle()->role(2) && battle()->role(0)->hasJumpArmature() && battle()->role(1)->hasJumpArmature() &&
+               battle()->role(2)->hasJumpArmature();
+    })) << "the entry jumps were not prepared";
+    std::vector<int> landed;
+    for (int frame = 0; frame < 20 * 60 && landed.size() < 3; ++frame) {
+        player.app().step();
+        for (int pos : {0, 1, 2})
+            if (!battle()->role(pos)->hasJumpArmature() && std::ranges::find(landed, pos) == landed.end()) {
+                landed.push_back(pos);
+                if (landed.size() == 1)
+                    shoot("entry");
+            }
+    }
+    EXPECT_EQ(landed, (std::vector<int>{1, 0, 2})) << "the order in which the heroes landed";
     ASSERT_TRUE(waitForPlayerTurn()) << "the player's turn never came";
     EXPECT_EQ(server.role(accountId)->profile.stamina, staminaBefore - 6) << "the start charges the stage's stamina";
     EXPECT_TRUE(battle()->isManualPlay()) << "every battle starts in manual play";
     shoot("field");
 
-    // Marking an enemy shows the marker and covers its card.
+    // Marking an enemy shows the marker and covers its card; the heroes' cards show how their elements fare
+    // against it. The first hero has the advantage over this enemy.
+    ZBattleUnit* marked = card(4).battleUnit();
+    marked->element = weakerThan(card(0).battleUnit()->element);
     player.tapAt(cardPoint(4));
     player.app().step(2);
     EXPECT_TRUE(card(4).isSelected);
     EXPECT_TRUE(card(4).isGreyCoverVisible());
+    EXPECT_TRUE(card(0).isUpArrowVisible()) << "the first hero's advantage";
+    for (int pos : {0, 1, 2}) {
+        const int restrain =
+            ZBattleManager::battleUnitAttributeRestrain(card(pos).battleUnit()->element, marked->element);
+        EXPECT_EQ(card(pos).isUpArrowVisible(), restrain == 1) << pos;
+        EXPECT_EQ(card(pos).isDownArrowVisible(), restrain == -1) << pos;
+    }
+    shoot("restraint");
 
     // A tap on a hero's card: the hero runs, strikes, a number rises.
     ZBattleUnit* target = card(4).battleUnit();
@@ -85,7 +128,9 @@ TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
     EXPECT_GT(charger->curAnger, angerBefore) << "a charge gains anger";
 
     // The rest of the turn by a downward swipe over the field: the one-key attack.
-    if (!card(2).hasActed && battle()->leftTurn()) {
+    ASSERT_FALSE(card(2).hasActed);
+    ASSERT_TRUE(battle()->leftTurn()) << "the third hero's turn is still to come";
+    {
         const engine::Point top = battle()->convertToWorldSpace({0, 120});
         player.app().press(top);
         player.app().moveTo({top.x, top.y - 50});
@@ -99,8 +144,15 @@ TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
     tapButton("battleAutoButton");
     EXPECT_FALSE(battle()->isManualPlay());
     bool bannerSeen = false;
+    bool knockOutSeen = false;
     for (int frame = 0; frame < 120 * 60 && !battle()->resultNode(); ++frame) {
         player.app().step();
+        if (!knockOutSeen && support::findByName("battleKnockOut")) {
+            knockOutSeen = true;
+            EXPECT_GT(battle()->dropMoney(), 0) << "the cleared wave's money counted up";
+            player.app().step(15);
+            shoot("knock-out");
+        }
         const engine::Node* banner = support::findByName("battleWaveBanner");
         if (!bannerSeen && banner && !banner->children().empty()) {
             bannerSeen = true;
@@ -109,6 +161,7 @@ TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
         }
     }
     ASSERT_TRUE(battle()->resultNode()) << "the battle never ended";
+    EXPECT_TRUE(knockOutSeen) << "a cleared wave shows the knock-out";
     EXPECT_TRUE(bannerSeen) << "a three-wave stage shows the banner between waves";
     auto* victory = dynamic_cast<ZBattleVictory*>(battle()->resultNode());
     ASSERT_NE(victory, nullptr) << "the battle was lost";
@@ -123,6 +176,8 @@ TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
     shoot("level-up");
     tapButton("levelUpClose");
     ASSERT_TRUE(stepUntil([] { return ZPlayerUpGrade::shown() == nullptr; })) << "the popup did not close";
+    player.app().step(30);
+    shoot("victory-spoils");
 
     tapButton("victoryOk");
     player.app().step(5);
@@ -288,6 +343,27 @@ TEST_F(StageBattle, TheBattleFriendComesInTheThirdRoundAndAFullHeroSwipesItsSpec
     EXPECT_EQ(card(full).battleUnit()->battleStep.skillType, 2);
     player.app().step(16);
     shoot("special");
+
+    // Its heavy blow shakes the screen, and the buff it hands out shows on a card.
+    const auto holds = [](const engine::Node* node, auto isKind) {
+        return node && std::ranges::any_of(node->children(), [&](const auto& child) { return isKind(child.get()); });
+    };
+    bool shook = false;
+    bool iconShown = false;
+    for (int frame = 0; frame < 240 && !(shook && iconShown); ++frame) {
+        player.app().step();
+        for (int pos = 0; pos < 7; ++pos)
+            shook = shook || holds(battle()->role(pos), [](const engine::Node* n) {
+                        return dynamic_cast<const ZBEScreenWobble*>(n) != nullptr;
+                    });
+        for (int pos = 0; pos < 6; ++pos)
+            iconShown = iconShown || holds(battle()->roleInfo(pos), [](const engine::Node* n) {
+                            return dynamic_cast<const ZBattleSkillBuffIcon*>(n) != nullptr;
+                        });
+    }
+    EXPECT_TRUE(shook) << "the special's heavy hit shook the screen";
+    EXPECT_TRUE(iconShown) << "the special's buff shows on a card";
+    shoot("special-buff");
 }
 
 }
