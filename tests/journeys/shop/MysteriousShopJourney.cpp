@@ -6,12 +6,15 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
+#include "ZUtility/ui/ZFullScreen.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "mainscene/ZMainSceneHooks.h"
 #include "shop/mysterious/ZMysteriousShop.h"
 #include "shop/mysterious/ZShopPrompt.h"
+#include "shop/treasure/ZSVFindTreasure.h"
 #include "shop/view/ZSVShopContainer.h"
 #include "shop/view/ZShopView.h"
 #include "tests/support/engine/Screen.h"
@@ -147,6 +150,21 @@ TEST_F(MysteriousShop, BelowTheModuleLevelTheTabStaysShut)
     EXPECT_EQ(view.tagList()->selectedIndex(), 0);
     EXPECT_TRUE(stepUntil([&] { return player.sees("The mysterious shop: opens at level 12."); }));
     player.shoot("mysterious-closed");
+}
+
+TEST_F(MysteriousShop, AShopOpenedOnTheShutTabShowsTheDraws)
+{
+    // The defeat screen's and the guide's buttons open the shop on the mysterious tab, also below its level.
+    signInShopper([](Role& role) { role.profile.level = 5; });
+    player.wait(0.5);
+    auto* view = dynamic_cast<ZShopView*>(mainhooks::shopOnTab(ZShopView::Mysterious));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(ui::openFullScreen(view, HomeWidgets::bars(), 2));
+    player.wait(0.5);
+    EXPECT_EQ(view->currentTab(), ZShopView::FindTreasure);
+    ASSERT_NE(view->findTreasurePage(), nullptr) << "the shop is not left without a page";
+    EXPECT_TRUE(view->findTreasurePage()->isVisible());
+    EXPECT_EQ(view->mysteriousPage(), nullptr);
 }
 
 TEST_F(MysteriousShop, TheSuppliesListSellsGoldThroughTheQuickBuy)
