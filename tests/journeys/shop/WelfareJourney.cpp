@@ -285,17 +285,40 @@ TEST_F(Welfare, TheHeroDrawPlaysItsTenResultsAndTheRankingOpens)
 
 TEST_F(Welfare, WhatWasTakenStaysTakenAtTheNextLogin)
 {
-    signInShopper([](Role& role) { role.profile.level = 10; });
+    signInShopper([](Role& role) {
+        role.profile.level = 10;
+        role.profile.gold = 0;
+    });
     openWelfare();
     tapCentre("signInCard1");
     ASSERT_TRUE(stepUntil([&] { return storedRole().welfare.page(WelfarePage::SignIn).value1 == 1; }));
     player.wait(0.3);
+    choosePage(welfare::kLevelGiftPage);
+    tapButton("giftReceive2");
+    ASSERT_TRUE(stepUntil([&] { return storedRole().profile.gold == 12000; })) << "day 1's gold and the gift's";
+    player.wait(0.3);
     tapButton("welfareClose");
     ASSERT_TRUE(waitGone("welfareCentre"));
     EXPECT_TRUE(ZMainScene::getMainScene()->isHomeView());
-    const Role before = storedRole();
-    EXPECT_EQ(before.welfare.page(WelfarePage::SignIn).value2, 0);
-    EXPECT_EQ(before.welfare, storedRole().welfare);
+
+    // The app starts anew: what the next login brings is what the server kept.
+    restartClient();
+    player.wait(0.5);
+    openWelfare();
+    EXPECT_EQ(data().signedDays, 1);
+    EXPECT_EQ(data().canSignIn, 0) << "today is signed";
+    EXPECT_FALSE(centre()->strip()->buttons().front()->hasRedMark());
+    ASSERT_NE(data().levelGifts.find(2), nullptr);
+    EXPECT_EQ(data().levelGifts.find(2)->state, 1) << "the gift is received";
+    choosePage(welfare::kLevelGiftPage);
+    EXPECT_EQ(support::findByName("giftReceive2"), nullptr);
+    EXPECT_NE(support::findByName("giftReceive1"), nullptr);
+    // Tapping the signed day again grants nothing.
+    choosePage(welfare::kSignInPage);
+    tapCentre("signInCard1");
+    player.wait(0.5);
+    EXPECT_EQ(storedRole().profile.gold, 12000);
+    player.shoot("welfare-next-login");
 }
 
 }
