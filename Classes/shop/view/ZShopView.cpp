@@ -77,13 +77,12 @@ void ZShopView::onEnter()
     ZNetManager::instance()->addNetMsgFunc(
         kRefreshReply.id(), {this, [this](ZByteBuffer* reply) { S_refreshMysteriousShopMsgFunc(this, reply); }});
     // Every opening passes through the find-treasure tab, so its page is there whichever tab is wanted.
-    if (tags_) {
+    if (tags_)
         tags_->onClickTagIndex(FindTreasure);
-        if (startTab_ != FindTreasure)
-            tags_->onClickTagIndex(startTab_);
-    }
     if (shown(findTreasure_) && mainhooks::guideLastStep() == 1)
         mainhooks::guideShowStep(2);
+    if (tags_ && startTab_ != FindTreasure)
+        tags_->onClickTagIndex(startTab_);
 }
 
 void ZShopView::onExit()

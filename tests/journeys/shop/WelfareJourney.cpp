@@ -216,6 +216,17 @@ TEST_F(Welfare, LimitedTimeGiftsCountDownAndShowFourRewardsAtMost)
     ASSERT_TRUE(stepUntil([&] { return storedRole().profile.diamonds == 60; }));
     player.wait(0.3);
     EXPECT_EQ(data().timeLimitGifts.find(2)->state, 1);
+
+    // The server has the first gift as taken already: the refusal marks nothing and grants nothing.
+    ASSERT_TRUE(server.changeRole(
+        accountId, [](Role& role) { role.welfare.page(WelfarePage::TimeLimited).entries.at(0).value1 = 1; }));
+    tapButton("limitReceive1");
+    ASSERT_TRUE(stepUntil([&] { return player.sees("You have received this gift already."); }));
+    EXPECT_EQ(data().timeLimitGifts.find(1)->state, 0);
+    EXPECT_NE(support::findByName("limitReceive1"), nullptr);
+    EXPECT_EQ(storedRole().profile.diamonds, 60);
+    ASSERT_TRUE(server.changeRole(
+        accountId, [](Role& role) { role.welfare.page(WelfarePage::TimeLimited).entries.at(0).value1 = 0; }));
     tapButton("limitReceive1");
     ASSERT_TRUE(stepUntil([&] { return storedRole().profile.diamonds == 60 + 12; }));
 }
