@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "localserver/pushes/Push.h"
 #include "mainscene/ZMainSceneHooks.h"
 #include "shop/mysterious/ZMysteriousShop.h"
 #include "shop/mysterious/ZShopPrompt.h"
@@ -90,6 +91,43 @@ TEST_F(MysteriousShop, BuyingAGoodChargesItOnceAndShowsItSoldOut)
     EXPECT_EQ(storedRole().shops.mysteriousRefreshes, 1);
     player.wait(0.3);
     player.shoot("mysterious-refreshed");
+}
+
+TEST_F(MysteriousShop, GoodsBeyondTheEightSlotsAreNotShown)
+{
+    signInShopper([](Role& role) {
+        role.profile.level = 12;
+        role.shops.mysterious.clear();
+        for (int32_t id = 1; id <= 10; ++id)
+            role.shops.mysterious.push_back({id, 1002, 1, 1, 10 * id, 0});
+    });
+    ZShopView& view = openShop();
+    player.tap(*view.tagList()->textSprite(ZShopView::Mysterious));
+    ASSERT_TRUE(stepUntil([&] { return view.mysteriousPage() != nullptr; }));
+    player.wait(0.3);
+    EXPECT_EQ(view.mysteriousPage()->goods().size(), ZMysteriousShop::kSlots);
+    EXPECT_NE(support::findByName("mysteryGood7"), nullptr);
+    EXPECT_EQ(support::findByName("mysteryGood8"), nullptr);
+}
+
+TEST_F(MysteriousShop, TheBuyDialogOutlivesTheGoodsThatAPushReplaces)
+{
+    signInAtLevel12();
+    ZShopView& view = openShop();
+    player.tap(*view.tagList()->textSprite(ZShopView::Mysterious));
+    ASSERT_TRUE(stepUntil([&] { return view.mysteriousPage() != nullptr; }));
+    player.wait(0.3);
+    auto* page = view.mysteriousPage();
+    const int slot = page->goods()[0].goodsId == 7 ? 0 : 1;
+    player.tap(*support::findByName("mysteryGood" + std::to_string(slot)));
+    ASSERT_TRUE(waitFor("shopPromptBuy"));
+    // The server sends the goods again: the player's goods and the page are replaced under the open dialog.
+    ASSERT_TRUE(server.push(accountId, localserver::push::kMysteriousShop));
+    ASSERT_TRUE(stepUntil([&] { return view.mysteriousPage() != page; }));
+    player.app().step(3);
+    tapButton("shopPromptBuy");
+    ASSERT_TRUE(stepUntil([&] { return storedRole().profile.diamonds == kDiamonds - 40; }));
+    EXPECT_TRUE(stepUntil([] { return support::findByName("shopPrompt") == nullptr; }));
 }
 
 TEST_F(MysteriousShop, ShortOfDiamondsTheNotEnoughDialogStandsInTheMiddle)

@@ -58,6 +58,19 @@ TEST_F(SignIn, TheDayOfTheWeekIsClaimedOnceAndThePopupGoes)
     player.shoot("sign-in-claimed");
 }
 
+TEST_F(SignIn, DaysBeyondTheSevenCellsAreNotShown)
+{
+    signInShopper([](Role& role) {
+        week(role, 3);
+        role.rewards.signIns.push_back({8, 0, 5, 0, 160});
+        role.rewards.signIns.push_back({9, 0, 4, 0, 9000});
+    });
+    ASSERT_TRUE(waitFor("signInPopup"));
+    auto* popup = dynamic_cast<ZSignInReward*>(support::findByName("signInPopup"));
+    EXPECT_EQ(popup->shownDays(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(support::findByName("signInDay8"), nullptr);
+}
+
 TEST_F(SignIn, AGoldDayIsNotToldAsDiamonds)
 {
     signInShopper([](Role& role) { week(role, 4); });
