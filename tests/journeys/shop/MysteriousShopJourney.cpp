@@ -82,7 +82,8 @@ TEST_F(MysteriousShop, BuyingAGoodChargesItOnceAndShowsItSoldOut)
     player.wait(0.3);
     EXPECT_EQ(support::findByName("shopPrompt"), nullptr);
 
-    // The refresh costs its price once and brings new goods.
+    // The refresh costs its price once and brings new goods; the price shown is the price charged.
+    EXPECT_EQ(ZPlayerManager::instance()->player->mysteriousShopRefreshPrice, 20);
     tapButton("mysteryRefresh");
     ASSERT_TRUE(waitFor("promptOk"));
     tapButton("promptOk");
