@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainSceneHooks.h"
+#include "shop/exchange/ZPresitigeShop.h"
 #include "shop/mysterious/ZMysteriousShop.h"
 #include "shop/mysterious/ZShopPrompt.h"
 #include "shop/treasure/ZSVFindTreasure.h"
@@ -204,6 +205,22 @@ TEST_F(MysteriousShop, AShopOpenedOnTheShutTabShowsTheDraws)
     ASSERT_NE(view->findTreasurePage(), nullptr) << "the shop is not left without a page";
     EXPECT_TRUE(view->findTreasurePage()->isVisible());
     EXPECT_EQ(view->mysteriousPage(), nullptr);
+}
+
+TEST_F(MysteriousShop, TheExchangePageThatNoTabShowsComesAndGoesWithTheOtherPages)
+{
+    signInShopper();
+    ZShopView& view = openShop();
+    view.TabButtonCallBack5(nullptr);
+    player.wait(0.5);
+    ASSERT_NE(view.exchangePage(), nullptr);
+    EXPECT_TRUE(view.exchangePage()->isVisible());
+    EXPECT_EQ(view.exchangePage()->type(), ZPresitigeShop::TabShop);
+    EXPECT_FALSE(view.findTreasurePage()->isVisible());
+    view.TabButtonCallBack1(nullptr);
+    player.wait(0.5);
+    EXPECT_FALSE(view.exchangePage()->isVisible());
+    EXPECT_TRUE(view.findTreasurePage()->isVisible());
 }
 
 TEST_F(MysteriousShop, TheSuppliesListSellsGoldThroughTheQuickBuy)
