@@ -124,6 +124,19 @@ TEST_F(SignIn, TheGuideStepOfTheHeroDetailWithoutALeaderShowsNoDetail)
     EXPECT_NE(ZMainScene::getMainScene(), nullptr) << "the home view stays, with no hero to show";
 }
 
+TEST_F(SignIn, WithNoGuideStepToResumeTheTaskTipComesBackAfterAClaim)
+{
+    signInShopper([](Role& role) {
+        week(role, 3);
+        role.rewards.tasks = {{3, 0, 0}};
+    });
+    ASSERT_TRUE(waitFor("signInReceive"));
+    EXPECT_EQ(support::findByName("taskTip"), nullptr) << "the popup closes the tip";
+    tapButton("signInReceive");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("signInPopup") == nullptr; }));
+    EXPECT_TRUE(stepUntil([] { return support::findByName("taskTip") != nullptr; }));
+}
+
 TEST_F(SignIn, ARefusedClaimKeepsThePopupAndTheDayClaimable)
 {
     signInShopper([](Role& role) { week(role, 2); });
