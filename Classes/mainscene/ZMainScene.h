@@ -64,7 +64,8 @@ public:
     /// Whether the home view shows: the big buttons are there.
     bool isHomeView() const;
     /// Resumes the new-player guide where the last finished step left it; the sign-in popup calls it after a claim.
-    void continueGuide();
+    /// False when the last finished step has no resume.
+    bool continueGuide();
 
     ZMainHeroInf* mainHeroInf() const { return mainHeroInf_; }
     ZMainTeamInf* mainTeamInf() const { return mainTeamInf_; }

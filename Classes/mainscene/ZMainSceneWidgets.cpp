@@ -126,12 +126,12 @@ int64_t firstLeaderId()
 
 }
 
-void ZMainScene::continueGuide()
+bool ZMainScene::continueGuide()
 {
     const int last = mainhooks::guideLastStep();
     const auto* resume = std::ranges::find(kGuideResumes, last, &GuideResume::lastStep);
     if (resume == std::end(kGuideResumes))
-        return;
+        return false;
     switch (resume->opens) {
     case GuideResume::Opens::Nothing: break;
     case GuideResume::Opens::Shop:
@@ -167,4 +167,5 @@ void ZMainScene::continueGuide()
     }
     }
     mainhooks::guideShowStep(resume->showStep);
+    return true;
 }

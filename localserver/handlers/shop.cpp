@@ -230,8 +230,7 @@ void refreshMysterious(Request& request)
 {
     Role& role = request.role();
     auto& shops = role.shops;
-    const int32_t price =
-        shops.mysteriousRefreshPrice > 0 ? shops.mysteriousRefreshPrice : shop::kMysteriousRefreshPrice;
+    const int32_t price = shop::mysteriousRefreshPrice(shops);
     if (role.profile.diamonds < price) {
         request.refuse(kDiamondsShort, "You need more diamonds.");
         return;

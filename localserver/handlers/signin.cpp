@@ -1,5 +1,7 @@
-// The seven-day sign-in: the day that is claimable today is taken once, and its reward granted.
+// The seven-day sign-in: the day that is claimable today is taken once, and its reward granted. The login rewards
+// of a new server likewise: each day once, when it has come.
 #include "localserver/handlers/Handler.h"
+#include "localserver/hub/HubRewards.h"
 #include "localserver/pushes/Push.h"
 #include "localserver/shop/ShopStock.h"
 
@@ -10,6 +12,7 @@ namespace localserver {
 namespace {
 
 constexpr MessageId kClaim{8, 9};
+constexpr MessageId kLoginReward{8, 6};
 
 enum Status : int32_t { kNoSuchDay = 1, kNotToday = 2, kTaken = 3 };
 enum DayState : int32_t { kNotYet = 0, kClaimable = 1, kDone = 2 };
@@ -47,6 +50,34 @@ void claim(Request& request)
 }
 
 const Handler::Register kRegister{kClaim, Access::Role, StatusWidth::Short, claim};
+
+/// The client marks the day received itself once the reply agrees, so only the gains are pushed.
+void claimLoginReward(Request& request)
+{
+    const int16_t id = request.body.readShort();
+    auto& days = request.role().rewards.loginRewards;
+    const auto entry = std::ranges::find(days, int32_t{id}, &LoginReward::id);
+    if (entry == days.end()) {
+        request.refuse(kNoSuchDay, "There is no such login reward.");
+        return;
+    }
+    if (entry->state == kDone) {
+        request.refuse(kTaken, "You have received that login reward already.");
+        return;
+    }
+    if (entry->state != kClaimable) {
+        request.refuse(kNotToday, "That login reward has not come yet.");
+        return;
+    }
+    entry->state = kDone;
+    Granted granted;
+    grantRewards(request, entry->rewards, granted);
+    pushGranted(request, granted);
+    request.push(push::kCurrencies);
+    request.reply();
+}
+
+const Handler::Register kRegisterLoginReward{kLoginReward, Access::Role, StatusWidth::Short, claimLoginReward};
 
 }
 

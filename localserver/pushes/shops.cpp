@@ -1,5 +1,6 @@
 // Treasure draws, shops and exchanges, exchange counts and bought VIP gifts.
 #include "localserver/pushes/Push.h"
+#include "localserver/shop/ShopStock.h"
 #include "localserver/state/Timers.h"
 
 namespace localserver {
@@ -64,7 +65,7 @@ bool writeMysterious(const PushContext& c, ZByteBuffer& b)
     const auto& s = c.role.shops;
     b.writeString(s.mysteriousCaption);
     b.writeInt(s.mysteriousRefreshes);
-    b.writeInt(s.mysteriousRefreshPrice);
+    b.writeInt(shop::mysteriousRefreshPrice(s));
     b.writeInt(1); // rebuild an open shop page
     writeGoods(b, s.mysterious);
     return true;

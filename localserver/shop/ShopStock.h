@@ -22,6 +22,12 @@ const std::vector<StockLine>& mysteriousStock();
 /// Goods shown at once by the mysterious shop.
 inline constexpr size_t kMysteriousGoods = 8;
 inline constexpr int32_t kMysteriousRefreshPrice = 20;
+/// What a refresh of the mysterious shop costs: the role's own price, or the standing one when it has none. The
+/// price shown to the player and the price charged are both this.
+inline int32_t mysteriousRefreshPrice(const Shops& shops)
+{
+    return shops.mysteriousRefreshPrice > 0 ? shops.mysteriousRefreshPrice : kMysteriousRefreshPrice;
+}
 
 /// A uniform number below `bound`.
 using Roll = std::function<uint32_t(uint32_t bound)>;

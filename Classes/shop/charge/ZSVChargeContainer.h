@@ -69,3 +69,10 @@ private:
     engine::Ref<ZScrollPage> page_;
     std::vector<engine::Ref<ZSVChargeItem>> rows_;
 };
+
+/// A VIP panel of the charge list that the list no longer shows: it holds nothing and nothing makes it.
+class ZSVCVipDescribe : public engine::Node {
+public:
+    ZSVCVipDescribe() = default;
+    ~ZSVCVipDescribe() override = default;
+};

@@ -18,6 +18,7 @@
 #include "ZUtility/ui/ZTouchPriority.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/button/ZButtonType.h"
+#include "ZUtility/widgets/numbers/ZNumberManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -121,12 +122,13 @@ float leftEdge(ElementId e)
 
 // --- A row.
 
-ZPresitigeItem* ZPresitigeItem::create(int index, const SPLingShi& good, engine::Size size)
+ZPresitigeItem* ZPresitigeItem::create(int index, const SPLingShi& good, engine::Size size, size_t goods)
 {
-    return engine::make<ZPresitigeItem>(index, good, size);
+    return engine::make<ZPresitigeItem>(index, good, size, goods);
 }
 
-ZPresitigeItem::ZPresitigeItem(int index, const SPLingShi& good, engine::Size size) : index_(index), good_(good)
+ZPresitigeItem::ZPresitigeItem(int index, const SPLingShi& good, engine::Size size, size_t goods)
+    : index_(index), good_(good)
 {
     setName("exchangeRow" + std::to_string(index));
     setContentSize(size);
@@ -149,7 +151,7 @@ ZPresitigeItem::ZPresitigeItem(int index, const SPLingShi& good, engine::Size si
     ui::addLabel(*this, kCountBg, ui::format("%d", good.count), {.size = 22}, 4);
     const ZPlayer& player = *ZPlayerManager::instance()->player;
     const SPFixedShop* counts = player.fixedShop.find(good.shopType);
-    left_ = ZPresitigeShop::exchangesLeft(good, index, counts);
+    left_ = ZPresitigeShop::exchangesLeft(good, index, counts, goods);
     auto* left =
         ui::addLabel(*this, kLeft, ui::format(ui::text("keduihuancishu"), left_), {.size = 22, .anchor = {0, 0.5f}}, 1);
     left->setPosition({leftEdge(kLeft), ui::point(kLeft).y});
@@ -207,10 +209,10 @@ int64_t ZPresitigeShop::balance(int type)
     }
 }
 
-int32_t ZPresitigeShop::exchangesLeft(const SPLingShi& good, int index, const SPFixedShop* counts)
+int32_t ZPresitigeShop::exchangesLeft(const SPLingShi& good, int index, const SPFixedShop* counts, size_t goods)
 {
-    // The counts follow the goods by position; a list that does not reach this good is no list at all.
-    if (!counts || index < 0 || static_cast<size_t>(index) >= counts->values.size())
+    // The counts follow the goods by position; a list shorter than the goods is no list at all.
+    if (!counts || counts->values.size() < goods || index < 0 || static_cast<size_t>(index) >= counts->values.size())
         return 0;
     return std::max(0, good.exchangeLimit - counts->values[static_cast<size_t>(index)]);
 }
@@ -263,7 +265,10 @@ void ZPresitigeShop::addTopInfo()
         const bool rift = type_ == SpaceRift;
         addAt(*content_, rift ? "pic/fixedShop.plist,fsImg1.png" : "pic/fixedShop.plist,fsImg2.png", at(kPopupImage),
               1);
-        auto* caption = addAt(*content_, "pic/fixedShop.plist,fsText11.png", at(kPopupCaption), 1);
+        // The popup's captions share their pictures with the goods' currencies: the sweep's round numbers already
+        // hold the frame names of the first and second caption.
+        auto* caption = addAt(*content_, rift ? "pic/fixedShop.plist,fsText11.png" : "pic/fixedShop.plist,fsText22.png",
+                              at(kPopupCaption), 1);
         auto* diamond =
             addAt(*content_, "pic/publicImage.plist,piDiamond.png", at(kPopupDiamond), 1, ui::size(kPopupDiamond));
         if (diamond) {
@@ -273,10 +278,12 @@ void ZPresitigeShop::addTopInfo()
             price->setName("refreshPrice");
         }
         const float right = caption ? caption->position().x + caption->contentSize().width / 2 : at(kPopupCaption).x;
-        auto* number = ui::addLabel(*content_, kPopupCaption, ui::format("%lld", static_cast<long long>(purse)),
-                                    {.size = 28, .color = {255, 230, 120}, .anchor = {0, 0.5f}}, 1);
-        number->setPosition({right + 5, at(kPopupCaption).y});
-        number->setName("balance");
+        if (auto* number = ZNumberManager::createNumber(ZNMNumBase::ENMNBType::Balance, purse, 28,
+                                                        ZNMNumBase::ENMNBDirection::FromLeft)) {
+            number->setPosition({right + 5, at(kPopupCaption).y});
+            number->setName("balance");
+            content_->addChild(number, 1);
+        }
         return;
     }
     const char* banner = type_ == TabShop       ? "pic/mysteriousShop.plist,msAdPng3.png"
@@ -321,7 +328,7 @@ void ZPresitigeShop::initViewUI()
     const engine::Size item = ui::size(popup() ? kPopupRow : kRow);
     std::vector<ZScrollItem*> rows;
     for (size_t k = 0; k < goods_.size(); ++k) {
-        auto* row = ZPresitigeItem::create(static_cast<int>(k), goods_[k], item);
+        auto* row = ZPresitigeItem::create(static_cast<int>(k), goods_[k], item, goods_.size());
         // The rows are laid out for the tab pages; the popup's narrower list shows them smaller.
         if (popup())
             row->setScale(item.width / ui::size(kRow).width);

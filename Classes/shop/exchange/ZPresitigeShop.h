@@ -18,8 +18,9 @@ class ZScrollPage;
 /// One row: a good, the exchanges left and its button.
 class ZPresitigeItem : public ZScrollItem {
 public:
-    static ZPresitigeItem* create(int index, const SPLingShi& good, engine::Size size);
-    ZPresitigeItem(int index, const SPLingShi& good, engine::Size size);
+    /// `goods` is the length of the shop's list, which the exchanged counts must cover.
+    static ZPresitigeItem* create(int index, const SPLingShi& good, engine::Size size, size_t goods);
+    ZPresitigeItem(int index, const SPLingShi& good, engine::Size size, size_t goods);
 
     void exchangeBtn(engine::Node* sender);
     void OnClick() override;
@@ -66,8 +67,9 @@ public:
 
     /// The balance of a shop type's currency; 0 for a type outside 1-5.
     static int64_t balance(int type);
-    /// The exchanges left of the good at `index` of its shop type's list: 0 without a list or past its end.
-    static int32_t exchangesLeft(const SPLingShi& good, int index, const SPFixedShop* counts);
+    /// The exchanges left of the good at `index` of a list of `goods` goods: 0 without a counts list, and 0 when
+    /// the counts are fewer than the goods, as they then cannot be matched to the goods by place.
+    static int32_t exchangesLeft(const SPLingShi& good, int index, const SPFixedShop* counts, size_t goods);
 
     bool onTouchBegan(engine::Touch& touch) override;
 

@@ -44,3 +44,13 @@ private:
     int pressed_ = -1;
     ZSenderCallback bought_;
 };
+
+/// An earlier form of the mysterious page, kept empty: nothing makes it, and it shows nothing.
+class ZSVMysticalShop : public engine::Node {
+public:
+    ZSVMysticalShop() = default;
+    ~ZSVMysticalShop() override = default;
+
+    /// Sets up the bare node; there is nothing else to build.
+    bool init() { return true; }
+};

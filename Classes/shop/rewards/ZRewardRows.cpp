@@ -1,8 +1,10 @@
+#include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/rows/ZDungeonRows.h"
 #include "ZData/rows/ZItemRows.h"
 #include "ZData/rows/ZPlayerRows.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZData/state/ZRows.h"
+#include "ZFB/ZFBLinks.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/back/ZScreenHooks.h"
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "login/sdk/ZAnySdkManager.h"
+#include "mainscene/ZMainScene.h"
 #include "shop/ZShopLook.h"
 #include "shop/rewards/ZRewardUI.h"
 #include "shop/view/ZShopView.h"
@@ -248,7 +251,13 @@ void ZDailyTask::travelToTaskBtn(engine::Node* /*sender*/)
     // A dungeon jump needs its stage reached; a row the tables lack refuses the jump.
     int stage = 0;
     if (jumpKind_ == 13) {
-        stage = jumpParams_.empty() ? 0 : static_cast<int>(ZUtility::strToUi64(jumpParams_.front()));
+        // The stage must have its row and its chapter's, or the stage list could not be built.
+        const auto* row =
+            jumpParams_.empty()
+                ? nullptr
+                : zstate::findRow<ZFbPointTable>(static_cast<unsigned>(ZUtility::strToUi64(jumpParams_.front())));
+        if (row && zstate::findRow<ZfbMapPointTable>(static_cast<unsigned>(row->chapterId)))
+            stage = row->id;
     } else if (jumpKind_ == 5 || jumpKind_ == 6) {
         const auto* map = zstate::findRow<ZfbMapTable>(1);
         const auto chapters = map ? ZUtility::parseString(jumpKind_ == 5 ? map->chapters2 : map->chapters3, ',')
@@ -306,7 +315,12 @@ void ZDailyTask::travelToTaskBtnEffect(engine::Node* /*node*/)
     case 5:
     case 6: openHooked(call(screens.chapterMap, jumpKind_ - 4, 0.0f)); break;
     case 7:
-    case 10: openHooked(call(screens.heroCenter, 0)); break;
+    case 10:
+        // The hero list opens at its top.
+        if (auto* main = ZMainScene::getMainScene())
+            main->heroListPosPercent = 0;
+        openHooked(call(screens.heroCenter, 0));
+        break;
     case 8: shop(ZShopView::ShopList, 2); break;
     case 9: openHooked(call(screens.friends, 0)); break;
     case 11: shop(ZShopView::Charge, 2); break;
@@ -322,18 +336,22 @@ void ZDailyTask::travelToFbList()
 {
     if (jumpParams_.empty())
         return;
-    const std::string& stage = jumpParams_.front();
-    // The chapter that lists the stage.
-    const ZfbMapPointTable* chapter = nullptr;
-    zstate::forEachRow<ZfbMapPointTable>([&](const ZfbMapPointTable& row) {
-        const auto stages = ZUtility::parseString(row.stages, ',');
-        if (!chapter && std::ranges::find(stages, stage) != stages.end())
-            chapter = &row;
-    });
+    const auto* stage = zstate::findRow<ZFbPointTable>(static_cast<unsigned>(ZUtility::strToUi64(jumpParams_.front())));
+    const auto* chapter = stage ? zstate::findRow<ZfbMapPointTable>(static_cast<unsigned>(stage->chapterId)) : nullptr;
     if (!chapter)
         return;
-    ZUtility::instance()->fbJumpTarget =
-        jumpParams_.size() == 1 ? static_cast<int32_t>(ZUtility::strToUi64(stage)) : -1;
+    auto* battle = ZBattleManager::instance();
+    battle->fbMapId = chapter->id;
+    fblinks::battleName() = chapter->name;
+    ZUtility::instance()->fbJumpTarget = jumpParams_.size() == 1 ? stage->id : -1;
+    if (auto* main = ZMainScene::getMainScene()) {
+        main->fbTypeIndex = stage->kind - 1;
+        main->battleMusicIndex = stage->musicIndex;
+    }
     const auto& screens = ZScreenHooks::hooks().screens;
-    openHooked(ZScreenHooks::call(screens.stageList, chapter->stages, chapter->name, 0));
+    const ZScreenHooks::Screen list = ZScreenHooks::call(screens.stageList, chapter->stages, chapter->name, 0);
+    if (!list)
+        return;
+    ZScreenHooks::call(screens.stageListStage, *list, 0);
+    openHooked(list);
 }

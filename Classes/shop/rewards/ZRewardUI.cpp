@@ -27,7 +27,7 @@ constexpr ElementId kAchievementItem{158002};
 constexpr ElementId kTaskItem{161002};
 constexpr ElementId kAchievementRed{150002};
 constexpr ElementId kTaskRed{150004};
-constexpr ElementId kBack{150010};
+constexpr ElementId kBack{147002};
 constexpr ElementId kEmpty{150011};
 
 constexpr ZNetMsg kAchievementReply{8, 13};

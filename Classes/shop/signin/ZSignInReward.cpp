@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/task/ZEveryTaskUI.h"
 #include "shop/ZShopLook.h"
 
 #include <array>
@@ -152,9 +153,11 @@ void ZSignInReward::onExit()
     Node::onExit();
     // The guide goes on only after a claim: a popup that leaves with the main layer would build screens on a layer
     // that is going away.
-    if (claimed_)
-        if (auto* main = ZMainScene::getMainScene())
-            main->continueGuide();
+    // With no step to resume, the task strip points at the task whose reward waits.
+    auto* main = claimed_ ? ZMainScene::getMainScene() : nullptr;
+    if (main && !main->continueGuide())
+        if (auto* strip = dynamic_cast<ZEveryTaskUI*>(main->everyTaskUI()))
+            strip->refreshTaskTip();
 }
 
 bool ZSignInReward::onTouchBegan(engine::Touch& /*touch*/)

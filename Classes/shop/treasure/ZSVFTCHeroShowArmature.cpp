@@ -26,6 +26,8 @@ constexpr ElementId kName{170027};
 constexpr ElementId kStar{170028};
 constexpr ElementId kStarGap{170029};
 constexpr ElementId kClose{170030};
+/// The close button is as large as the hero screens' big buttons.
+constexpr ElementId kCloseSize{128027};
 constexpr ElementId kRecruit{170031};
 /// The height of a standard hero animation.
 constexpr float kStandardHeroHeight = 330;
@@ -90,7 +92,7 @@ ZSVFTCHeroShowArmature::ZSVFTCHeroShowArmature(int32_t heroCode, int32_t grade, 
         }
     }
 
-    close_ = ZButtonManager::createButton(ButtonType::Ok, ui::point(kClose), ui::size(kClose),
+    close_ = ZButtonManager::createButton(ButtonType::Ok, ui::point(kClose), ui::size(kCloseSize),
                                           {this, &ZSVFTCHeroShowArmature::closeButtonCallback}, ui::kScreenPriority);
     if (close_) {
         close_->setName("revealClose");
@@ -119,11 +121,11 @@ void ZSVFTCHeroShowArmature::onExit()
     Node::onExit();
 }
 
-void ZSVFTCHeroShowArmature::onBgArmatureFrameEvent(std::string_view /*bone*/, std::string_view event,
+void ZSVFTCHeroShowArmature::onBgArmatureFrameEvent(std::string_view /*bone*/, std::string_view eventName,
                                                     int /*originFrame*/, int /*currentFrame*/)
 {
     int value = 0;
-    const auto [end, error] = std::from_chars(event.data(), event.data() + event.size(), value);
+    const auto [end, error] = std::from_chars(eventName.data(), eventName.data() + eventName.size(), value);
     if (error != std::errc() || value != 1 || !hero_)
         return;
     hero_->setVisible(true);
@@ -133,10 +135,10 @@ void ZSVFTCHeroShowArmature::onBgArmatureFrameEvent(std::string_view /*bone*/, s
         stars_->setVisible(true);
 }
 
-void ZSVFTCHeroShowArmature::onBgAnimationEvent(engine::Armature* /*armature*/, engine::MovementEvent type,
-                                                std::string_view /*movement*/)
+void ZSVFTCHeroShowArmature::onBgAnimationEvent(engine::Armature* /*animation*/, engine::MovementEvent movementType,
+                                                std::string_view /*movementName*/)
 {
-    if (type != engine::MovementEvent::Complete && type != engine::MovementEvent::LoopComplete)
+    if (movementType != engine::MovementEvent::Complete && movementType != engine::MovementEvent::LoopComplete)
         return;
     if (close_)
         close_->setVisible(true);

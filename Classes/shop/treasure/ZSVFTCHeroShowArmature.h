@@ -34,8 +34,9 @@ public:
     void setOwner(engine::Node* owner) { owner_ = owner; }
     int ownerKind() const { return ownerKind_; }
 
-    void onBgArmatureFrameEvent(std::string_view bone, std::string_view event, int originFrame, int currentFrame);
-    void onBgAnimationEvent(engine::Armature* armature, engine::MovementEvent type, std::string_view movement);
+    void onBgArmatureFrameEvent(std::string_view bone, std::string_view eventName, int originFrame, int currentFrame);
+    void onBgAnimationEvent(engine::Armature* animation, engine::MovementEvent movementType,
+                            std::string_view movementName);
     void closeButtonCallback(engine::Node* sender);
 
     engine::Armature* heroArmature() const { return hero_; }

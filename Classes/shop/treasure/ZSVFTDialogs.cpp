@@ -38,8 +38,8 @@ ZSVFTSelectDialog* ZSVFTSelectDialog::create()
 }
 
 void ZSVFTSelectDialog::setShowType(int drawType, bool currencyIsGold, int32_t priceOne, int32_t priceTen,
-                                    const std::string& picture, ZSenderCallback once, ZSenderCallback ten,
-                                    ZSenderCallback close)
+                                    const std::string& picture, ZSenderCallback onceCallback,
+                                    ZSenderCallback tenCallback, ZSenderCallback closeCallback)
 {
     removeAllChildren(true);
     ui::addSprite(*this, kTitleFrame, "pic/titleBox.plist,tbPromptBg.png", ui::Fit::Stretch);
@@ -55,11 +55,11 @@ void ZSVFTSelectDialog::setShowType(int drawType, bool currencyIsGold, int32_t p
     }
     ui::addSprite(*this, kTenIcon, icon);
     ui::addLabel(*this, kTenPrice, ui::format("%d", priceTen), {.size = 24});
-    if (auto* b = ui::addButton(*this, kOnceButton, ButtonType::DrawOnce, std::move(once)))
+    if (auto* b = ui::addButton(*this, kOnceButton, ButtonType::DrawOnce, std::move(onceCallback)))
         b->setName("drawOnce");
-    if (auto* b = ui::addButton(*this, kTenButton, ButtonType::DrawTen, std::move(ten)))
+    if (auto* b = ui::addButton(*this, kTenButton, ButtonType::DrawTen, std::move(tenCallback)))
         b->setName("drawTen");
-    if (auto* b = ui::addButton(*this, kClose, ButtonType::ClosePopup, std::move(close)))
+    if (auto* b = ui::addButton(*this, kClose, ButtonType::ClosePopup, std::move(closeCallback)))
         b->setName("drawClose");
 }
 
@@ -78,12 +78,12 @@ ZSVFTConfirmDialog::ZSVFTConfirmDialog()
         mainhooks::guideShowStep(10);
 }
 
-void ZSVFTConfirmDialog::setShowType(int numType, ZSenderCallback ok, ZSenderCallback again)
+void ZSVFTConfirmDialog::setShowType(int numType, ZSenderCallback okCallback, ZSenderCallback againCallback)
 {
     removeAllChildren(true);
-    if (auto* b = ui::addButton(*this, kConfirmOk, ButtonType::GotIt, std::move(ok)))
+    if (auto* b = ui::addButton(*this, kConfirmOk, ButtonType::GotIt, std::move(okCallback)))
         b->setName("drawOk");
     const ButtonType againType = numType == Ten ? ButtonType::AgainTen : ButtonType::AgainOnce;
-    if (auto* b = ui::addButton(*this, kConfirmAgain, againType, std::move(again)))
+    if (auto* b = ui::addButton(*this, kConfirmAgain, againType, std::move(againCallback)))
         b->setName("drawAgain");
 }

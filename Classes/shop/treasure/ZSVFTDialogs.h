@@ -15,7 +15,7 @@ public:
 
     /// Builds the dialog: whether the single draw is free decides between the free mark and its price.
     void setShowType(int drawType, bool currencyIsGold, int32_t priceOne, int32_t priceTen, const std::string& picture,
-                     ZSenderCallback once, ZSenderCallback ten, ZSenderCallback close);
+                     ZSenderCallback onceCallback, ZSenderCallback tenCallback, ZSenderCallback closeCallback);
 };
 
 class ZSVFTConfirmDialog : public engine::Node {
@@ -25,5 +25,5 @@ public:
     static ZSVFTConfirmDialog* create();
     ZSVFTConfirmDialog();
 
-    void setShowType(int numType, ZSenderCallback ok, ZSenderCallback again);
+    void setShowType(int numType, ZSenderCallback okCallback, ZSenderCallback againCallback);
 };

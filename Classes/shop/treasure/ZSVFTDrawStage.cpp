@@ -81,13 +81,13 @@ void ZSVFTDrawStage::playDraw()
     armature_->animation().resume();
 }
 
-void ZSVFTDrawStage::onArmatureFrameEvent(std::string_view /*bone*/, std::string_view event, int /*originFrame*/,
+void ZSVFTDrawStage::onArmatureFrameEvent(std::string_view /*bone*/, std::string_view eventName, int /*originFrame*/,
                                           int /*currentFrame*/)
 {
     // A single draw had its sound when it started.
     if (results_.size() >= 2)
         shoplook::playEffect("music/xunbao_1.mp3");
-    const auto parts = ZUtility::parseString(event, ',');
+    const auto parts = ZUtility::parseString(eventName, ',');
     const auto number = [&](size_t k) { return k < parts.size() ? parseInt(parts[k]) : 0; };
     const int index = number(0);
     const engine::Point at(static_cast<float>(number(1)), static_cast<float>(number(2)));
@@ -131,10 +131,10 @@ void ZSVFTDrawStage::resumeDraw()
         armature_->animation().resume();
 }
 
-void ZSVFTDrawStage::onAnimationEvent(engine::Armature* /*armature*/, engine::MovementEvent type,
-                                      std::string_view /*movement*/)
+void ZSVFTDrawStage::onAnimationEvent(engine::Armature* /*animation*/, engine::MovementEvent movementType,
+                                      std::string_view /*movementName*/)
 {
-    if (type != engine::MovementEvent::Complete && type != engine::MovementEvent::LoopComplete)
+    if (movementType != engine::MovementEvent::Complete && movementType != engine::MovementEvent::LoopComplete)
         return;
     shoplook::playEffect("music/xunbao_2.mp3");
     openConfirmDialog();

@@ -38,8 +38,9 @@ public:
     /// The hero reveal closed: the draw goes on.
     void resumeDraw();
     /// An event "i,x,y" lays result i (from 1) out at x, y; an event naming no result ends the draw.
-    void onArmatureFrameEvent(std::string_view bone, std::string_view event, int originFrame, int currentFrame);
-    void onAnimationEvent(engine::Armature* armature, engine::MovementEvent type, std::string_view movement);
+    void onArmatureFrameEvent(std::string_view bone, std::string_view eventName, int originFrame, int currentFrame);
+    void onAnimationEvent(engine::Armature* animation, engine::MovementEvent movementType,
+                          std::string_view movementName);
 
     /// The confirm dialog's OK and Again.
     virtual void confirmDialogCallback1(engine::Node* sender) = 0;

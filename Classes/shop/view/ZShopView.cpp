@@ -2,15 +2,18 @@
 
 #include "ZData/net/ZNetManager.h"
 #include "ZUtility/ZUtility.h"
+#include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/ui/ZElementId.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/render/Sprite.h"
+#include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
 #include "shop/ZShopLook.h"
 #include "shop/charge/ZSVChargeContainer.h"
+#include "shop/exchange/ZPresitigeShop.h"
 #include "shop/mysterious/ZMysteriousShop.h"
 #include "shop/treasure/ZSVFindTreasure.h"
 #include "shop/view/ZSVShopContainer.h"
@@ -73,10 +76,13 @@ void ZShopView::onEnter()
     Node::onEnter();
     ZNetManager::instance()->addNetMsgFunc(
         kRefreshReply.id(), {this, [this](ZByteBuffer* reply) { S_refreshMysteriousShopMsgFunc(this, reply); }});
+    // Every opening passes through the find-treasure tab, so its page is there whichever tab is wanted.
     if (tags_)
-        tags_->onClickTagIndex(startTab_);
+        tags_->onClickTagIndex(FindTreasure);
     if (shown(findTreasure_) && mainhooks::guideLastStep() == 1)
         mainhooks::guideShowStep(2);
+    if (tags_ && startTab_ != FindTreasure)
+        tags_->onClickTagIndex(startTab_);
 }
 
 void ZShopView::onExit()
@@ -91,8 +97,10 @@ void ZShopView::showTagIndex(EZSVTagType tab)
         tags_->onClickTagIndex(tab);
 }
 
-void ZShopView::hidePages(bool treasure, bool shopList, bool mysterious, bool charge)
+void ZShopView::hidePages(bool treasure, bool shopList, bool mysterious, bool charge, bool exchange)
 {
+    if (exchange && exchange_)
+        exchange_->setVisible(false);
     if (treasure && findTreasure_)
         findTreasure_->setVisible(false);
     if (shopList && shopList_)
@@ -106,7 +114,7 @@ void ZShopView::hidePages(bool treasure, bool shopList, bool mysterious, bool ch
 void ZShopView::TabButtonCallBack1(engine::Node* /*sender*/)
 {
     tab_ = FindTreasure;
-    hidePages(false, false, true, false);
+    hidePages(false, false, true, false, false);
     if (shown(shopList_))
         shopList_->playListExitEffect({this, &ZShopView::addXunBaoInfo});
     else if (shown(charge_))
@@ -118,7 +126,7 @@ void ZShopView::TabButtonCallBack1(engine::Node* /*sender*/)
 void ZShopView::TabButtonCallBack2(engine::Node* /*sender*/)
 {
     tab_ = ShopList;
-    hidePages(true, false, true, false);
+    hidePages(true, false, true, false, false);
     if (shown(charge_))
         charge_->playListExitEffect({this, &ZShopView::addShopInfo});
     else
@@ -134,7 +142,7 @@ void ZShopView::TabButtonCallBack3(engine::Node* /*sender*/)
         return;
     }
     tab_ = Mysterious;
-    hidePages(true, false, false, false);
+    hidePages(true, false, false, false, false);
     if (shown(shopList_))
         shopList_->playListExitEffect({this, &ZShopView::refreshMysteriousShop});
     else if (shown(charge_))
@@ -146,16 +154,53 @@ void ZShopView::TabButtonCallBack3(engine::Node* /*sender*/)
 void ZShopView::TabButtonCallBack4(engine::Node* /*sender*/)
 {
     tab_ = Charge;
-    hidePages(true, false, true, false);
+    hidePages(true, false, true, false, false);
     if (shown(shopList_))
         shopList_->playListExitEffect({this, &ZShopView::addChongZhiInfo});
     else
         addChongZhiInfo();
 }
 
+void ZShopView::TabButtonCallBack5(engine::Node* /*sender*/)
+{
+    // The exchange page shares the charge tab's number.
+    tab_ = Charge;
+    hidePages(true, false, true, false, false);
+    if (shown(shopList_))
+        shopList_->playListExitEffect({this, &ZShopView::addPresitigeShopInfo});
+    else if (shown(charge_))
+        charge_->playListExitEffect({this, &ZShopView::addPresitigeShopInfo});
+    else
+        addPresitigeShopInfo();
+}
+
+void ZShopView::UpLeftButtonCallBack(engine::Node* /*sender*/)
+{
+    const auto darken = [this](engine::Node*) { ZScreenDarkened::show({this, &ZShopView::leaveShop}); };
+    if (shown(shopList_))
+        shopList_->playListExitEffect({this, darken});
+    else if (shown(charge_))
+        charge_->playListExitEffect({this, darken});
+    else
+        darken(this);
+}
+
+void ZShopView::leaveShop(engine::Node* /*node*/)
+{
+    auto* utility = ZUtility::instance();
+    if (utility->getUiBackInfo().backType != ZUtility::EZU_BackType::None) {
+        utility->jumpToBeforeUI();
+        return;
+    }
+    if (auto* main = ZMainScene::getMainScene()) {
+        main->removeCurShowNode();
+        main->setViewVisiableState(HomeWidgets::all());
+    }
+}
+
 void ZShopView::addXunBaoInfo(engine::Node* /*node*/)
 {
-    hidePages(false, true, true, true);
+    hidePages(false, true, true, true, true);
     if (findTreasure_) {
         findTreasure_->setVisible(true);
         return;
@@ -169,7 +214,7 @@ void ZShopView::addXunBaoInfo(engine::Node* /*node*/)
 
 void ZShopView::addShopInfo(engine::Node* /*node*/)
 {
-    hidePages(true, false, true, true);
+    hidePages(true, false, true, true, true);
     if (shopList_) {
         shopList_->setVisible(true);
         shopList_->stopListEffects();
@@ -184,7 +229,7 @@ void ZShopView::addShopInfo(engine::Node* /*node*/)
 
 void ZShopView::addChongZhiInfo(engine::Node* /*node*/)
 {
-    hidePages(true, true, true, false);
+    hidePages(true, true, true, false, true);
     if (charge_) {
         charge_->setVisible(true);
         charge_->stopListEffects();
@@ -196,6 +241,21 @@ void ZShopView::addChongZhiInfo(engine::Node* /*node*/)
         addChild(charge_);
     }
     charge_->playListEnterEffect({});
+}
+
+void ZShopView::addPresitigeShopInfo(engine::Node* /*node*/)
+{
+    hidePages(true, true, true, true, false);
+    if (exchange_) {
+        exchange_->setVisible(true);
+        exchange_->scrollStopEffect(this, {});
+    } else {
+        exchange_ = ZPresitigeShop::create(ZPresitigeShop::TabShop);
+        if (!exchange_)
+            return;
+        addChild(exchange_);
+    }
+    exchange_->scrollEnterEffect(this, {});
 }
 
 void ZShopView::playShopViewExitEffect(engine::Callback<engine::Node*> done)
@@ -226,7 +286,7 @@ void ZShopView::refreshVipShowInfo()
 
 void ZShopView::refreshMysteriousShop(engine::Node* /*node*/)
 {
-    hidePages(true, true, false, true);
+    hidePages(true, true, false, true, true);
     if (mysterious_)
         mysterious_->removeFromParent(true);
     mysterious_ = ZMysteriousShop::create({this, &ZShopView::refreshMysteriousShop});

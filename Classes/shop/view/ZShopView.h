@@ -10,6 +10,7 @@
 
 class ZByteBuffer;
 class ZMysteriousShop;
+class ZPresitigeShop;
 class ZSVChargeContainer;
 class ZSVFindTreasure;
 class ZSVShopContainer;
@@ -29,7 +30,7 @@ public:
 
     /// Chooses a tab as if it had been tapped.
     void showTagIndex(EZSVTagType tab);
-    /// The tab that entering the stage opens; the find-treasure tab unless set before.
+    /// The tab that entering the stage opens after the find-treasure tab, which every opening passes through.
     void setStartTab(EZSVTagType tab) { startTab_ = tab; }
     /// Plays the charge list's exit when it is shown, then calls back; otherwise calls back at once.
     void playShopViewExitEffect(engine::Callback<engine::Node*> done);
@@ -42,11 +43,17 @@ public:
     void addXunBaoInfo(engine::Node* node = nullptr);
     void addShopInfo(engine::Node* node = nullptr);
     void addChongZhiInfo(engine::Node* node = nullptr);
+    /// The exchange page of the shop's own currency. No tab leads to it.
+    void addPresitigeShopInfo(engine::Node* node = nullptr);
 
     void TabButtonCallBack1(engine::Node* sender);
     void TabButtonCallBack2(engine::Node* sender);
     void TabButtonCallBack3(engine::Node* sender);
     void TabButtonCallBack4(engine::Node* sender);
+    /// The exchange page's tab; the tab bar has no such tab.
+    void TabButtonCallBack5(engine::Node* sender);
+    /// Leaves the shop the way a back button would; no button calls it, the bottom menu leaves the shop.
+    void UpLeftButtonCallBack(engine::Node* sender);
 
     /// The reply to the mysterious shop's refresh.
     void refreshMysteriousShopMsgFunc(ZByteBuffer* reply);
@@ -58,6 +65,7 @@ public:
     ZSVShopContainer* shopListPage() const { return shopList_; }
     ZMysteriousShop* mysteriousPage() const { return mysterious_; }
     ZSVChargeContainer* chargePage() const { return charge_; }
+    ZPresitigeShop* exchangePage() const { return exchange_; }
     ZTagList* tagList() const { return tags_; }
 
 protected:
@@ -66,7 +74,8 @@ protected:
 
 private:
     EZSVTagType startTab_ = FindTreasure;
-    void hidePages(bool treasure, bool shopList, bool mysterious, bool charge);
+    void hidePages(bool treasure, bool shopList, bool mysterious, bool charge, bool exchange);
+    void leaveShop(engine::Node* node);
     static bool shown(const engine::Node* page) { return page && page->isVisible(); }
 
     engine::Ref<ZTagList> tags_;
@@ -74,5 +83,6 @@ private:
     engine::Ref<ZSVShopContainer> shopList_;
     engine::Ref<ZMysteriousShop> mysterious_;
     engine::Ref<ZSVChargeContainer> charge_;
+    engine::Ref<ZPresitigeShop> exchange_;
     EZSVTagType tab_ = FindTreasure;
 };

@@ -141,10 +141,12 @@ TEST(ExchangeRules, ExchangesLeftFollowTheCountsByPlace)
 {
     SPLingShi good{7, 1001, 1, 3, 5, 20};
     SPFixedShop counts{5, {3, 1}};
-    EXPECT_EQ(ZPresitigeShop::exchangesLeft(good, 0, &counts), 0) << "used up";
-    EXPECT_EQ(ZPresitigeShop::exchangesLeft(good, 1, &counts), 2);
-    EXPECT_EQ(ZPresitigeShop::exchangesLeft(good, 2, &counts), 0) << "a list that does not reach the good";
-    EXPECT_EQ(ZPresitigeShop::exchangesLeft(good, 0, nullptr), 0) << "no list";
+    EXPECT_EQ(ZPresitigeShop::exchangesLeft(good, 0, &counts, 2), 0) << "used up";
+    EXPECT_EQ(ZPresitigeShop::exchangesLeft(good, 1, &counts, 2), 2);
+    EXPECT_EQ(ZPresitigeShop::exchangesLeft(good, 0, nullptr, 2), 0) << "no list";
+    // Counts for two goods cannot be matched to three by place: every row has none left, none is read past the end.
+    for (const int index : {0, 1, 2})
+        EXPECT_EQ(ZPresitigeShop::exchangesLeft(good, index, &counts, 3), 0) << index;
 }
 
 TEST_F(Exchange, SoulStonesBuyAGoodOnceAndARefreshRenewsTheGoods)

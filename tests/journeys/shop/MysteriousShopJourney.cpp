@@ -6,12 +6,17 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
+#include "ZUtility/ui/ZFullScreen.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "localserver/pushes/Push.h"
+#include "mainscene/ZMainSceneHooks.h"
+#include "shop/exchange/ZPresitigeShop.h"
 #include "shop/mysterious/ZMysteriousShop.h"
 #include "shop/mysterious/ZShopPrompt.h"
+#include "shop/treasure/ZSVFindTreasure.h"
 #include "shop/view/ZSVShopContainer.h"
 #include "shop/view/ZShopView.h"
 #include "tests/support/engine/Screen.h"
@@ -78,7 +83,8 @@ TEST_F(MysteriousShop, BuyingAGoodChargesItOnceAndShowsItSoldOut)
     player.wait(0.3);
     EXPECT_EQ(support::findByName("shopPrompt"), nullptr);
 
-    // The refresh costs its price once and brings new goods.
+    // The refresh costs its price once and brings new goods; the price shown is the price charged.
+    EXPECT_EQ(ZPlayerManager::instance()->player->mysteriousShopRefreshPrice, 20);
     tapButton("mysteryRefresh");
     ASSERT_TRUE(waitFor("promptOk"));
     tapButton("promptOk");
@@ -87,6 +93,43 @@ TEST_F(MysteriousShop, BuyingAGoodChargesItOnceAndShowsItSoldOut)
     EXPECT_EQ(storedRole().shops.mysteriousRefreshes, 1);
     player.wait(0.3);
     player.shoot("mysterious-refreshed");
+}
+
+TEST_F(MysteriousShop, GoodsBeyondTheEightSlotsAreNotShown)
+{
+    signInShopper([](Role& role) {
+        role.profile.level = 12;
+        role.shops.mysterious.clear();
+        for (int32_t id = 1; id <= 10; ++id)
+            role.shops.mysterious.push_back({id, 1002, 1, 1, 10 * id, 0});
+    });
+    ZShopView& view = openShop();
+    player.tap(*view.tagList()->textSprite(ZShopView::Mysterious));
+    ASSERT_TRUE(stepUntil([&] { return view.mysteriousPage() != nullptr; }));
+    player.wait(0.3);
+    EXPECT_EQ(view.mysteriousPage()->goods().size(), ZMysteriousShop::kSlots);
+    EXPECT_NE(support::findByName("mysteryGood7"), nullptr);
+    EXPECT_EQ(support::findByName("mysteryGood8"), nullptr);
+}
+
+TEST_F(MysteriousShop, TheBuyDialogOutlivesTheGoodsThatAPushReplaces)
+{
+    signInAtLevel12();
+    ZShopView& view = openShop();
+    player.tap(*view.tagList()->textSprite(ZShopView::Mysterious));
+    ASSERT_TRUE(stepUntil([&] { return view.mysteriousPage() != nullptr; }));
+    player.wait(0.3);
+    auto* page = view.mysteriousPage();
+    const int slot = page->goods()[0].goodsId == 7 ? 0 : 1;
+    player.tap(*support::findByName("mysteryGood" + std::to_string(slot)));
+    ASSERT_TRUE(waitFor("shopPromptBuy"));
+    // The server sends the goods again: the player's goods and the page are replaced under the open dialog.
+    ASSERT_TRUE(server.push(accountId, localserver::push::kMysteriousShop));
+    ASSERT_TRUE(stepUntil([&] { return view.mysteriousPage() != page; }));
+    player.app().step(3);
+    tapButton("shopPromptBuy");
+    ASSERT_TRUE(stepUntil([&] { return storedRole().profile.diamonds == kDiamonds - 40; }));
+    EXPECT_TRUE(stepUntil([] { return support::findByName("shopPrompt") == nullptr; }));
 }
 
 TEST_F(MysteriousShop, ShortOfDiamondsTheNotEnoughDialogStandsInTheMiddle)
@@ -147,6 +190,37 @@ TEST_F(MysteriousShop, BelowTheModuleLevelTheTabStaysShut)
     EXPECT_EQ(view.tagList()->selectedIndex(), 0);
     EXPECT_TRUE(stepUntil([&] { return player.sees("The mysterious shop: opens at level 12."); }));
     player.shoot("mysterious-closed");
+}
+
+TEST_F(MysteriousShop, AShopOpenedOnTheShutTabShowsTheDraws)
+{
+    // The defeat screen's and the guide's buttons open the shop on the mysterious tab, also below its level.
+    signInShopper([](Role& role) { role.profile.level = 5; });
+    player.wait(0.5);
+    auto* view = dynamic_cast<ZShopView*>(mainhooks::shopOnTab(ZShopView::Mysterious));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(ui::openFullScreen(view, HomeWidgets::bars(), 2));
+    player.wait(0.5);
+    EXPECT_EQ(view->currentTab(), ZShopView::FindTreasure);
+    ASSERT_NE(view->findTreasurePage(), nullptr) << "the shop is not left without a page";
+    EXPECT_TRUE(view->findTreasurePage()->isVisible());
+    EXPECT_EQ(view->mysteriousPage(), nullptr);
+}
+
+TEST_F(MysteriousShop, TheExchangePageThatNoTabShowsComesAndGoesWithTheOtherPages)
+{
+    signInShopper();
+    ZShopView& view = openShop();
+    view.TabButtonCallBack5(nullptr);
+    player.wait(0.5);
+    ASSERT_NE(view.exchangePage(), nullptr);
+    EXPECT_TRUE(view.exchangePage()->isVisible());
+    EXPECT_EQ(view.exchangePage()->type(), ZPresitigeShop::TabShop);
+    EXPECT_FALSE(view.findTreasurePage()->isVisible());
+    view.TabButtonCallBack1(nullptr);
+    player.wait(0.5);
+    EXPECT_FALSE(view.exchangePage()->isVisible());
+    EXPECT_TRUE(view.findTreasurePage()->isVisible());
 }
 
 TEST_F(MysteriousShop, TheSuppliesListSellsGoldThroughTheQuickBuy)

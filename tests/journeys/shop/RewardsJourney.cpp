@@ -2,8 +2,12 @@
 // there and comes back to claim it. A task push while the achievements are shown leaves them shown.
 #include "tests/journeys/shop/ShopFixture.h"
 
+#include "ZData/ZBattle/ZBattleManager.h"
+#include "ZData/rows/ZDungeonRows.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZData/state/ZRows.h"
+#include "ZUtility/ZUtility.h"
 #include "ZUtility/lists/ZScrollPage.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/render/Sprite.h"
@@ -89,6 +93,37 @@ TEST_F(Rewards, ClaimAnAchievementThenDoATaskThroughItsGoButtonAndClaimIt)
     tapButton("task8");
     ASSERT_TRUE(stepUntil([&] { return storedRole().rewards.tasks.empty(); }));
     EXPECT_TRUE(stepUntil([&] { return player.sees("Reward collected!"); }));
+}
+
+TEST_F(Rewards, ARefusedClaimKeepsTheRowAndGrantsNothing)
+{
+    signInShopper(withRewards);
+    ZRewardUI& screen = openRewards();
+    // Another device has taken the reward already.
+    ASSERT_TRUE(server.changeRole(accountId, [](Role& role) { role.rewards.achievements.at(0).state = 0; }));
+    tapButton("achievement1");
+    ASSERT_TRUE(stepUntil([&] { return player.sees("That reward cannot be claimed."); }));
+    player.app().step(3);
+    EXPECT_EQ(screen.rows(ZRewardUI::Achievements).size(), 2u) << "nothing is rebuilt";
+    EXPECT_EQ(storedRole().profile.diamonds, 100);
+    EXPECT_EQ(storedRole().profile.gold, 1000);
+}
+
+TEST_F(Rewards, AStageTaskLeadsToItsChaptersStageList)
+{
+    signInShopper([](Role& role) { role.rewards.tasks = {{1, 0, 0}}; });
+    ZRewardUI& screen = openRewards();
+    tapTab(screen, ZRewardUI::DailyTasks);
+    tapButton("taskGo1");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("stage10101") != nullptr; }))
+        << "the stage list is built whole, with its stages";
+    EXPECT_NE(support::findByName("stageList"), nullptr);
+    const auto* stage = zstate::findRow<ZFbPointTable>(10101);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(ZBattleManager::instance()->fbMapId, stage->chapterId);
+    EXPECT_EQ(ZUtility::instance()->fbJumpTarget, 10101);
+    EXPECT_EQ(main().fbTypeIndex, stage->kind - 1);
+    EXPECT_EQ(ZUtility::instance()->getUiBackInfo().backType, ZUtility::EZU_BackType(18));
 }
 
 TEST_F(Rewards, ATaskPushWhileTheAchievementsShowLeavesThemShown)

@@ -58,6 +58,19 @@ TEST_F(SignIn, TheDayOfTheWeekIsClaimedOnceAndThePopupGoes)
     player.shoot("sign-in-claimed");
 }
 
+TEST_F(SignIn, DaysBeyondTheSevenCellsAreNotShown)
+{
+    signInShopper([](Role& role) {
+        week(role, 3);
+        role.rewards.signIns.push_back({8, 0, 5, 0, 160});
+        role.rewards.signIns.push_back({9, 0, 4, 0, 9000});
+    });
+    ASSERT_TRUE(waitFor("signInPopup"));
+    auto* popup = dynamic_cast<ZSignInReward*>(support::findByName("signInPopup"));
+    EXPECT_EQ(popup->shownDays(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(support::findByName("signInDay8"), nullptr);
+}
+
 TEST_F(SignIn, AGoldDayIsNotToldAsDiamonds)
 {
     signInShopper([](Role& role) { week(role, 4); });
@@ -109,6 +122,19 @@ TEST_F(SignIn, TheGuideStepOfTheHeroDetailWithoutALeaderShowsNoDetail)
     ASSERT_TRUE(stepUntil([] { return support::findByName("signInPopup") == nullptr; }));
     player.wait(0.3);
     EXPECT_NE(ZMainScene::getMainScene(), nullptr) << "the home view stays, with no hero to show";
+}
+
+TEST_F(SignIn, WithNoGuideStepToResumeTheTaskTipComesBackAfterAClaim)
+{
+    signInShopper([](Role& role) {
+        week(role, 3);
+        role.rewards.tasks = {{3, 0, 0}};
+    });
+    ASSERT_TRUE(waitFor("signInReceive"));
+    EXPECT_EQ(support::findByName("taskTip"), nullptr) << "the popup closes the tip";
+    tapButton("signInReceive");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("signInPopup") == nullptr; }));
+    EXPECT_TRUE(stepUntil([] { return support::findByName("taskTip") != nullptr; }));
 }
 
 TEST_F(SignIn, ARefusedClaimKeepsThePopupAndTheDayClaimable)

@@ -9,6 +9,7 @@
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/back/ZBackRecord.h"
 #include "engine/text/Label.h"
+#include "shop/treasure/ZSVFTCHeroShowArmature.h"
 #include "shop/treasure/ZSVFTContainer.h"
 #include "shop/treasure/ZSVFTDialogs.h"
 #include "shop/treasure/ZSVFindTreasure.h"
@@ -167,6 +168,24 @@ TEST_F(TreasureDraw, TheBackRecordOfADrawRebuildsTheShopAndOpensThatDraw)
     EXPECT_EQ(page->container()->drawType(), 2);
     ASSERT_TRUE(waitFor("drawOnce"));
     player.shoot("draw-back-record");
+}
+
+}
+}
+
+namespace shopjourney {
+namespace {
+
+TEST_F(TreasureDraw, AGradeBeyondTheHerosListsShowsNoHero)
+{
+    signInShopper();
+    const engine::Ref<ZSVFTCHeroShowArmature> known = ZSVFTCHeroShowArmature::create(101, 0, 2, "", 0);
+    EXPECT_NE(known->heroArmature(), nullptr);
+    ASSERT_NE(known->stars(), nullptr);
+    const engine::Ref<ZSVFTCHeroShowArmature> beyond = ZSVFTCHeroShowArmature::create(101, 99, 2, "", 0);
+    EXPECT_EQ(beyond->heroArmature(), nullptr) << "no other grade's entry stands in";
+    EXPECT_EQ(beyond->nameLabel(), nullptr);
+    EXPECT_NE(beyond->closeButton(), nullptr) << "the reveal can still be closed";
 }
 
 }

@@ -7,9 +7,13 @@
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/render/Sprite.h"
+#include "localserver/pushes/Push.h"
+#include "shop/charge/ZSVChargeContainer.h"
+#include "shop/treasure/ZSVFindTreasure.h"
 #include "shop/view/ZShopView.h"
 #include "shop/vip/ZVipDescribe.h"
 #include "shop/vip/ZVipPages.h"
+#include "tests/support/engine/HeadlessApp.h"
 #include "tests/support/engine/Screen.h"
 
 namespace shopjourney {
@@ -60,6 +64,53 @@ TEST_F(VipWindow, TheGiftOfTheOwnLevelIsBoughtOnceAndAHigherOneAsksForARecharge)
     ASSERT_TRUE(waitFor("promptOk")) << "the VIP-too-low dialog";
     player.shoot("vip-too-low");
     EXPECT_EQ(storedRole().shops.vipGiftsBought.size(), 1u);
+}
+
+TEST_F(VipWindow, ShortOfDiamondsARechargeRaisesTheLevelAndItsGiftIsBought)
+{
+    signInShopper([](Role& role) {
+        role.profile.vipLevel = 1;
+        role.profile.chargeTotal = 20;
+        role.profile.diamonds = 100;
+        role.shops.nextFreeDraw2Ms = support::kStartOfTime + 3600 * 1000;
+    });
+    openShop();
+    ASSERT_TRUE(waitFor("diamondDraw"));
+    tapButton("diamondDraw");
+    ASSERT_TRUE(waitFor("drawOnce"));
+    tapButton("drawOnce");
+    ASSERT_TRUE(waitFor("promptOk")) << "the not-enough dialog";
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([&] { return shop() && shop()->currentTab() == ZShopView::Charge; }));
+    ASSERT_TRUE(waitFor("chargeBuy1"));
+    const ZSVChargeContainer* before = shop()->chargePage();
+
+    // The payment is credited as the server credits a paid order: the profile with the new VIP level, then the
+    // shop's data, which rebuilds the charge list.
+    changeAndPush(
+        [](Role& role) {
+            role.profile.diamonds += 60;
+            role.profile.chargeTotal += 60;
+            role.profile.vipLevel = 2;
+        },
+        localserver::push::kProfile);
+    ASSERT_TRUE(server.push(accountId, localserver::push::kTreasureDraw));
+    ASSERT_TRUE(stepUntil([&] { return shop()->chargePage() != before; })) << "the charge list is not rebuilt";
+    EXPECT_EQ(ZPlayerManager::instance()->player->vipLevel, 2);
+    player.wait(0.5);
+    player.shoot("charge-after-recharge");
+
+    tapButton("chargeVip");
+    ASSERT_TRUE(waitFor("vipWindow"));
+    player.wait(0.5);
+    EXPECT_TRUE(player.sees("Charge 20 more diamonds for VIP 3"));
+    tapButton("vipGift2");
+    ASSERT_TRUE(waitFor("promptOk"));
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([&] { return storedRole().shops.vipGiftsBought.size() == 1; }));
+    player.wait(0.5);
+    EXPECT_EQ(storedRole().profile.diamonds, 160 - 100 + 40) << "the gift's price once, its diamonds in";
+    EXPECT_FALSE(dynamic_cast<ZButton*>(support::findByName("vipGift2"))->isCanClick());
 }
 
 }

@@ -2,11 +2,13 @@
 // by the server. A refused claim marks nothing, and what was taken stays taken at the next login.
 #include "tests/journeys/shop/ShopFixture.h"
 
+#include "ZData/format/ZByteBuffer.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/lists/ZScrollPage.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "engine/text/Label.h"
+#include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
 #include "shop/treasure/ZSVFTCHeroShowArmature.h"
 #include "shop/treasure/ZSVFTDialogs.h"
@@ -178,6 +180,19 @@ TEST_F(Welfare, TheGrowthFundPaysOnceBoughtAndReachedAndOnlyOnTheServersWord)
     EXPECT_EQ(support::findByName("fundReceive1"), nullptr);
 }
 
+TEST_F(Welfare, AFundRowWithoutRewardsShowsNone)
+{
+    signInShopper([](Role& role) {
+        role.profile.level = 10;
+        role.profile.growthFundBought = 1;
+        role.welfare.page(WelfarePage::GrowthFund).entries.at(0).rewards.clear();
+    });
+    openWelfare();
+    choosePage(welfare::kGrowthFundPage);
+    ASSERT_NE(dynamic_cast<ZGrowthFund*>(centre()->shownPage()), nullptr);
+    EXPECT_NE(support::findByName("fundReceive1"), nullptr) << "the row stands, without a reward picture";
+}
+
 TEST_F(Welfare, UnboughtFundLeadsToTheRechargeTabFromItsLevel)
 {
     signInShopper([](Role& role) { role.profile.level = 2; });
@@ -216,6 +231,17 @@ TEST_F(Welfare, LimitedTimeGiftsCountDownAndShowFourRewardsAtMost)
     ASSERT_TRUE(stepUntil([&] { return storedRole().profile.diamonds == 60; }));
     player.wait(0.3);
     EXPECT_EQ(data().timeLimitGifts.find(2)->state, 1);
+
+    // The server has the first gift as taken already: the refusal marks nothing and grants nothing.
+    ASSERT_TRUE(server.changeRole(
+        accountId, [](Role& role) { role.welfare.page(WelfarePage::TimeLimited).entries.at(0).value1 = 1; }));
+    tapButton("limitReceive1");
+    ASSERT_TRUE(stepUntil([&] { return player.sees("You have received this gift already."); }));
+    EXPECT_EQ(data().timeLimitGifts.find(1)->state, 0);
+    EXPECT_NE(support::findByName("limitReceive1"), nullptr);
+    EXPECT_EQ(storedRole().profile.diamonds, 60);
+    ASSERT_TRUE(server.changeRole(
+        accountId, [](Role& role) { role.welfare.page(WelfarePage::TimeLimited).entries.at(0).value1 = 0; }));
     tapButton("limitReceive1");
     ASSERT_TRUE(stepUntil([&] { return storedRole().profile.diamonds == 60 + 12; }));
 }
@@ -283,19 +309,87 @@ TEST_F(Welfare, TheHeroDrawPlaysItsTenResultsAndTheRankingOpens)
     EXPECT_EQ(storedRole().profile.diamonds, 0);
 }
 
+TEST_F(Welfare, AnOpenPageOutlivesTheWelfareDataThatAPushReplaces)
+{
+    signInShopper([](Role& role) {
+        role.profile.level = 10;
+        role.profile.gold = 0;
+    });
+    openWelfare();
+    choosePage(welfare::kLevelGiftPage);
+    ASSERT_NE(support::findByName("giftReceive2"), nullptr);
+    // The server sends the welfare data again while the page lists the old rows.
+    ASSERT_TRUE(server.push(accountId, localserver::push::kWelfare));
+    const auto* strip = centre()->strip();
+    ASSERT_TRUE(stepUntil([&] { return centre()->strip() != strip; })) << "the strip is rebuilt";
+    player.wait(1);
+    ASSERT_NE(dynamic_cast<ZWelfareLevPacksContainer*>(centre()->shownPage()), nullptr);
+    tapButton("giftReceive2");
+    ASSERT_TRUE(stepUntil([&] { return storedRole().profile.gold == 10000; }));
+    player.wait(0.3);
+    EXPECT_EQ(data().levelGifts.find(2)->state, 1) << "the new data's row is marked";
+    EXPECT_EQ(support::findByName("giftReceive2"), nullptr);
+}
+
+TEST_F(Welfare, AHeroDrawWithoutResultsSaysSoAndLeavesNoDarkLayer)
+{
+    signInShopper([](Role& role) { role.profile.diamonds = 2500; });
+    openWelfare();
+    choosePage(welfare::kDrawPage);
+    auto* page = dynamic_cast<ZWelfareTimeDrawContainer*>(centre()->shownPage());
+    ASSERT_NE(page, nullptr);
+    // A reply that grants and lists nothing.
+    ZByteBuffer reply;
+    reply.writeInt(0);
+    reply.writeInt(0);
+    ZByteBuffer in(reply.toData());
+    page->receiveTDGiftFromServer(&in);
+    EXPECT_TRUE(stepUntil([&] { return player.sees("Something went wrong. Please try again."); }));
+    EXPECT_EQ(page->darkLayer(), nullptr) << "no layer is left to swallow the touches";
+    ASSERT_TRUE(waitFor("promptOk"));
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("promptOk") == nullptr; }));
+    tapButton("heroDrawOne");
+    ASSERT_TRUE(stepUntil([&] { return page->darkLayer() != nullptr; })) << "the page takes touches again";
+    EXPECT_EQ(storedRole().profile.diamonds, 2500 - 280);
+}
+
 TEST_F(Welfare, WhatWasTakenStaysTakenAtTheNextLogin)
 {
-    signInShopper([](Role& role) { role.profile.level = 10; });
+    signInShopper([](Role& role) {
+        role.profile.level = 10;
+        role.profile.gold = 0;
+    });
     openWelfare();
     tapCentre("signInCard1");
     ASSERT_TRUE(stepUntil([&] { return storedRole().welfare.page(WelfarePage::SignIn).value1 == 1; }));
     player.wait(0.3);
+    choosePage(welfare::kLevelGiftPage);
+    tapButton("giftReceive2");
+    ASSERT_TRUE(stepUntil([&] { return storedRole().profile.gold == 12000; })) << "day 1's gold and the gift's";
+    player.wait(0.3);
     tapButton("welfareClose");
     ASSERT_TRUE(waitGone("welfareCentre"));
     EXPECT_TRUE(ZMainScene::getMainScene()->isHomeView());
-    const Role before = storedRole();
-    EXPECT_EQ(before.welfare.page(WelfarePage::SignIn).value2, 0);
-    EXPECT_EQ(before.welfare, storedRole().welfare);
+
+    // The app starts anew: what the next login brings is what the server kept.
+    restartClient();
+    player.wait(0.5);
+    openWelfare();
+    EXPECT_EQ(data().signedDays, 1);
+    EXPECT_EQ(data().canSignIn, 0) << "today is signed";
+    EXPECT_FALSE(centre()->strip()->buttons().front()->hasRedMark());
+    ASSERT_NE(data().levelGifts.find(2), nullptr);
+    EXPECT_EQ(data().levelGifts.find(2)->state, 1) << "the gift is received";
+    choosePage(welfare::kLevelGiftPage);
+    EXPECT_EQ(support::findByName("giftReceive2"), nullptr);
+    EXPECT_NE(support::findByName("giftReceive1"), nullptr);
+    // Tapping the signed day again grants nothing.
+    choosePage(welfare::kSignInPage);
+    tapCentre("signInCard1");
+    player.wait(0.5);
+    EXPECT_EQ(storedRole().profile.gold, 12000);
+    player.shoot("welfare-next-login");
 }
 
 }
