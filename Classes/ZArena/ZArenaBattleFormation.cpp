@@ -135,9 +135,9 @@ void ZArenaBattelFormationContainer::init(int64_t enemyId)
     if (auto* bottom = ui::addSprite(*this, kFrameBottom, "arnFrame.png", ui::Fit::Stretch))
         bottom->setRotation(-180);
     auto* net = ZNetManager::instance();
-    net->addNetMsgFunc(kChallengeReply.id(), this, &ZArenaBattelFormationContainer::battleStartMsgFunc);
-    net->addNetMsgFunc(kRefreshReply.id(), this, &ZArenaBattelFormationContainer::refreshServerMsgFunc);
-    net->addNetMsgFunc(kRevengeReply.id(), this, &ZArenaBattelFormationContainer::revengeMsgFunc);
+    net->addNetMsgFunc(kChallengeReply.id(), {this, [this](ZByteBuffer* reply) { S_battleStartMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kRefreshReply.id(), {this, [this](ZByteBuffer* reply) { S_refreshServerMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kRevengeReply.id(), {this, [this](ZByteBuffer* reply) { S_revengeMsgFunc(this, reply); }});
 }
 
 void ZArenaBattelFormationContainer::refreshRefreshTimes()
@@ -278,4 +278,22 @@ void ZArenaBattelFormationContainer::openTeam(int state)
     const auto record = back::record(ZUtility::EZU_BackType::ArenaFormation, std::to_string(enemyId_));
     if (arena::openTeamScreen(0, 1, state))
         ZUtility::instance()->addUiBackInfo(record);
+}
+
+void ZArenaBattelFormationContainer::S_battleStartMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZArenaBattelFormationContainer*>(target))
+        self->battleStartMsgFunc(reply);
+}
+
+void ZArenaBattelFormationContainer::S_refreshServerMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZArenaBattelFormationContainer*>(target))
+        self->refreshServerMsgFunc(reply);
+}
+
+void ZArenaBattelFormationContainer::S_revengeMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZArenaBattelFormationContainer*>(target))
+        self->revengeMsgFunc(reply);
 }

@@ -35,6 +35,10 @@ public:
     void battleStartMsgFunc(ZByteBuffer* reply);
     void refreshServerMsgFunc(ZByteBuffer* reply);
     void revengeMsgFunc(ZByteBuffer* reply);
+    /// The receivers registered with the network manager: each calls the member of the same name on its target.
+    static void S_battleStartMsgFunc(engine::Object* target, ZByteBuffer* reply);
+    static void S_refreshServerMsgFunc(engine::Object* target, ZByteBuffer* reply);
+    static void S_revengeMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     bool revengeMode() const;
     bool quickFlag() const { return isAdjust_; }

@@ -98,8 +98,8 @@ void ZArenaContainer::onEnter()
     engine::Node::onEnter();
     tabs_->onClickTagIndex(startTab_);
     auto* net = ZNetManager::instance();
-    net->addNetMsgFunc(kBuyReply.id(), this, &ZArenaContainer::buyTimesServerMsgFunc);
-    net->addNetMsgFunc(kRankReply.id(), this, &ZArenaContainer::reciveRankServerMsgFunc);
+    net->addNetMsgFunc(kBuyReply.id(), {this, [this](ZByteBuffer* reply) { S_buyTimesServerMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kRankReply.id(), {this, [this](ZByteBuffer* reply) { S_reciveRankServerMsgFunc(this, reply); }});
 }
 
 void ZArenaContainer::onExit()
@@ -108,25 +108,31 @@ void ZArenaContainer::onExit()
     engine::Node::onExit();
 }
 
+// A shown page slides out and opens the next page when its leave effect ends; the race page has no such effect.
+bool ZArenaContainer::leave(engine::Node* page, const ZSenderCallback& next)
+{
+    if (!shown(page))
+        return false;
+    if (page == rank_)
+        rank_->scrollLeaveEffect(next);
+    else if (page == defence_)
+        defence_->scrollLeaveEffect(next);
+    else if (auto* shop = dynamic_cast<ZPresitigeShop*>(page))
+        shop->scrollLeaveEffect(this, next);
+    else {
+        page->setVisible(false);
+        next(this);
+    }
+    return true;
+}
+
 void ZArenaContainer::topButtonCallFunc1(engine::Node* /*sender*/)
 {
     hide(honorExchange_);
     const ZSenderCallback next{this, &ZArenaContainer::addArenaRaceInfo};
-    bool leaving = false;
-    if (shown(rank_)) {
-        rank_->scrollLeaveEffect(next);
-        leaving = true;
-    }
-    if (shown(defence_)) {
-        defence_->scrollLeaveEffect(next);
-        leaving = true;
-    }
-    if (shown(exchange_)) {
-        exchange_->setVisible(false);
-        if (!leaving)
-            addArenaRaceInfo(nullptr);
-        leaving = true;
-    }
+    bool leaving = leave(rank_, next);
+    leaving = leave(defence_, next) || leaving;
+    leaving = leave(exchange_, next) || leaving;
     if (!leaving)
         addArenaRaceInfo(nullptr);
 }
@@ -136,13 +142,8 @@ void ZArenaContainer::topButtonCallFunc2(engine::Node* /*sender*/)
     hide(race_);
     hide(honorExchange_);
     const ZSenderCallback next{this, &ZArenaContainer::addArenaRankInfo};
-    bool leaving = false;
-    if (shown(defence_)) {
-        defence_->scrollLeaveEffect(next);
-        leaving = true;
-    }
-    if (shown(exchange_))
-        exchange_->setVisible(false);
+    bool leaving = leave(defence_, next);
+    leaving = leave(exchange_, next) || leaving;
     if (!leaving)
         addArenaRankInfo(nullptr);
 }
@@ -151,15 +152,8 @@ void ZArenaContainer::topButtonCallFunc3(engine::Node* /*sender*/)
 {
     hide(race_);
     const ZSenderCallback next{this, &ZArenaContainer::addArenaExchangeInfo};
-    bool leaving = false;
-    if (shown(rank_)) {
-        rank_->scrollLeaveEffect(next);
-        leaving = true;
-    }
-    if (shown(defence_)) {
-        defence_->scrollLeaveEffect(next);
-        leaving = true;
-    }
+    bool leaving = leave(rank_, next);
+    leaving = leave(defence_, next) || leaving;
     if (!leaving)
         addArenaExchangeInfo(nullptr);
 }
@@ -169,13 +163,8 @@ void ZArenaContainer::topButtonCallFunc4(engine::Node* /*sender*/)
     hide(race_);
     hide(honorExchange_);
     const ZSenderCallback next{this, &ZArenaContainer::addDefensiveRecord};
-    bool leaving = false;
-    if (shown(rank_)) {
-        rank_->scrollLeaveEffect(next);
-        leaving = true;
-    }
-    if (shown(exchange_))
-        exchange_->setVisible(false);
+    bool leaving = leave(rank_, next);
+    leaving = leave(exchange_, next) || leaving;
     if (!leaving)
         addDefensiveRecord(nullptr);
 }
@@ -336,4 +325,16 @@ void ZArenaContainer::buyAttempts(int tab, engine::Node* parent)
     refusal->setPosition(director.winSizeInPixels().center());
     if (auto* scene = director.runningScene())
         scene->addChild(refusal, 100);
+}
+
+void ZArenaContainer::S_reciveRankServerMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZArenaContainer*>(target))
+        self->reciveRankServerMsgFunc(reply);
+}
+
+void ZArenaContainer::S_buyTimesServerMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZArenaContainer*>(target))
+        self->buyTimesServerMsgFunc(reply);
 }

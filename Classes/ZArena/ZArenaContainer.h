@@ -42,6 +42,9 @@ public:
 
     void reciveRankServerMsgFunc(ZByteBuffer* reply);
     void buyTimesServerMsgFunc(ZByteBuffer* reply);
+    /// The receivers registered with the network manager: each calls the member of the same name on its target.
+    static void S_reciveRankServerMsgFunc(engine::Object* target, ZByteBuffer* reply);
+    static void S_buyTimesServerMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     /// The question before buying attempts, with the price and today's purchases; OK runs `ok`.
     static void askToBuyAttempts(ZSenderCallback ok);
@@ -61,6 +64,7 @@ protected:
 private:
     void init(int tab);
     static bool shown(const engine::Node* page) { return page && page->isVisible(); }
+    bool leave(engine::Node* page, const ZSenderCallback& next);
     static void hide(engine::Node* page)
     {
         if (page)

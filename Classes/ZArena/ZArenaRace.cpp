@@ -102,9 +102,11 @@ void ZArenaRaceContainer::init()
         ->setName("arenaRules");
     ui::addLabel(*this, kAttemptsText, ui::text("jinrishengyucishu"), {.size = 22});
     attempts_ = ui::addLabel(*this, kAttempts, "", {.size = 22, .anchor = kLeft});
+    attempts_->setName("arenaAttempts");
     refreshLastTimes();
     addStartButton(me().arenaChallengesLeft > 0);
-    ZNetManager::instance()->addNetMsgFunc(kSeekReply.id(), this, &ZArenaRaceContainer::seekEnemyServerMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(
+        kSeekReply.id(), {this, [this](ZByteBuffer* reply) { S_seekEnemyServerMsgFunc(this, reply); }});
 }
 
 void ZArenaRaceContainer::addTeams()
@@ -280,4 +282,10 @@ void ZArenaRaceContainer::buyTimesServerMsgFunc(ZByteBuffer* reply)
     if (auto* sdk = ZAnySdkManager::existing())
         sdk->diamondSub("000008 ", 1, me().arenaChallengePrice, "no reason");
     addStartButton(true);
+}
+
+void ZArenaRaceContainer::S_seekEnemyServerMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZArenaRaceContainer*>(target))
+        self->seekEnemyServerMsgFunc(reply);
 }

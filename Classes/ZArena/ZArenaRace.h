@@ -31,6 +31,8 @@ public:
     void helpCallBack(engine::Node* sender);
     void headTickCallBack(engine::Node* sender);
     void seekEnemyServerMsgFunc(ZByteBuffer* reply);
+    /// The receivers registered with the network manager: each calls the member of the same name on its target.
+    static void S_seekEnemyServerMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     // Band look-ups: the first band, in ascending id, whose range holds the value (low end included, high end
     // excluded). Empty texts, or 0, when none does.

@@ -41,6 +41,8 @@ public:
 
     /// The slot of the card that a point of the row lies on, or -1.
     int slotAt(engine::Point inRow) const;
+    /// Where the card of a slot lies in the row; empty for an empty slot.
+    const engine::Rect& slotRect(size_t slot) const { return rects_.at(slot); }
 
 private:
     void init(const SPArenaRankPlayerInfo& entry);
@@ -61,6 +63,7 @@ public:
     void scrollStopEffect(ZSenderCallback done);
 
     ZScrollPage* page() const { return page_; }
+    const std::vector<engine::Ref<ZArenaRankItem>>& rows() const { return rows_; }
 
 private:
     void init(const SPArenaRankAllInfo& ranking);

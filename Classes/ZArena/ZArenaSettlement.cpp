@@ -221,7 +221,8 @@ void ZSortPromotion::build(const ZAreanTable& band)
     addChild(cover());
     panel_ = addPanel(*this, kPromotionPanel);
     const engine::Size size = ui::size(kPromotionPanel);
-    arena::addAnimation(*panel_, "ea/UI_renwushenji.ExportJson,100", "UI_renwushengji", {0, size.height / 2}, 1);
+    // The burst stands behind the plate, so that it frames the title instead of covering it.
+    arena::addAnimation(*panel_, "ea/UI_renwushenji.ExportJson,100", "UI_renwushengji", {0, size.height / 2}, -1);
     if (auto* bg = ZSpriteManager::instance()->spriteFromPlistFile("arnPromotionBg.png")) {
         bg->setScaleX(size.width / bg->contentSize().width);
         bg->setScaleY(size.height / bg->contentSize().height);

@@ -73,7 +73,8 @@ void ZDefensiveRecord::init()
 void ZDefensiveRecord::onEnter()
 {
     engine::Node::onEnter();
-    ZNetManager::instance()->addNetMsgFunc(kRevengeReply.id(), this, &ZDefensiveRecord::defensiveRevengeMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(
+        kRevengeReply.id(), {this, [this](ZByteBuffer* reply) { S_defensiveRevengeMsgFunc(this, reply); }});
 }
 
 // The hall only hides this page when another tab opens, so the receiver stays for as long as the hall is shown.
@@ -120,4 +121,10 @@ void ZDefensiveRecord::buyChallengeTimesCallFunc(ZByteBuffer* reply)
     if (net::showRefusal<int32_t>(*reply, net::Refusal::RedToast))
         return;
     arena::toast(ui::text("gxngmcg"), false);
+}
+
+void ZDefensiveRecord::S_defensiveRevengeMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZDefensiveRecord*>(target))
+        self->defensiveRevengeMsgFunc(reply);
 }

@@ -50,6 +50,8 @@ public:
 
     void buyChallengeTimesCallFunc(ZByteBuffer* reply);
     void defensiveRevengeMsgFunc(ZByteBuffer* reply);
+    /// The receiver registered with the network manager: calls the member of the same name on its target.
+    static void S_defensiveRevengeMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     /// Newest first.
     static void sortByTime(std::vector<ZRecordItem*>& rows);

@@ -37,6 +37,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/tips/ZNGTaskTip.h"
 
 #include <algorithm>
 #include <array>
@@ -483,11 +484,13 @@ void ZFBChooseUI::playListEnterEffect1(engine::Node*)
         fb::guideShowStep(49);
         return;
     }
-    if (guide > 72) {
+    // After the guide, a daily task of the dungeons with its reward waiting points the player at the task strip.
+    if (guide > 72)
         for (const int task : {3, 4, 5})
-            if (const auto* entry = player().dailyTasks.find(task); entry && entry->state == 1)
-                return; // the task tip joins with the task screens
-    }
+            if (const auto* entry = player().dailyTasks.find(task); entry && entry->state == 1) {
+                ZNGTaskTip::show(ZNGTaskTip::StageList);
+                return;
+            }
     scrollToTarget();
 }
 

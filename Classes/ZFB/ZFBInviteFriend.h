@@ -29,6 +29,8 @@ public:
     int kind() const { return kind_; }
     int64_t price() const { return price_; }
     const SPPlayerBriefInfo& brief() const { return brief_; }
+    /// The leader hero's picture, in the row's space; empty when the hero has no picture.
+    const engine::Rect& heroRect() const { return heroRect_; }
 
 private:
     void init(const SPBattleFriendInfo& info, int stageId, int battleType);

@@ -224,6 +224,11 @@ void ZFBQuickProcess::onEnter()
 void ZFBQuickProcess::onExit()
 {
     unregisterTouch();
+    // A board left over a list built anew would claim a box for a bar that is gone, and the new list's touches,
+    // registered after it, would come before its own.
+    if (auto* board = board_.get())
+        board->removeFromParent();
+    board_ = nullptr;
     engine::Node::onExit();
 }
 
@@ -282,6 +287,7 @@ void ZFBQuickProcess::openBoard(int box)
     auto* board = ZFBQuickRewardBoardUI::create(chapterId_, box, states_[static_cast<size_t>(box)], this,
                                                 {this, &ZFBQuickProcess::refreshBoxStatus}, 0);
     layer->addChild(board, ZFBQuickRewardBoardUI::kMainLayerZ);
+    board_ = board;
 }
 
 // --- The board.
@@ -338,13 +344,14 @@ void ZFBQuickRewardBoardUI::init(int chapterId, int box, int state, ZFBQuickProc
 void ZFBQuickRewardBoardUI::addRewards(const std::string& rewards)
 {
     const float step = ui::point(kNextRewardIcon).x - ui::point(kRewardIcon).x;
-    int shown = 0;
-    for (const std::string& reward : ZUtility::parseString(rewards, ';')) {
-        const std::vector<int> fields = numbersOf(reward);
-        // A reward needs its kind, id and amount; a shorter one is left out.
+    const std::vector<std::string> list = ZUtility::parseString(rewards, ';');
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::vector<int> fields = numbersOf(list[i]);
+        // A reward needs its kind, id and amount; a shorter one is left out, and kind 0 draws nothing. Either keeps
+        // its place in the row.
         if (fields.size() < 3 || fields[0] == 0)
             continue;
-        const engine::Point dx{step * static_cast<float>(shown++), 0};
+        const engine::Point dx{step * static_cast<float>(i), 0};
         auto* slot = engine::Node::create();
         slot->setPosition(ui::point(kRewardIcon) + dx);
         addChild(slot, 2);

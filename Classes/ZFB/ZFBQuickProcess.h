@@ -11,6 +11,7 @@
 
 class ZButton;
 class ZByteBuffer;
+class ZFBQuickRewardBoardUI;
 
 /// Box states: 1 taken, 0 claimable, 2 locked.
 class ZFBQuickProcess : public engine::Node {
@@ -59,6 +60,8 @@ private:
     std::array<engine::Point, 3> places_;
     std::array<engine::Rect, 3> rects_;
     int pressed_ = -1;
+    /// The board last opened: it stands on the main layer, above the list, and goes with the bar.
+    engine::Weak<ZFBQuickRewardBoardUI> board_;
 };
 
 /// The rewards of one star box, with the button that claims it.

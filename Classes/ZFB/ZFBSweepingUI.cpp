@@ -10,6 +10,7 @@
 #include "ZData/tables/ZStaticTableManager.h"
 #include "ZFB/ZFBChooseUI.h"
 #include "ZFB/ZFBCommon.h"
+#include "ZFB/ZSubFBChooseUI.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
@@ -425,11 +426,28 @@ void ZFBSweepingUI::sweepingMoreBtn(engine::Node*)
     requestSweepingData();
 }
 
+void ZFBSweepingUI::setSubDungeonList(const std::string& stageList, int battleType)
+{
+    fromSubList_ = true;
+    subStages_ = stageList;
+    subBattleType_ = battleType;
+}
+
+int32_t ZFBSweepingUI::backType() const
+{
+    return static_cast<int32_t>(fromSubList_ ? ZUtility::EZU_BackType::SubDungeons : ZUtility::EZU_BackType::StageList);
+}
+
+std::vector<std::string> ZFBSweepingUI::backParams() const
+{
+    if (fromSubList_)
+        return {subStages_, name_, stageList_, ui::format("%d", subBattleType_)};
+    return {stageList_, name_};
+}
+
 void ZFBSweepingUI::offerRecharge(int kind)
 {
-    ZPBPUpPrompt::showOnScene(static_cast<ZPBPUpPrompt::EZPBPUPType>(kind),
-                              static_cast<int32_t>(ZUtility::EZU_BackType::StageList), {stageList_, name_}, {},
-                              kPromptZ);
+    ZPBPUpPrompt::showOnScene(static_cast<ZPBPUpPrompt::EZPBPUPType>(kind), backType(), backParams(), {}, kPromptZ);
 }
 
 void ZFBSweepingUI::requestSweepingData()
@@ -441,8 +459,8 @@ void ZFBSweepingUI::requestSweepingData()
     const int needed = kind_ == 2 ? staminaCost_ * severalCount_ : staminaCost_;
     if (player().stamina < needed) {
         if (auto* buy = ZPublicBuyPrompt::show(ZPublicBuyPrompt::Stamina, {})) {
-            buy->backType = static_cast<int32_t>(ZUtility::EZU_BackType::StageList);
-            buy->backParams = {stageList_, name_};
+            buy->backType = backType();
+            buy->backParams = backParams();
         }
         return;
     }
@@ -616,6 +634,15 @@ void ZFBSweepingUI::closeBtn(engine::Node*)
     const engine::Ref<engine::Node> keep(this);
     const std::string stages = stageList_;
     const std::string name = name_;
+    if (fromSubList_) {
+        auto* list = ZSubFBChooseUI::create(subStages_, name, stages);
+        list->battleType = subBattleType_;
+        list->enterEffect = false;
+        list->createInitAll();
+        removeFromParent();
+        ui::openFullScreen(list);
+        return;
+    }
     auto* list = ZFBChooseUI::create(stages, name, 0);
     list->enterEffect = false;
     list->createInitAll();

@@ -87,6 +87,10 @@ public:
     int sweepSeveral = 0;
     int triesLeft = 0;
     bool limited = false;
+    /// Marks the window as a sub-dungeon list's: its prompts lead back to that list, and closing rebuilds it with
+    /// its battle type. The list text given to `create` is then the list's picture.
+    void setSubDungeonList(const std::string& stageList, int battleType);
+    bool fromSubDungeons() const { return fromSubList_; }
 
     void sweepingOneBtn(engine::Node* sender);
     void sweepingMoreBtn(engine::Node* sender);
@@ -126,6 +130,9 @@ private:
     void buildButtons();
     ZButton* makeButton(int element, int count, void (ZFBSweepingUI::*press)(engine::Node*));
     void offerRecharge(int kind);
+    /// The way back to the list the window came from, handed to the prompts that may lead to the recharge list.
+    int32_t backType() const;
+    std::vector<std::string> backParams() const;
     void setButtonsEnabled(bool enabled);
     void dropAnimation();
 
@@ -133,6 +140,9 @@ private:
     int staminaCost_ = 0;
     std::string name_;
     std::string stageList_;
+    bool fromSubList_ = false;
+    std::string subStages_;
+    int subBattleType_ = 1;
     int severalCount_ = 0;
     int kind_ = 1;
     int count_ = 1;

@@ -189,13 +189,16 @@ void ZStartBattleUI::fbMonsterInfo(const ZFbPointTable& stage)
     const float step = ui::point(kMonsterPlaces[1]).x - ui::point(kMonsterPlaces[0]).x;
     const float bossStep = ui::point(kMonsterPlaces[4]).x - ui::point(kMonsterPlaces[3]).x;
     float x = ui::point(kMonster).x;
+    // Five places, and a boss may stand sixth, one step right of the fifth place.
     const size_t shown = std::min({stage.shownMonsterKinds.size(), stage.shownMonsterIds.size(),
-                                   stage.shownMonsterLevels.size(), kMonsterPlaces.size()});
+                                   stage.shownMonsterLevels.size(), kMonsterPlaces.size() + 1});
     for (size_t i = 0; i < shown; ++i) {
         const auto* monster = tables->getRecord<ZMonsterTable>(static_cast<unsigned>(stage.shownMonsterIds[i]));
         if (!monster)
             continue;
         const bool boss = stage.shownMonsterKinds[i] == kBossKind;
+        if (!boss && i >= kMonsterPlaces.size())
+            continue;
         // A boss stands one step right of the place before it; listed first, it takes the first place.
         const float bossX = i == 0 ? ui::point(kMonsterPlaces[0]).x : ui::point(kMonsterPlaces[i - 1]).x + bossStep;
         const ElementId box = boss ? kBossBox : kMonsterBox;

@@ -223,11 +223,13 @@ void ZSubFBChooseItem::quickBtnCallBack(engine::Node*)
         fb::redToast(ui::text("saodanggongnengshijikaiqi"));
         return;
     }
-    const int several = std::max(std::min({sweepSeveral_, 5, triesLeft()}), 0);
-    auto* window = ZFBSweepingUI::create(several, stageId_, name_, staminaCost_, screen->stageList());
+    // A special stage sweeps as many times at once as it has tries left; a negative count is not offered.
+    const int several = std::max(triesLeft(), 0);
+    auto* window = ZFBSweepingUI::create(several, stageId_, name_, staminaCost_, screen->picture());
     window->sweepSeveral = sweepSeveral_;
     window->limited = true;
     window->triesLeft = triesLeft();
+    window->setSubDungeonList(screen->stageList(), screen->battleType);
     screen->addChild(window, ZFBSweepingUI::kListZ);
 }
 

@@ -314,11 +314,14 @@ void ZActivityList::clickSmallFb()
 {
     if (!clickedEntry_)
         return;
+    // The two refusals of a row sound as every row's refusal does.
     if (clickedEntry_->state != 1) {
+        arena::playRefusalSound();
         arena::toast(clickedEntry_->closedText, true);
     } else if (clickedEntry_->attacksLeft > 0) {
         ZScreenDarkened::show({this, &ZActivityList::clickSmallFBCallFunc});
     } else {
+        arena::playRefusalSound();
         arena::toast(ui::text("fubengongdacishubuzu"), false);
     }
 }

@@ -1,6 +1,5 @@
 #include "activity/ZEndlessChallenge.h"
 
-#include "ZArena/ZAreanaHeroItem.h"
 #include "ZArena/ZArenaLinks.h"
 #include "ZData/objects/ZHero.h"
 #include "ZData/state/ZPlayer.h"
@@ -21,8 +20,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "hero/center/ZHeroItemData.h"
 #include "mainscene/ZMainScene.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -40,6 +41,7 @@ constexpr ElementId kRules{154018};
 constexpr ElementId kChallenge{154019};
 constexpr ElementId kReset{154020};
 constexpr ElementId kBack{201020};
+constexpr ElementId kCard{154021};
 
 constexpr int kEndlessRules = 3;
 constexpr int kVipThatMayReset = 7;
@@ -62,9 +64,11 @@ void addPlace(engine::Node& panel, ElementId place, const ZHero* hero, bool lead
     // An enemy record without a hero code names no hero: its place stays an empty box.
     if (hero->heroCode == 0)
         return;
-    auto* card = ZAreanaHeroItem::create(hero, leader, true);
+    auto* card = ZHeroItemData::create(leader, hero->heroCode, hero->grade, hero->star, hero->level);
     card->setPosition(ui::point(place));
-    card->setScale(ui::size(place).width / ui::size(ElementId{199007}).width);
+    // Fitted inside its box, stars included.
+    card->setScale(
+        std::min(ui::size(place).width / ui::size(kCard).width, ui::size(place).height / ui::size(kCard).height));
     panel.addChild(card, 2);
 }
 

@@ -61,7 +61,8 @@ bool ZShiKongLieHen::init()
                                {this, &ZShiKongLieHen::fromationButtonCallBack}, "riftFormation");
     activity::addPictureButton(*this, kShop, "sklfShopBg.png", "sklfShopIcon.png",
                                {this, &ZShiKongLieHen::shopButtonCallBack}, "riftShop");
-    ZNetManager::instance()->addNetMsgFunc(kRiftBattleReply.id(), this, &ZShiKongLieHen::battleStartMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(kRiftBattleReply.id(),
+                                           {this, [this](ZByteBuffer* reply) { S_battleStartMsgFunc(this, reply); }});
     return true;
 }
 
@@ -73,6 +74,7 @@ std::unique_ptr<ZByteBuffer> ZShiKongLieHen::enterRequest(int16_t side)
 void ZShiKongLieHen::enter(int16_t side)
 {
     if (!ZUtility::moduleIsOpen(kRiftModule)) {
+        arena::playRefusalSound();
         arena::toast(ZUtility::moduleDescText(kRiftModule), true);
         return;
     }
@@ -122,4 +124,10 @@ void ZShiKongLieHen::shopButtonCallBack(engine::Node* /*sender*/)
 void ZShiKongLieHen::UpLeftButtonCallBack(engine::Node* /*sender*/)
 {
     ZUtility::instance()->jumpToBeforeUI();
+}
+
+void ZShiKongLieHen::S_battleStartMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZShiKongLieHen*>(target))
+        self->battleStartMsgFunc(reply);
 }

@@ -24,6 +24,8 @@ public:
     void shopButtonCallBack(engine::Node* sender);
     void UpLeftButtonCallBack(engine::Node* sender);
     void battleStartMsgFunc(ZByteBuffer* reply);
+    /// The receiver registered with the network manager: calls the member of the same name on its target.
+    static void S_battleStartMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     /// The request of an entrance: 0 left, 1 right.
     static std::unique_ptr<ZByteBuffer> enterRequest(int16_t side);

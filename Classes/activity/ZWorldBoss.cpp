@@ -82,7 +82,8 @@ std::string ZWorldBoss::timeText(std::string_view format, int64_t ms)
 
 bool ZWorldBoss::init()
 {
-    ZNetManager::instance()->addNetMsgFunc(kBossPush.id(), this, &ZWorldBoss::refreshUIMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(kBossPush.id(),
+                                           {this, [this](ZByteBuffer* reply) { S_refreshUIMsgFunc(this, reply); }});
     ZSpriteManager::instance()->addPlistFile("pic/worldBoss.plist", false);
     activity::addTitleTab(*this, "wbTitle.png");
     activity::addBackButton(*this, kBack, {this, &ZWorldBoss::UpLeftButtonCallBack});
@@ -285,4 +286,10 @@ void ZWorldBossHurtTips::init()
         {engine::Spawn::create({engine::MoveTo::create(kTipSeconds, {end_.x, end_.y + kValueAboveEnd}),
                                 engine::FadeOut::create(kTipSeconds)}),
          engine::CallFunc::create({this, [this] { removeFromParent(); }})}));
+}
+
+void ZWorldBoss::S_refreshUIMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* self = dynamic_cast<ZWorldBoss*>(target))
+        self->refreshUIMsgFunc(reply);
 }

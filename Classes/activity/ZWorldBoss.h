@@ -27,6 +27,8 @@ public:
     bool init();
     void update(float dt) override;
     void refreshUIMsgFunc(ZByteBuffer* buffer);
+    /// The receiver registered with the network manager: calls the member of the same name on its target.
+    static void S_refreshUIMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     void explainButtonCallBack(engine::Node* sender);
     void sortButtonCallBack(engine::Node* sender);

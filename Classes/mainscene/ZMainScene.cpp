@@ -24,8 +24,8 @@ constexpr const char* kSheet = "pic/main.plist";
 constexpr ElementId kScreen{102000};
 constexpr ElementId kMailButton{102042};
 constexpr ElementId kMailRedPoint{102093};
-/// Toasts rise from the height of the title bar.
-constexpr ElementId kToastLine{114001};
+/// Toasts appear where the toast's own bar is laid out, in the upper half clear of the dialogs' buttons.
+constexpr ElementId kToastLine{188019};
 constexpr int kScreenSideZ = 94;
 constexpr int kToastZ = 98;
 constexpr int kSignInZ = 100;
@@ -259,9 +259,9 @@ void ZMainScene::requestServerInfo(float /*unused*/)
 void ZMainScene::onBackKey()
 {
     if (mainhooks::channelId() != "000000")
-        mainhooks::exitThroughChannel();
+        mainhooks::exitThroughFramework();
     else if (mainhooks::subChannel() == "uc")
-        mainhooks::exitThroughChannel();
+        mainhooks::exitThroughUc();
     else
         mainhooks::showQuitDialog();
 }

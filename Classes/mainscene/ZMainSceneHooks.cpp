@@ -17,6 +17,8 @@
 #include "hero/bag/ZItemShowUI.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/team/ZHeroTeamUI.h"
+#include "login/account/ZAccountManager.h"
+#include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/guide/ZNewGuideManager.h"
 #include "mainscene/levelup/ZPlayerUpGrade.h"
@@ -239,7 +241,10 @@ void toLoginScene()
     ZLinkScreens::switchToLoginScene();
 }
 
-void refreshServerList() {}
+void refreshServerList()
+{
+    ZAccountManager::instance()->refreshServerList(0, 0, {});
+}
 
 std::string channelId()
 {
@@ -253,8 +258,20 @@ std::string subChannel()
     return account ? account->subChannel() : "";
 }
 
-void exitThroughChannel() {}
-void reportUserInfo() {}
+void exitThroughFramework()
+{
+    ZAnySdkManager::instance()->exitPlatform();
+}
+
+void exitThroughUc()
+{
+    ZAnySdkManager::instance()->exitGameUCSDK();
+}
+
+void reportUserInfo()
+{
+    ZAnySdkManager::instance()->countUserInfo();
+}
 
 std::string arenaGradePicture(double score)
 {

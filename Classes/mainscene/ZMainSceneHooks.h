@@ -77,10 +77,15 @@ void showQuitDialog();
 // --- Accounts, the login scene and the channel.
 void clearLoginToken();
 void toLoginScene();
+/// The periodic refresh of the server list, with no result callback.
 void refreshServerList();
 std::string channelId();
 std::string subChannel();
-void exitThroughChannel();
+/// The framework's exit page, or the game's own quit dialog when the framework has none.
+void exitThroughFramework();
+/// The UC channel's exit dialog.
+void exitThroughUc();
+/// Tells the channel's statistics who is playing; once per new main layer.
 void reportUserInfo();
 
 /// The lit arena grade picture of a score; empty while the game has no arena.

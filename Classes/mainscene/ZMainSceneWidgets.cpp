@@ -153,11 +153,12 @@ void ZMainScene::continueGuide()
         }
         break;
     case GuideResume::Opens::HeroDetail: {
-        // The guide puts a hero at the leader's place before this step; without one there is nothing to show.
+        // The guide puts a hero at the leader's place before this step. Without one there is no screen for the step
+        // to point into: the home view stays as it is, and the guide waits at its last step.
         const int64_t leader = firstLeaderId();
         auto* detail = leader != 0 ? mainhooks::heroDetail(leader) : nullptr;
         if (!detail)
-            break;
+            return;
         addChild(detail, 2);
         removeCurShowNode();
         setViewVisiableState(HomeWidgets::info());

@@ -43,11 +43,12 @@ ActivityEntry entry(int64_t id, const char* element, int32_t state, int32_t atta
 std::vector<ActivityGroup> startingGroups()
 {
     return {
+        // The special dungeons' stages, each entry fought under its own battle type.
         {17,
          "alGroupHeroes.png",
-         {entry(1701, "Fire", 1, 3, "30101,30102,30103", 3, "Daily"),
-          entry(1702, "Water", 1, 0, "30101,30102", 4, "Daily"), entry(1703, "Wood", 0, 3, "30101", 5, "Weekend")}},
-        {18, "alGroupElite.png", {entry(1801, "Gold", 1, 2, "30101,30102", 6, "Daily")}},
+         {entry(1701, "Fire", 1, 3, "50101,50102,50103", 3, "Daily"),
+          entry(1702, "Water", 1, 0, "50101,50102", 4, "Daily"), entry(1703, "Wood", 0, 3, "50101", 5, "Weekend")}},
+        {18, "alGroupElite.png", {entry(1801, "Gold", 1, 2, "50101,50102", 6, "Daily")}},
         {24, "alGroupRift.png", {}},
         {25, "alGroupBoss.png", {}},
         {26, "alGroupTrial.png", {}},

@@ -7,6 +7,7 @@
 #include "localserver/db/Database.h"
 #include "localserver/handlers/BattleFriends.h"
 #include "localserver/handlers/Handler.h"
+#include "localserver/hub/HubRewards.h"
 #include "localserver/pushes/Push.h"
 #include "localserver/state/ComputerPlayers.h"
 #include "localserver/state/RoleStore.h"
@@ -193,14 +194,16 @@ void starBox(Request& request)
 }
 
 /// A sweep's rewards: what a won battle gives, and one unit of the stage's drops, each sent as its own entry.
-std::string sweepReply(const ZFbPointTable& stage, int32_t count, Role& role)
+std::string sweepReply(const ZFbPointTable& stage, int32_t count, Request& request)
 {
+    Role& role = request.role();
     ZByteBuffer out;
     out.writeShort(static_cast<int16_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         const int32_t exp = static_cast<int32_t>(kExpPerStamina * stage.staminaCost);
         const int32_t gold = static_cast<int32_t>(kGoldPerStamina * stage.staminaCost);
-        role.profile.exp += exp;
+        // Experience may raise the level, as a battle's does; the profile push that goes before the reply carries it.
+        gainExperience(request, exp);
         role.profile.gold += gold;
         out.writeInt(exp);
         out.writeInt(gold);
@@ -264,7 +267,7 @@ void sweep(Request& request)
         bool found = false;
         valueOf(role.dungeons.attacksToday, stageId, found) += count;
     }
-    const std::string body = sweepReply(*stage, count, role);
+    const std::string body = sweepReply(*stage, count, request);
     request.push(push::kProfile);
     request.push(push::kAttacksToday);
     request.push(push::kItems);

@@ -3,10 +3,10 @@
 #include "ZData/net/ZLinkScreens.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/bars/ZScrollBarBase.h"
-#include "ZUtility/ui/ZText.h"
 #include "engine/core/Log.h"
 #include "engine/text/Label.h"
 #include "login/ZLoginLinks.h"
+#include "login/update/ZUpdateTexts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -57,7 +57,7 @@ void ZGamePackUpdate::updateTime(float /*dt*/)
     engine::log("package download at {:f}", fraction);
     if (progressBar_)
         progressBar_->percentValue(fraction, true);
-    progressLabel_->setString(ui::format("(%2.0f%%)", static_cast<double>(fraction * 100)));
+    progressLabel_->setString(login::packageProgressText(static_cast<double>(fraction)));
 }
 
 void ZGamePackUpdate::updateOkCallBack(engine::Node* /*sender*/)

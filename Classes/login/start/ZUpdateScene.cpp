@@ -6,12 +6,10 @@
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
-#include "engine/core/Utf8.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "login/ZLoginLinks.h"
-
-#include <algorithm>
+#include "login/update/ZUpdateTexts.h"
 
 namespace {
 
@@ -19,36 +17,18 @@ constexpr ElementId kCover{146000};
 constexpr ElementId kProgressText{146001};
 constexpr ElementId kProgressBar{146002};
 constexpr ElementId kLogo{146003};
-constexpr int64_t kOneMegabyte = 1048576;
-constexpr size_t kLongestQuestion = 99;
-
-// Cut at a byte that starts a character, so that the text stays valid UTF-8.
-std::string cutAtCharacter(std::string text, size_t bytes)
-{
-    if (text.size() <= bytes)
-        return text;
-    size_t end = bytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    text.resize(end);
-    return text;
-}
 
 }
 
+// The table's texts may have been downloaded: they go through the formatter that takes one floating value only.
 std::string updateSizeText(int64_t totalBytes)
 {
-    const std::string text =
-        totalBytes <= kOneMegabyte
-            ? ui::textf("yzyxygxqdgxm2", static_cast<double>(std::max<int64_t>(totalBytes >> 10, 1)))
-            : ui::textf("yzyxygxqdgxm", static_cast<double>(totalBytes >> 20));
-    return cutAtCharacter(text, kLongestQuestion);
+    return login::downloadSizeText(ui::text("yzyxygxqdgxm2"), ui::text("yzyxygxqdgxm"), totalBytes);
 }
 
 std::string downloadProgressText(float progress)
 {
-    const float percent = std::clamp(progress * 100, 1.0f, 100.0f);
-    return ui::text("zzjzzyqsh") + "(" + ui::format("%2.0f", static_cast<double>(percent)) + "%)";
+    return login::resourceProgressText(ui::text("zzjzzyqsh"), static_cast<double>(progress));
 }
 
 bool ZUpdateScene::initLayer()

@@ -66,6 +66,13 @@ void stretchTo(engine::Sprite& sprite, ElementId element)
     }
 }
 
+/// The right place's frame is the left one's mirror image, occupied or not.
+void mirrorRightBox(engine::Sprite* box, int place)
+{
+    if (box && place == 0)
+        box->setScaleX(-box->scaleX());
+}
+
 }
 
 ZMainTeamNode* ZMainTeamNode::create(int team)
@@ -157,7 +164,7 @@ void ZMainTeamNode::addHero(engine::Node& page, int team, int p)
         // An empty place shows the plain colour card and the grey plate, with no figure and no stars.
         ui::addSprite(page, element, ZHero::getHeroProBgName(0), ui::Fit::Stretch);
         ui::addSprite(page, element, "hcbHuiSeBg.png", ui::Fit::Stretch);
-        ui::addSprite(page, element, kBoxes[at], ui::Fit::Stretch);
+        mirrorRightBox(ui::addSprite(page, element, kBoxes[at], ui::Fit::Stretch), p);
         return;
     }
     const auto parts = ZUtility::parseString(place.showRect, ',');
@@ -172,9 +179,7 @@ void ZMainTeamNode::addHero(engine::Node& page, int team, int p)
         }
     }
     ui::addSprite(page, element, "hcbHuiSeBg.png", ui::Fit::Stretch);
-    auto* box = ui::addSprite(page, element, kBoxes[at], ui::Fit::Stretch);
-    if (box && p == 0)
-        box->setScaleX(-box->scaleX());
+    mirrorRightBox(ui::addSprite(page, element, kBoxes[at], ui::Fit::Stretch), p);
 
     // The standing pose, or the figure itself when the pack has no standing file or it has no standing movement.
     std::string spec = withScale(ZUtility::armaturePathToStandPath(place.armature));

@@ -21,7 +21,6 @@ namespace {
 using namespace engine;
 using widgettest::DrawnWidgetTest;
 using widgettest::kCentre;
-using widgettest::kDesign;
 
 class Showcase : public DrawnWidgetTest {
 protected:
@@ -64,8 +63,9 @@ protected:
         constexpr float kCellHeight = 86;
         for (int32_t type = first; type <= last; ++type) {
             const int slot = type - first;
+            const int line = slot / kColumns;
             const Point centre(kCellWidth * (static_cast<float>(slot % kColumns) + 0.5f),
-                               960 - 36 - kCellHeight * (static_cast<float>(slot / kColumns) + 0.5f));
+                               960 - 36 - kCellHeight * (static_cast<float>(line) + 0.5f));
             const ZStandardButton* row = ZButtonManager::standardButton(ButtonType{type});
             Size size = FrameCache::instance().peek(row->backgroundFrame())->originalSize();
             const float fit = std::min({1.0f, (kCellWidth - 16) / size.width, (kCellHeight - 22) / size.height});
@@ -186,13 +186,13 @@ TEST_F(Showcase, DigitStylesAndTheRollingCounter)
     auto* settled = ZScrollNumber::create();
     settled->setPosition(60, 120);
     scene->addChild(settled);
-    settled->startScroll(98765, {24, 32});
+    settled->startScroll(98765, {26, 40});
     auto* rolling = ZScrollNumber::create();
     rolling->setPosition(60, 50);
     scene->addChild(rolling);
     for (int frame = 0; frame < 2000 && !settled->isStopped(); ++frame)
         step();
-    rolling->startScroll(4321, {24, 32});
+    rolling->startScroll(4321, {26, 40});
     step(20);
     caption("settled", {300, 120});
     caption("rolling", {300, 50});

@@ -4,8 +4,12 @@
 
 #include "shop/exchange/ZPresitigeShop.h"
 
+#include "ZArena/ZArenaLinks.h"
 #include "ZBattle/ZBattleLayer.h"
 #include "ZData/ZBattle/ZBattleManager.h"
+#include "ZData/state/ZPlayer.h"
+#include "ZData/state/ZPlayerManager.h"
+#include "ZFB/ZSubFBChooseUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "activity/ZActivityContainer.h"
 #include "activity/ZEndlessChallenge.h"
@@ -18,6 +22,7 @@
 #include "mainscene/ZMainScene.h"
 #include "tests/support/engine/Screen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace arena_journeys {
@@ -69,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(ActivityJourney, AGroupUnfoldsAndItsEntriesSayWhyTheyCannotBeEntered)
+TEST_F(ActivityJourney, AGroupUnfoldsAndItsEntriesOpenTheirStagesOrSayWhyNot)
 {
     signInForArena();
     openActivities();
@@ -90,6 +95,38 @@ TEST_F(ActivityJourney, AGroupUnfoldsAndItsEntriesSayWhyTheyCannotBeEntered)
     tapButton("activityEntry1703");
     EXPECT_TRUE(stepUntil([&] { return player.sees("Opens at the weekend."); }));
     player.wait(2);
+
+    // An open entry with tries leads to its stages. The activity data comes again while the screen darkens, which
+    // replaces every row: the tapped entry still opens.
+    engine::Ref<ZActivityListItem> tapped;
+    for (const auto& row : activities()->list()->rows())
+        if (row->name() == "activityEntry1701")
+            tapped = row;
+    ASSERT_NE(tapped.get(), nullptr);
+    tapButton("activityEntry1701");
+    changeAndPush([](localserver::Role&) {}, localserver::push::kActivities);
+    ASSERT_TRUE(stepUntil([&] {
+        const auto* screen = activities();
+        if (!screen)
+            return false;
+        const auto& rows = screen->list()->rows();
+        return !rows.empty() && std::ranges::none_of(rows, [&](const auto& row) { return row.get() == tapped.get(); });
+    })) << "the rows were not rebuilt while the screen darkened";
+    tapped = nullptr;
+    ASSERT_TRUE(waitFor("subStage30101")) << "the entry did not open its stages";
+    const auto* stages = current<ZSubFBChooseUI>();
+    ASSERT_NE(stages, nullptr);
+    EXPECT_EQ(stages->battleType, 3);
+    EXPECT_EQ(stages->rows().size(), 3u);
+    player.wait(1);
+    player.shoot("activity-entry-stages");
+    tapButton("back");
+    ASSERT_TRUE(waitFor("activityGroup17")) << "back from the stages is the activity list";
+    player.wait(1.5);
+    // A new activity screen starts folded.
+    EXPECT_FALSE(activities()->list()->unfolded());
+    tapButton("activityGroup17");
+    ASSERT_TRUE(waitFor("activityEntry1702"));
 
     // Unfolding the second group folds the first.
     tapRow("activityGroup18");
@@ -214,6 +251,150 @@ TEST_F(ActivityJourney, TheOtherModesShowAndGoBack)
     ASSERT_NE(shownOffer(), nullptr) << "VIP 0 may not reset";
     EXPECT_EQ(shownOffer()->kind(), ZPBPUpPrompt::VipTooLow);
     EXPECT_EQ(shownOffer()->backType, 36);
+    tapButton("promptCancel");
+    ASSERT_TRUE(stepUntil([] { return shownOffer() == nullptr; }));
+    tapButton("activityBack");
+    ASSERT_TRUE(waitFor("activityGroup17")) << "back from the endless challenge is the activity list";
+}
+
+}
+}
+
+namespace arena_journeys {
+namespace {
+
+// The activity list opens the boss with every value 0; a boss given its times counts down to the fight and shows it.
+TEST_F(ActivityJourney, AWorldBossGivenItsTimesWakesAndShowsItsFight)
+{
+    signInForArena();
+    ASSERT_TRUE(arena::openScreen([] { return ZWorldBoss::createWorldBoss(2000, 600'000, 3, 0, 4000, 90'000, 0); }));
+    player.app().step(2);
+    auto* boss = current<ZWorldBoss>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->waiting());
+    EXPECT_TRUE(seesPart("00:00:0")) << "the time to the boss's appearance";
+    player.shoot("world-boss-coming");
+
+    player.wait(2.5);
+    EXPECT_FALSE(boss->waiting()) << "the opening countdown ran out";
+    EXPECT_TRUE(player.sees("x3")) << "a count of 3";
+    EXPECT_TRUE(waitFor("bossRevive")) << "the revive button stands in the challenge button's place";
+    EXPECT_EQ(support::findByName("bossChallenge"), nullptr);
+    player.shoot("world-boss-fight");
+    player.wait(4.5);
+    EXPECT_TRUE(waitFor("bossChallenge")) << "the revive countdown ran out";
+    tapButton("activityBack");
+    player.app().step(5);
+}
+
+}
+}
+
+namespace arena_journeys {
+namespace {
+
+// All ten stages cleared, resets used up and a VIP who may reset: the finished mark, no enemies, and the rules.
+TEST_F(ActivityJourney, AFinishedEndlessChallengeShowsItsMarkAndSaysWhyNothingMoreCanBeDone)
+{
+    signInForArena([](localserver::Role& role) {
+        role.activities.endlessStage = 11;
+        role.activities.endlessResetsLeft = 0;
+    });
+    openActivities();
+    tapRow("activityGroup27");
+    ASSERT_TRUE(waitFor("endlessChallenge"));
+    player.wait(0.5);
+    EXPECT_EQ(current<ZEndlessChallenge>()->shownStage(), 11);
+    EXPECT_EQ(support::findByName("endlessEnemy0"), nullptr) << "no enemy places once every stage is cleared";
+    EXPECT_NE(support::findByName("endlessOwn0"), nullptr);
+    player.shoot("endless-challenge-finished");
+    tapButton("endlessChallenge");
+    EXPECT_TRUE(stepUntil([&] { return seesPart("cleared"); })) << "the cleared ladder's toast";
+    player.wait(2);
+    tapButton("endlessReset");
+    player.app().step(5);
+    EXPECT_EQ(shownOffer(), nullptr) << "no resets left: a toast, no offer";
+    player.wait(2);
+    tapAndWaitFor("endlessRules", "rulesClose");
+    player.shoot("endless-challenge-rules");
+    tapButton("rulesClose");
+}
+
+}
+}
+
+namespace arena_journeys {
+namespace {
+
+// A reset that the record allows: VIP 6 and below are offered a recharge, VIP 7 and above are told nothing.
+TEST_F(ActivityJourney, AnEndlessResetOffersARechargeOnlyBelowVipSeven)
+{
+    signInForArena();
+    auto& state = *ZPlayerManager::instance()->player;
+    state.endlessCanReset = true;
+    for (const auto& [vip, offered] : {std::pair{6, true}, std::pair{7, false}}) {
+        state.vipLevel = vip;
+        const engine::Ref<ZEndlessChallenge> screen(ZEndlessChallenge::create());
+        screen->resetBtn(nullptr);
+        player.app().step(2);
+        EXPECT_EQ(shownOffer() != nullptr, offered) << "VIP " << vip;
+        if (auto* offer = shownOffer())
+            offer->removeFromParent();
+    }
+}
+
+}
+}
+
+namespace arena_journeys {
+namespace {
+
+// Moves of 5 points or less are still a tap; a quick drag flings the list on, a slow one stops where it was let go,
+// and a list dragged past its top springs back.
+TEST_F(ActivityJourney, TheActivityListTellsATapFromADragAndFlingsOnlyAQuickOne)
+{
+    signInForArena();
+    openActivities();
+    auto& app = player.app();
+    auto* list = activities()->list();
+    const auto* group = support::findByName("activityGroup17");
+    ASSERT_NE(group, nullptr);
+    // A row lays out around its own position.
+    const engine::Point at = group->parent()->convertToWorldSpace(group->position());
+    app.press(at);
+    app.step();
+    for (int k = 1; k <= 3; ++k) {
+        app.moveTo({at.x, at.y + 4.0f * static_cast<float>(k)});
+        app.step();
+    }
+    app.release();
+    app.step(2);
+    EXPECT_TRUE(list->unfolded()) << "three moves of 4 points are a tap";
+    player.wait(1);
+    ASSERT_GT(list->contentHeight(), list->contentSize().height);
+
+    // The list times a drag by the game's clock, which moves a frame at a time.
+    // Moves outside the list's view are not followed.
+    const auto drag = [&](float startY, float dy, int holdFrames) {
+        const engine::Point from = list->convertToWorldSpace({0, startY});
+        app.press(from);
+        app.step();
+        for (int k = 1; k <= 3; ++k) {
+            app.moveTo({from.x, from.y + dy * static_cast<float>(k) / 3});
+            app.step();
+        }
+        app.step(holdFrames);
+        app.release();
+        app.step();
+        player.wait(1);
+        return list->content()->position().y;
+    };
+    const float quick = drag(-100, 90, 0);
+    EXPECT_GT(quick, 90 + 100) << "a quick drag flings on";
+    const float before = list->content()->position().y;
+    const float slow = drag(-100, -90, 40);
+    EXPECT_NEAR(slow, before - 90, 1) << "a slow drag stops where it was let go";
+    EXPECT_NEAR(drag(250, -450, 40), 0, 1) << "past the top it springs back";
 }
 
 }

@@ -4,11 +4,15 @@
 
 #include "ZArena/ZArenaBattleFormation.h"
 #include "ZArena/ZArenaContainer.h"
+#include "ZArena/ZArenaLinks.h"
+#include "ZArena/ZArenaRace.h"
+#include "ZArena/ZArenaRank.h"
 #include "ZArena/ZArenaSettlement.h"
 #include "ZBattle/ZBattleLayer.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/ZUtility.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
@@ -62,10 +66,26 @@ TEST_F(ArenaJourney, TheHallShowsTheRaceTabWithTheRulesAndTheTeams)
 
     // A team opens the team screen, whose back button brings the hall back.
     tapAndWaitFor("arenaTeam0", "teamBack");
-    EXPECT_NE(dynamic_cast<ZHeroTeamUI*>(main().curShowNode()), nullptr);
+    auto* team = dynamic_cast<ZHeroTeamUI*>(main().curShowNode());
+    ASSERT_NE(team, nullptr);
     player.shoot("hall-team");
+    // The player swaps the first arena team's left and right heroes; leaving saves the team.
+    const auto before = stored().arena.teams.at(0).heroes;
+    tapButton("teamRearrange");
+    ASSERT_TRUE(team->isRearranging());
+    const auto placeCentre = [&](int place) {
+        const engine::Rect r = team->placeRect(place);
+        return team->convertToWorldSpace(r.origin + engine::Point(r.size.width / 2, r.size.height / 2));
+    };
+    player.drag(placeCentre(0), placeCentre(2));
+    tapButton("teamBack"); // leaves rearranging
+    player.app().step(5);
     tapAndWaitFor("teamBack", "arenaStart");
     EXPECT_NE(hall(), nullptr);
+    const auto after = stored().arena.teams.at(0).heroes;
+    EXPECT_EQ(after[0], before[2]);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[2], before[0]);
 }
 
 TEST_F(ArenaJourney, SeekingRefreshingAndFightingARival)
@@ -156,6 +176,14 @@ TEST_F(ArenaJourney, AVictoryThatReachesANewBandShowsThePromotion)
     player.app().step(5);
     EXPECT_EQ(support::findByName("arenaResult"), nullptr);
 
+    // Closed before the promotion's 0.3 s: the check goes with it.
+    ZArenaSettlement::show(ZArenaSettlement::Victory, 12.5f, 10, {}, ZArenaSettlement::ScoreAndHonour);
+    player.app().step(3);
+    player.tapAt(engine::Director::instance().winSize().center());
+    player.wait(0.6);
+    EXPECT_EQ(support::findByName("arenaResult"), nullptr);
+    EXPECT_EQ(support::findByName("arenaPromotion"), nullptr) << "the promotion came after its popup had gone";
+
     ZArenaSettlement::show(ZArenaSettlement::Defeat, -3.5f, 5, {}, ZArenaSettlement::ScoreAndHonour);
     player.app().step(30);
     player.shoot("result-defeat");
@@ -201,6 +229,19 @@ TEST_F(ArenaJourney, WithNoAttemptsLeftThePlayerBuysOneThenReadsTheRankingAndTak
     EXPECT_EQ(labelText("arenaMyRank"), "4") << "behind Vale (520), Thorn (310) and Ember (160)";
     player.shoot("ranking");
 
+    // A ranked player's hero card opens that hero, read only, over the ranking.
+    ASSERT_FALSE(hall()->rankPage()->rows().empty());
+    const auto& top = *hall()->rankPage()->rows().front();
+    ASSERT_GT(top.slotRect(1).size.width, 0) << "the leader of the first row";
+    player.tapAt(top.convertToWorldSpace(top.slotRect(1).center()));
+    ASSERT_TRUE(waitFor("heroDetailBack")) << "the hero card opened no detail";
+    EXPECT_NE(dynamic_cast<ZArenaContainer*>(main().curShowNode()), nullptr) << "the hall stays under the detail";
+    player.wait(1);
+    player.shoot("ranking-hero");
+    tapButton("heroDetailBack");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("heroDetailBack") == nullptr; }));
+    EXPECT_TRUE(waitFor("arenaRankList"));
+
     tapTab("arenaTabs", ZArenaContainer::kDefenceTab);
     ASSERT_TRUE(waitFor("arenaDefenceList"));
     player.wait(1);
@@ -225,6 +266,7 @@ TEST_F(ArenaJourney, WithNoAttemptsLeftThePlayerBuysOneThenReadsTheRankingAndTak
     EXPECT_EQ(stored().arena.challengesLeft, 0);
     ASSERT_TRUE(playToTheResult());
     const bool won = resultWon();
+    player.wait(0.5);
     player.shoot("result-revenge");
     EXPECT_EQ(stored().arena.defences.front().revenged, won ? 1 : 0) << "a won revenge marks its record";
     closeTheResult();
@@ -305,6 +347,122 @@ TEST_F(ArenaExchange, TheExchangeTabSpendsHonourOnce)
     tapButton("exchange" + std::to_string(second.goodsId));
     ASSERT_TRUE(stepUntil([&] { return player.sees("Not enough honour."); }));
     EXPECT_EQ(stored().profile.arenaHonour, 250 - first.price);
+}
+
+}
+}
+
+namespace arena_journeys {
+namespace {
+
+TEST_F(ArenaJourney, TheDefenceTabClearsItsRedPointAndEachPageSlidesOutBeforeTheNextShows)
+{
+    signInForArena();
+    ZPlayerManager::instance()->player->newDefenceRecord = true;
+    ASSERT_TRUE(arena::openScreen([] { return ZArenaContainer::create(ZArenaContainer::kDefenceTab); }));
+    player.app().step(2);
+    ASSERT_NE(hall(), nullptr);
+    EXPECT_FALSE(ZPlayerManager::instance()->player->newDefenceRecord) << "opening the tab reads the new records";
+    const auto* redPoint = support::findByName("arenaDefenceRedPoint");
+    EXPECT_TRUE(redPoint == nullptr || !support::isShown(*redPoint));
+    ASSERT_NE(hall()->defencePage(), nullptr);
+    player.wait(1);
+    EXPECT_EQ(support::findByName("arenaDefenceList"), nullptr) << "no records: the empty page";
+    player.shoot("defence-none");
+
+    tapTab("arenaTabs", ZArenaContainer::kExchangeTab);
+    ASSERT_TRUE(stepUntil([&] { return hall()->exchangePage() && hall()->exchangePage()->isVisible(); }));
+    player.wait(1);
+    // The exchange page slides out first; the race page comes when it has gone.
+    tapTab("arenaTabs", ZArenaContainer::kRaceTab);
+    player.app().step(2);
+    EXPECT_TRUE(hall()->racePage() == nullptr || !hall()->racePage()->isVisible());
+    EXPECT_TRUE(hall()->exchangePage()->isVisible());
+    ASSERT_TRUE(waitFor("arenaStart"));
+    EXPECT_FALSE(hall()->exchangePage()->isVisible());
+
+    // Back on the exchange tab the same page slides in again, its goods in their places.
+    auto* shop = dynamic_cast<ZPresitigeShop*>(hall()->exchangePage());
+    ASSERT_NE(shop, nullptr);
+    tapTab("arenaTabs", ZArenaContainer::kExchangeTab);
+    ASSERT_TRUE(waitFor("exchange" + std::to_string(shop->goods().front().goodsId)));
+    player.wait(1);
+    EXPECT_EQ(hall()->exchangePage(), shop);
+    player.shoot("hall-exchange-again");
+}
+
+}
+}
+
+namespace arena_journeys {
+namespace {
+
+// With the race and the defence pages both built, one purchase reply is read by both from its start.
+TEST_F(ArenaJourney, OnePurchaseReplyIsReadByTheRaceAndTheDefencePages)
+{
+    signInForArena([](Role& role) { role.arena.challengesLeft = 0; });
+    openArena();
+    tapTab("arenaTabs", ZArenaContainer::kDefenceTab);
+    ASSERT_TRUE(stepUntil([&] { return hall()->defencePage() != nullptr; }));
+    player.app().step(5);
+
+    ZPlayerManager::instance()->player->arenaChallengesLeft = 1;
+    ZByteBuffer done;
+    done.writeInt(0);
+    hall()->buyTimesServerMsgFunc(&done);
+    EXPECT_TRUE(stepUntil([&] { return player.sees("Purchase complete!"); })) << "the defence page's toast";
+    tapTab("arenaTabs", ZArenaContainer::kRaceTab);
+    ASSERT_TRUE(waitFor("arenaStart"));
+    EXPECT_EQ(labelText("arenaAttempts"), "1") << "the race page's attempts";
+    player.wait(3);
+
+    ZByteBuffer refused;
+    refused.writeInt(3);
+    refused.writeString("The shop is closed.");
+    hall()->buyTimesServerMsgFunc(&refused);
+    EXPECT_TRUE(stepUntil([&] { return player.sees("The shop is closed."); }));
+    player.wait(0.6);
+    int toasts = 0;
+    for (const auto& text : player.textOnScreen())
+        toasts += text == "The shop is closed." ? 1 : 0;
+    EXPECT_EQ(toasts, 2) << "both pages show the server's text";
+}
+
+}
+}
+
+namespace arena_journeys {
+namespace {
+
+// A paid refresh without the diamonds: the recharge offer, whose way back is this rival's screen.
+TEST_F(ArenaJourney, APaidRefreshWithoutTheDiamondsOffersARechargeThatComesBackToTheRival)
+{
+    signInForArena([](Role& role) {
+        role.profile.diamonds = 19;
+        role.arena.freeRefreshes = 0;
+    });
+    openArena();
+    tapAndWaitFor("arenaStart", "arenaChallenge");
+    EXPECT_EQ(labelText("arenaRefreshCount"), "x20");
+    tapAndWaitFor("arenaRefresh", "promptOk");
+    tapButton("promptOk");
+    ZPBPUpPrompt* offer = nullptr;
+    ASSERT_TRUE(stepUntil([&] { return (offer = shownOffer()) != nullptr; }));
+    EXPECT_EQ(offer->kind(), ZPBPUpPrompt::DiamondsShort);
+    EXPECT_EQ(offer->backType, 31);
+    EXPECT_EQ(offer->backParams, std::vector<std::string>{"-1"});
+    player.wait(0.5);
+    player.shoot("formation-diamonds-short");
+    EXPECT_EQ(stored().profile.diamonds, 19) << "nothing was sent";
+
+    // Its OK opens the recharge list; the way back it left is this rival's screen, in match mode.
+    tapButton("promptOk");
+    ASSERT_TRUE(waitFor("chargeBuy1")) << "the offer did not lead to the recharge list";
+    ZUtility::instance()->jumpToBeforeUI();
+    ASSERT_TRUE(waitFor("arenaChallenge"));
+    ASSERT_NE(formation(), nullptr);
+    EXPECT_FALSE(formation()->container()->revengeMode());
+    EXPECT_EQ(labelText("arenaEnemyName"), "Brook") << "the same rival";
 }
 
 }

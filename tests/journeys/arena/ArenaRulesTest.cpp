@@ -3,6 +3,7 @@
 #include "tests/journeys/arena/ArenaPlayer.h"
 
 #include "ZArena/ZArenaBattleFormation.h"
+#include "ZArena/ZArenaContainer.h"
 #include "ZArena/ZArenaRace.h"
 #include "ZArena/ZArenaSettlement.h"
 #include "ZArena/ZDefensiveRecord.h"
@@ -10,8 +11,11 @@
 #include "ZData/rows/ZVipArenaRows.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZData/tables/ZStaticTableManager.h"
+#include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "activity/ZShiKongLieHen.h"
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 
 #include <cmath>
 
@@ -22,6 +26,17 @@ class ArenaRules : public ArenaPlayer {
 protected:
     void SetUp() override { signInForArena(); }
 };
+
+bool hasFrame(const engine::Node& node, std::string_view frame)
+{
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite && sprite->displayFrame() && sprite->displayFrame() == engine::FrameCache::instance().peek(frame))
+        return true;
+    for (const auto& child : node.children())
+        if (hasFrame(*child, frame))
+            return true;
+    return false;
+}
 
 std::string bytes(const ZByteBuffer& buffer)
 {
@@ -84,6 +99,12 @@ TEST_F(ArenaRules, EachChallengeButtonSendsItsOwnPracticeFlag)
     auto* player = ZPlayerManager::instance()->player.get();
     player->arenaEnemy.playerId = 42;
     const engine::Ref<ZArenaBattelFormationContainer> match(ZArenaBattelFormationContainer::create(-1));
+    // A practice press, then a plain one on the same screen (as after a refused practice start): the battle that the
+    // plain one starts must be no practice, or its result would never be reported.
+    match->adjustCallBack(nullptr);
+    EXPECT_TRUE(match->quickFlag());
+    match->challengeCallBack(nullptr);
+    EXPECT_FALSE(match->quickFlag());
     EXPECT_EQ(bytes(*match->challengeRequest(true)), std::string("\x04\x00\x07\x00\x01\x00\x00\x00", 8));
     EXPECT_EQ(bytes(*match->challengeRequest(false)), std::string("\x04\x00\x07\x00\x00\x00\x00\x00", 8));
     player->arenaEnemy.playerId = 0;
@@ -109,6 +130,40 @@ TEST_F(ArenaRules, AScreenRemovesOnlyTheHandlersItRegistered)
     const engine::Ref<ZShiKongLieHen> newRift(ZShiKongLieHen::createShiKongLieHen());
     oldRift = nullptr;
     EXPECT_EQ(ZNetManager::instance()->netMsgFuncTarget(riftReply), newRift.get());
+}
+
+// A VIP level whose row is missing from the VIP table has no purchases to allow: the "used up" offer, no request.
+TEST_F(ArenaRules, AVipLevelWithoutItsRowMayBuyNoAttempts)
+{
+    auto& player = *ZPlayerManager::instance()->player;
+    player.vipLevel = 4;
+    player.arenaChallengesBought = 0;
+    player.arenaChallengePrice = 30;
+    player.diamonds = 500;
+    const unsigned otherLevels[] = {1, 2, 3, 4, 6, 7};
+    ZStaticTableManager::instance()->readPart(27, otherLevels);
+    ASSERT_EQ(ZStaticTableManager::instance()->getRecord<ZVipTable>(5), nullptr);
+    const engine::Ref<engine::Node> parent(engine::Node::create());
+    ZArenaContainer::buyAttempts(ZArenaContainer::kRaceTab, parent.get());
+    ASSERT_EQ(parent->children().size(), 1u);
+    const auto* offer = dynamic_cast<const ZPBPUpPrompt*>(parent->children().front().get());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->kind(), ZPBPUpPrompt::PurchasesUsedUp);
+    EXPECT_EQ(offer->backParams, std::vector<std::string>{"0"});
+}
+
+// A promotion into a band whose lower neighbour is missing from the band table shows the new band alone.
+TEST_F(ArenaRules, APromotionWithoutTheBandBelowShowsTheNewBandAlone)
+{
+    const unsigned withoutSilver[] = {1, 3, 4, 5, 6};
+    ZStaticTableManager::instance()->readPart(30, withoutSilver);
+    ZPlayerManager::instance()->player->arenaScore = 20100;
+    const engine::Ref<ZSortPromotion> promotion(ZSortPromotion::show(2));
+    ASSERT_NE(promotion->panel(), nullptr) << "201 points reached the third band from 199";
+    EXPECT_TRUE(hasFrame(*promotion->panel(), "arnGrid3.png"));
+    EXPECT_TRUE(hasFrame(*promotion->panel(), "arnGridBg3.png"));
+    EXPECT_FALSE(hasFrame(*promotion->panel(), "arnGrid2.png"));
+    promotion->removeFromParent();
 }
 
 TEST_F(ArenaRules, AGradeBeyondTheHeroRowsPicturesShowsNoHead)

@@ -22,14 +22,18 @@
 #include "ZFB/ZSubFBChooseUI.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
+#include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
 #include "ZUtility/lists/ZScrollPage.h"
 #include "ZUtility/ui/ZFullScreen.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "hero/team/ZHeroTeamUI.h"
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/levelup/ZPlayerUpGrade.h"
+#include "mainscene/tips/ZNGTaskTip.h"
 #include "tests/support/engine/Screen.h"
 
 namespace dungeon {
@@ -48,20 +52,24 @@ protected:
     DungeonRoad() : hub::SignedIn("dungeon") {}
 
     /// Two other players the server offers as battle friends: a friend and a dearer adventurer.
-    void makeHelpers()
+    void makeHelpers(int32_t leaderGrade = 0)
     {
         for (const auto& [name, hero] : {std::pair{"Mira", 102}, {"Bram", 105}}) {
             const int64_t account = server.createAccount(std::string("helper-") + name, "helper-password");
             helpers.push_back(server.createRole(account, name, hero));
-            ASSERT_TRUE(server.changeRole(account, [](Role& r) { r.profile.level = 15; }));
+            ASSERT_TRUE(server.changeRole(account, [leaderGrade](Role& r) {
+                r.profile.level = 15;
+                for (auto& each : r.heroes)
+                    each.values[0] = leaderGrade;
+            }));
         }
     }
 
-    void signInForDungeons(int stamina = 60, int heroLevel = 0)
+    void signInForDungeons(int stamina = 60, int heroLevel = 0, int level = 12)
     {
         makeHelpers();
         signIn([&](Role& role) {
-            role.profile.level = 12;
+            role.profile.level = level;
             for (auto& hero : role.heroes)
                 hero.level = heroLevel ? heroLevel : hero.level;
             role.profile.gold = 100000;
@@ -173,6 +181,19 @@ TEST_F(DungeonRoad, FromTheHomeViewThroughABattleFriendToTheBattleAndBackWithSta
     EXPECT_TRUE(invite->getBtnState());
     shoot("battle-friend");
 
+    // The friend's leader hero opens read-only over the list, and the list stays.
+    const ZFBInviteFriItem* friendRow = invite->rows()[0];
+    ASSERT_GT(friendRow->heroRect().size.width, 0);
+    player.tapAt(friendRow->convertToWorldSpace(friendRow->heroRect().center()));
+    ASSERT_TRUE(stepUntil([&] { return main().otherShowNode != nullptr; })) << "the hero was not shown";
+    player.app().stepSeconds(1);
+    EXPECT_EQ(current<ZFBInviteFriend>(), invite);
+    shoot("battle-friend-hero");
+    tapButton("heroDetailBack");
+    player.app().stepSeconds(1);
+    ASSERT_EQ(main().otherShowNode.get(), nullptr);
+    EXPECT_EQ(ZPlayerManager::instance()->battleFriendId, 0);
+
     tapButton("friend" + std::to_string(helpers[0]));
     auto* start = waitFor<ZStartBattleUI>();
     ASSERT_NE(start, nullptr);
@@ -191,6 +212,20 @@ TEST_F(DungeonRoad, FromTheHomeViewThroughABattleFriendToTheBattleAndBackWithSta
     player.app().release();
     player.app().step(2);
     EXPECT_EQ(start->bubble(), nullptr);
+
+    // The formation and back: the way back rebuilds the start screen of the same stage and battle type.
+    tapButton("formation");
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ZHeroTeamUI*>(main().curShowNode()) != nullptr; }));
+    player.app().stepSeconds(1.5);
+    const auto record = ZUtility::instance()->getUiBackInfo();
+    EXPECT_EQ(record.backType, Type::BattlePreparation);
+    EXPECT_EQ(record.params, (std::vector<std::string>{std::to_string(kFirstStage), "1"}));
+    tapButton("teamBack");
+    start = waitFor<ZStartBattleUI>();
+    ASSERT_NE(start, nullptr) << "the formation did not lead back to the start screen";
+    EXPECT_EQ(start->battleType(), 1);
+    EXPECT_EQ(start->stageId(), kFirstStage);
+    EXPECT_EQ(ZPlayerManager::instance()->battleFriendId, helpers[0]);
 
     const int64_t gold = ZPlayerManager::instance()->player->gold;
     const int stamina = ZPlayerManager::instance()->player->stamina;
@@ -374,6 +409,7 @@ TEST_F(Sweeping, SeveralSweepsPastTheFreeOnesCostDiamondsAndListEachSweep)
         role.profile.stamina = 60;
         role.profile.freeSweeps = 2;
         role.profile.sweepsUsed = 0;
+        role.profile.exp = 1800; // three sweeps raise the level
         role.dungeons.stars = {{kFirstStage, 3}, {kSecondStage, 0}};
         role.dungeons.stories = {{101, 1}};
     });
@@ -381,6 +417,7 @@ TEST_F(Sweeping, SeveralSweepsPastTheFreeOnesCostDiamondsAndListEachSweep)
     ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
     tapButton("chapter101");
     ASSERT_NE(waitFor<ZFBChooseUI>(), nullptr);
+    ASSERT_EQ(ZPlayerManager::instance()->player->level, 12);
     tapButton("sweep10101");
     player.app().step(3);
     auto* window = dynamic_cast<ZFBSweepingUI*>(support::findByName("sweeping"));
@@ -398,10 +435,22 @@ TEST_F(Sweeping, SeveralSweepsPastTheFreeOnesCostDiamondsAndListEachSweep)
     ASSERT_TRUE(stepUntil([&] { return window->sweeps() == 5u; })) << "no sweeps came";
     player.app().stepSeconds(1.4);
     shoot("sweeping-rows");
+    // The level came with the reply, but its popup waits for the results.
+    EXPECT_EQ(ZPlayerManager::instance()->player->level, 13);
+    EXPECT_EQ(ZPlayerUpGrade::shown(), nullptr);
     ASSERT_TRUE(stepUntil([&] { return window->ready(); }, std::chrono::seconds(60)));
     EXPECT_EQ(window->sweepsShown(), 6u); // five rows and the closing step
     EXPECT_EQ(ZPlayerManager::instance()->player->diamonds, 85);
-    EXPECT_EQ(ZPlayerManager::instance()->player->stamina, 60 - 5 * 6);
+    EXPECT_EQ(ZPlayerManager::instance()->player->stamina, server.role(accountId)->profile.stamina);
+    EXPECT_EQ(server.role(accountId)->profile.sweepsUsed, 2);
+    player.app().step(3);
+    ASSERT_NE(ZPlayerUpGrade::shown(), nullptr) << "no level-up popup after the results";
+    player.app().stepSeconds(1);
+    EXPECT_TRUE(player.sees("Level 13!"));
+    shoot("sweeping-level-up");
+    tapButton("levelUpClose");
+    player.app().stepSeconds(1);
+    EXPECT_EQ(ZPlayerUpGrade::shown(), nullptr);
     shoot("sweeping-results");
 
     tapButton("closeSweeping");
@@ -622,6 +671,256 @@ TEST_F(SubDungeons, TheSweepButtonOfARowOutOfViewDoesNothing)
     player.tapAt(sweep->parent()->convertToWorldSpace(sweep->position()));
     player.app().step(3);
     EXPECT_EQ(support::findByName("sweeping"), nullptr);
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+// The sweeping window of a special stage offers its tries at once and closes back onto the special list, with the
+// list's battle type, and not onto a chapter's stage list.
+TEST_F(SubDungeons, ASweepClosesBackOntoTheSpecialListWithItsBattleType)
+{
+    makeHelpers();
+    signIn([](Role& role) {
+        role.profile.level = 30;
+        role.profile.vipLevel = 3;
+        role.profile.stamina = 60;
+        role.dungeons.stars = {{50101, 3}};
+    });
+    ZSubFBChooseUI* list = openTrials();
+    const auto* row = list->rows()[0].get();
+    ASSERT_GT(row->triesLeft(), 0);
+    tapButton("subSweep50101");
+    player.app().step(3);
+    auto* window = dynamic_cast<ZFBSweepingUI*>(support::findByName("sweeping"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->fromSubDungeons());
+    EXPECT_EQ(window->severalCount(), row->triesLeft());
+    shoot("sub-dungeon-sweeping");
+
+    // No free sweeps and no diamonds: the recharge dialog carries the way back to this special list.
+    tapButton("sweepOnce");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("promptOk") != nullptr; }));
+    tapButton("promptOk");
+    ZPBPUpPrompt* recharge = nullptr;
+    ASSERT_TRUE(stepUntil([&] {
+        for (const auto& child : engine::Director::instance().runningScene()->children())
+            if ((recharge = dynamic_cast<ZPBPUpPrompt*>(child.get())))
+                return true;
+        return false;
+    }));
+    EXPECT_EQ(recharge->backType, static_cast<int32_t>(Type::SubDungeons));
+    EXPECT_EQ(recharge->backParams,
+              (std::vector<std::string>{"50101,50102,99999,50103", "Shadow Trial 1", "alAnYingDesc.png", "4"}));
+    recharge->removeFromParent();
+    player.app().step(2);
+
+    tapButton("closeSweeping");
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("sweeping"), nullptr);
+    auto* again = current<ZSubFBChooseUI>();
+    ASSERT_NE(again, nullptr) << "the window closed onto another screen";
+    EXPECT_NE(again, list);
+    EXPECT_EQ(again->battleType, 4);
+    EXPECT_FALSE(again->enterEffect);
+    EXPECT_EQ(again->stageList(), "50101,50102,99999,50103");
+    EXPECT_EQ(again->picture(), "alAnYingDesc.png");
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+// A story whose row is missing has nothing to type, and a sweep without items nothing to show one by one: both used to
+// wait for ever, the story swallowing every touch.
+TEST_F(DungeonFaults, AStoryWithoutTextAndASweepWithoutItemsStillComeToAnEnd)
+{
+    makeHelpers();
+    signIn();
+    const engine::Ref<engine::Node> owner(engine::Node::create());
+    int closed = 0;
+    auto* story = ZFBStoryDescribe::showUI(987654, {owner.get(), [&closed] { ++closed; }}, 0, false);
+    ASSERT_NE(story, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return story->mayClose(); }, std::chrono::seconds(15))) << "the story never ends";
+    player.tapAt({320, 480});
+    player.app().stepSeconds(ZFBStoryDescribe::kFadeSeconds + 0.2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(support::findByName("story"), nullptr);
+
+    int shown = 0;
+    auto* row = ZSweepingDrop::create(0, 10, 20, 0, {}, {}, {owner.get(), [&shown] { ++shown; }});
+    main().addChild(row, 200);
+    player.app().stepSeconds(0.7);
+    EXPECT_EQ(shown, 1) << "the next sweep never came";
+    EXPECT_EQ(row->itemsShown(), 0u);
+    row->removeFromParent();
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+// The star-box board stands on the main layer; the sweep buttons above it can rebuild the stage list under it. The
+// board goes with the bar of the old list rather than claim a box for a bar that is gone.
+TEST_F(ChapterRewards, ABoardGoesWithTheListItWasOpenedFrom)
+{
+    makeHelpers();
+    signIn([](Role& role) {
+        role.profile.gold = 1000;
+        role.dungeons.stars = {{kFirstStage, 3}, {kSecondStage, 1}, {10103, 0}};
+        role.dungeons.stories = {{101, 1}};
+    });
+    tapButton("adventure");
+    ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
+    tapButton("chapter101");
+    auto* list = waitFor<ZFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    ZFBQuickProcess* bar = list->starBoxes();
+    ASSERT_NE(bar, nullptr);
+    player.tapAt(bar->convertToWorldSpace(bar->boxPlace(0)));
+    player.app().step(3);
+    ASSERT_NE(support::findByName("starBoxBoard"), nullptr);
+
+    auto* fresh = ZFBChooseUI::create(list->stageList(), "chapter", 0);
+    fresh->enterEffect = false;
+    fresh->createInitAll();
+    ASSERT_TRUE(ui::openFullScreen(fresh));
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("starBoxBoard"), nullptr);
+
+    // The new list's own bar opens a board that claims the box.
+    bar = fresh->starBoxes();
+    ASSERT_NE(bar, nullptr);
+    player.tapAt(bar->convertToWorldSpace(bar->boxPlace(0)));
+    player.app().step(3);
+    ASSERT_NE(support::findByName("starBoxBoard"), nullptr);
+    tapButton("claim");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("starBoxBoard") == nullptr; }));
+    EXPECT_EQ(ZPlayerManager::instance()->player->getBigFBStarRewardState(101), 1);
+    EXPECT_EQ(bar->boxState(0), ZFBQuickProcess::Taken);
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+// After the guide, a dungeon daily task whose reward waits shows the task tip once the stage rows have come in.
+TEST_F(DungeonRoad, AWaitingDungeonTaskShowsTheTaskTipOverTheStageList)
+{
+    makeHelpers();
+    signIn([](Role& role) {
+        role.dungeons.stories = {{101, 1}};
+        role.rewards.tasks = {{.id = 4, .progress = 3, .state = 1}};
+    });
+    ASSERT_TRUE(stepUntil([] {
+        const auto* task = ZPlayerManager::instance()->player->dailyTasks.find(4);
+        return task && task->state == 1;
+    }));
+    ZNGTaskTip::closeTaskTip();
+    tapButton("adventure");
+    ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
+    tapButton("chapter101");
+    ASSERT_NE(waitFor<ZFBChooseUI>(), nullptr);
+    ASSERT_NE(ZNGTaskTip::shown(), nullptr);
+    EXPECT_EQ(ZNGTaskTip::shown()->type(), ZNGTaskTip::StageList);
+    shoot("stage-list-task-tip");
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+// From the activity list into a special dungeon: the entry's battle type holds through a battle friend chosen, left
+// and chosen again, the battle, and the way back to the list and on to the activities.
+TEST_F(SubDungeons, FromTheActivitiesASpecialStageIsFoughtUnderTheEntrysBattleType)
+{
+    signInForDungeons(60, 30, 30); // the activities open at a level of their own
+    auto shown = [&](std::string_view name) { return stepUntil([&] { return support::findByName(name) != nullptr; }); };
+    tapButton("activities");
+    ASSERT_TRUE(shown("activityGroup17"));
+    player.app().stepSeconds(1.5);
+    tapButton("activityGroup17");
+    ASSERT_TRUE(shown("activityEntry1701"));
+    player.app().stepSeconds(1.5);
+    tapButton("activityEntry1701");
+    auto* list = waitFor<ZSubFBChooseUI>();
+    ASSERT_NE(list, nullptr) << "the entry did not open its stages";
+    EXPECT_EQ(list->battleType, 3);
+    ASSERT_EQ(list->rows().size(), 3u);
+    EXPECT_EQ(main().fbTypeIndex, 17);
+    shoot("sub-dungeons-from-activities");
+
+    tapButton("subStage50101");
+    auto* invite = waitFor<ZFBInviteFriend>();
+    ASSERT_NE(invite, nullptr);
+    EXPECT_EQ(invite->battleType(), 3);
+    tapButton("friend" + std::to_string(helpers[0]));
+    auto* start = waitFor<ZStartBattleUI>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->battleType(), 3);
+
+    // Back to the battle friends, and a friend again: still the entry's type.
+    tapButton("back");
+    invite = waitFor<ZFBInviteFriend>();
+    ASSERT_NE(invite, nullptr);
+    EXPECT_EQ(invite->battleType(), 3);
+    tapButton("friend" + std::to_string(helpers[0]));
+    start = waitFor<ZStartBattleUI>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->battleType(), 3);
+    ZBattleManager::instance()->randomValues.clear();
+    tapButton("start");
+    ASSERT_TRUE(stepUntil([] { return !ZBattleManager::instance()->randomValues.empty(); }));
+    ASSERT_NE(ZBattleLayer::current(), nullptr);
+    EXPECT_EQ(ZBattleLayer::current()->battleType(), 3);
+    winTheBattle();
+    list = waitFor<ZSubFBChooseUI>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->battleType, 3);
+    EXPECT_EQ(list->rows()[0]->state(), 3);
+
+    // The list's own way back is the activity list.
+    tapButton("back");
+    EXPECT_TRUE(shown("activityGroup17"));
+}
+
+}
+}
+
+namespace dungeon {
+namespace {
+
+// The server sends a battle friend's leader grade; one past the hero's head pictures shows the last picture.
+TEST_F(DungeonFaults, BattleFriendsOfAGradePastTheirHeadPicturesStillShow)
+{
+    makeHelpers(99);
+    signIn([&](Role& role) {
+        const std::vector<localserver::BattleFriend> offers = {{helpers[0], 0, kFriendPrice}};
+        role.social.fixedBattleFriends = offers;
+        role.social.battleFriends = offers;
+        role.dungeons.stories = {{101, 1}};
+    });
+    tapButton("adventure");
+    ASSERT_NE(waitFor<ZFBPointUI>(), nullptr);
+    tapButton("chapter101");
+    ASSERT_NE(waitFor<ZFBChooseUI>(), nullptr);
+    tapButton("stage10101");
+    auto* invite = waitFor<ZFBInviteFriend>();
+    ASSERT_NE(invite, nullptr);
+    ASSERT_EQ(invite->rows().size(), 1u);
+    EXPECT_EQ(invite->rows()[0]->brief().heroGrade, 99);
+    EXPECT_GT(invite->rows()[0]->heroRect().size.width, 0);
 }
 
 }

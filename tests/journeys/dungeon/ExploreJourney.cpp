@@ -5,6 +5,7 @@
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/ZUtility.h"
+#include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
@@ -144,6 +145,8 @@ TEST_F(Explore, SendThreeHeroesOutThenFinishTheExplorationForDiamonds)
         role.profile.level = 15;
         role.profile.diamonds = 100;
         laidOut(role);
+        for (const int32_t code : {102, 105})
+            role.heroes.push_back({.id = 0, .code = code, .level = 10});
     });
     ZExploreContainer* screen = openExploration();
     ASSERT_NE(screen, nullptr);
@@ -160,7 +163,8 @@ TEST_F(Explore, SendThreeHeroesOutThenFinishTheExplorationForDiamonds)
     EXPECT_EQ(model().getNowExploreResourceNum(), 0);
 
     // The first hero leads from the middle place; the power and the gain follow the team.
-    const size_t chosen = std::min<size_t>(choice->rows().size(), 3);
+    ASSERT_GE(choice->rows().size(), 3u);
+    const size_t chosen = 3;
     for (size_t k = 0; k < chosen; ++k)
         tapNode(*choice->rows()[k]);
     EXPECT_EQ(choice->placeHero(1), choice->rows()[0]->heroId());
@@ -183,6 +187,8 @@ TEST_F(Explore, SendThreeHeroesOutThenFinishTheExplorationForDiamonds)
     const auto& record = **model().resources.find(map->pointId(0));
     EXPECT_EQ(record.state, ZExplore::UnderWay);
     EXPECT_EQ(record.heroIds[1], leader);
+    EXPECT_NE(record.heroIds[0], 0);
+    EXPECT_NE(record.heroIds[2], 0);
     player.app().stepSeconds(11);
     player.shoot("explore-under-way");
 
@@ -237,6 +243,11 @@ TEST_F(Explore, AFinishedExplorationShowsAllOfItsProgressAndAVanishedOneClosesIt
     model().resources.erase(map->pointId(1));
     progress->refreshBar(0);
     EXPECT_EQ(support::findByName("exploreProgress"), nullptr);
+    // The map's redraw and its touches pass over the point until the points are laid out again.
+    map->refreshResourceInfo(0);
+    tapNode(*map->point(1));
+    EXPECT_EQ(support::findByName("exploreProgress"), nullptr);
+    EXPECT_EQ(support::findByName("exploreHeroChoice"), nullptr);
 }
 
 TEST_F(Explore, VisitAFriendAndFinishTheVisitForDiamonds)
@@ -365,11 +376,13 @@ TEST_F(Explore, FromAVisitShortOfDiamondsToTheRechargeAndBackToTheVisitsThenTheB
         role.profile.level = 15;
         role.profile.diamonds = 0;
         role.exploration.friendMapId = 2;
+        role.exploration.friendRefreshPrice = 20;
         localserver::FriendVisit visit;
         visit.id = 4;
         visit.state = 2;
         visit.friendName = "Mira";
-        visit.heroCodes = {0, 1, 0};
+        visit.heroCodes = {105, 102, 109};
+        visit.heroLevels = {14, 15, 13};
         visit.minutes = 30;
         visit.totalMs = 30 * 60'000;
         visit.startedMs = localserver::Clock::systemNowMs();
@@ -402,6 +415,24 @@ TEST_F(Explore, FromAVisitShortOfDiamondsToTheRechargeAndBackToTheVisitsThenTheB
     EXPECT_TRUE(screen->visitMap()->isVisible());
     EXPECT_EQ(support::findByName("visitProgress"), nullptr);
     EXPECT_EQ(notEnoughDialog(), nullptr);
+
+    // The visit's time runs out: the server finishes it, and the map lays itself out with the point finished.
+    const int64_t now = server.clock().nowMs();
+    changeAndPush([now](Role& role) { role.exploration.visits[0].startedMs = now - 30 * 60'000 - 1000; },
+                  localserver::push::kExploration);
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            auto* map = screen->visitMap();
+            return map->pointCount() == 1u && map->point(0)->builtState() == ZExplore::Finished;
+        },
+        std::chrono::seconds(20)))
+        << "the visit never finished: model state " << (*model().friendVisits.find(4))->state << " elapsed "
+        << (*model().friendVisits.find(4))->elapsedTime << " of " << (*model().friendVisits.find(4))->totalTime
+        << ", server state " << stored().exploration.visits[0].state << ", point built "
+        << screen->visitMap()->point(0)->builtState();
+    EXPECT_EQ(stored().exploration.visits[0].state, ZExplore::Finished);
+    player.app().stepSeconds(1);
+    player.shoot("visit-time-up");
 
     // The badge tab is the badge exchange shop.
     tapTab(2);
@@ -477,6 +508,95 @@ TEST_F(Explore, TheSecondBadgeExchangeSellsForBadgesAndRefreshesForDiamonds)
         auto* fresh = dynamic_cast<ZExploreExchange*>(support::findByName("exploreExchange"));
         return fresh && fresh != page && !fresh->items().front()->soldOut();
     })) << "the refreshed page was not drawn anew";
+}
+
+// A refused visit start or paid refresh still takes the waiting overlay away; the popup stays for another try.
+TEST_F(Explore, ARefusedVisitOrRefreshTakesTheWaitingOverlayAway)
+{
+    signIn([](Role& role) {
+        role.profile.level = 15;
+        role.profile.vipLevel = 1;
+        role.profile.diamonds = 100;
+        role.items.push_back({.id = 0, .code = 1101, .count = 2});
+    });
+    ZExploreContainer* screen = openExploration();
+    ASSERT_NE(screen, nullptr);
+    tapTab(1);
+    ZVisitFriendMap* map = screen->visitMap();
+    ASSERT_NE(map, nullptr);
+    tapButton("visitSearch");
+    ASSERT_TRUE(stepUntil([&] { return map->pointCount() > 0; }, std::chrono::seconds(20))) << "no friends came";
+    player.app().stepSeconds(1.5);
+    auto waiting = [] { return ZWaitUI::existing() != nullptr && ZWaitUI::existing()->openCount() > 0; };
+
+    // The items go elsewhere meanwhile: the client still thinks the visit may start, the server refuses it.
+    ASSERT_TRUE(server.changeRole(accountId, [](Role& role) { role.items.clear(); }));
+    tapNode(*map->point(0));
+    ASSERT_NE(support::findByName("visitFriend"), nullptr);
+    tapButton("visitStart");
+    ASSERT_TRUE(stepUntil([&] { return player.sees("You lack the items this visit asks for."); }));
+    EXPECT_FALSE(waiting());
+    EXPECT_NE(support::findByName("visitFriend"), nullptr);
+    tapButton("visitClose");
+    player.app().step(3);
+    ASSERT_EQ(support::findByName("visitFriend"), nullptr);
+
+    // Likewise the diamonds before a paid refresh.
+    ASSERT_TRUE(server.changeRole(accountId, [](Role& role) { role.profile.diamonds = 0; }));
+    player.app().stepSeconds(2);
+    tapButton("visitRefresh");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("promptOk") != nullptr; }));
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([&] { return player.sees("Not enough diamonds."); }));
+    EXPECT_FALSE(waiting());
+}
+
+// Before the server's first exploration push there is no model: both maps wait for their search.
+TEST_F(Explore, WithoutTheExplorationModelBothMapsWaitForTheirSearch)
+{
+    signIn([](Role& role) { role.profile.level = 15; });
+    ZPlayerManager::instance()->player->explore.reset();
+    ZExploreContainer* screen = openExploration();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->resourceMap(), nullptr);
+    EXPECT_TRUE(screen->resourceMap()->searching());
+    EXPECT_EQ(screen->resourceMap()->pointCount(), 0u);
+    tapTab(1);
+    ASSERT_NE(screen->visitMap(), nullptr);
+    EXPECT_TRUE(screen->visitMap()->searching());
+    player.app().stepSeconds(11); // the maps' redraws pass
+    EXPECT_EQ(screen->visitMap()->pointCount(), 0u);
+}
+
+// A point pressed while the map lays itself out with fewer points: the touch that ends opens nothing.
+TEST_F(Explore, APressOnAVisitPointThatGoesWithALayoutOpensNothing)
+{
+    signIn([](Role& role) {
+        role.profile.level = 15;
+        role.exploration.friendMapId = 2;
+        localserver::FriendVisit visit;
+        visit.id = 4;
+        visit.friendName = "Mira";
+        visit.heroCodes = {105, 102, 109};
+        visit.heroLevels = {14, 15, 13};
+        visit.minutes = 30;
+        role.exploration.visits = {visit};
+    });
+    ZExploreContainer* screen = openExploration();
+    ASSERT_NE(screen, nullptr);
+    tapTab(1);
+    ZVisitFriendMap* map = screen->visitMap();
+    ASSERT_EQ(map->pointCount(), 1u);
+    const engine::Node* point = map->point(0);
+    player.app().press(point->parent()->convertToWorldSpace(point->position()));
+    player.app().step(2);
+    changeAndPush([](Role& role) { role.exploration.visits.clear(); }, localserver::push::kExploration);
+    ASSERT_TRUE(stepUntil([] { return model().friendVisits.size() == 0; }));
+    map->addFriendInfo();
+    EXPECT_EQ(map->pointCount(), 0u);
+    player.app().release();
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("visitFriend"), nullptr);
 }
 
 TEST(ExploreRules, TheNumbersThePopupsShow)

@@ -148,3 +148,40 @@ TEST_F(Friends, AcceptARequestAndAskAFoundPlayer)
 
 }
 }
+
+namespace dungeon {
+namespace {
+
+// The server sends each leader's grade; one past the hero's head pictures shows the last picture, on the friend list,
+// on a request and on a found player alike.
+TEST_F(Friends, LeadersOfAGradePastTheirHeadPicturesStillShow)
+{
+    const int64_t mira = makePlayer("Mira", 102, 15);
+    const int64_t bram = makePlayer("Bram", 105, 9);
+    for (const int64_t account : accounts)
+        ASSERT_TRUE(server.changeRole(account, [](Role& r) {
+            for (auto& hero : r.heroes)
+                hero.values[0] = 99;
+        }));
+    signIn([&](Role& role) {
+        role.social.friends = {{mira, 1, 1}};
+        role.social.requests = {{bram, support::kStartOfTime - 3'600'000, 1}};
+    });
+    ZFriendView* view = openFriends();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->friendList()->rows().size(), 1u);
+    EXPECT_TRUE(player.sees("Mira"));
+    const auto* bar = dynamic_cast<const ZTagList*>(support::findByName("friendTabs"));
+    ASSERT_NE(bar, nullptr);
+    tapTab(*bar, 1);
+    ZAddFriendContainer* add = view->addFriends();
+    ASSERT_EQ(add->requestRows().size(), 1u);
+    add->editBox()->setText(std::to_string(server.roleOfPlayer(bram)->profile.showId));
+    tapButton("search");
+    ASSERT_TRUE(stepUntil([&] { return add->searchRows().size() == 1u; }));
+    player.app().stepSeconds(1);
+    EXPECT_TRUE(player.sees("Bram"));
+}
+
+}
+}

@@ -6,14 +6,17 @@
 #include "ZData/format/ZByteBuffer.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/bars/ZScrollBarBase.h"
 #include "ZUtility/ui/ZFullScreen.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/text/ZStrokeLabelTTF.h"
+#include "engine/render/ProgressBar.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/guide/ZNewGuideManager.h"
 #include "mainscene/info/ZMainHeroInf.h"
 #include "mainscene/info/ZScrollInf.h"
 #include "mainscene/menu/ZMenuBtn.h"
@@ -94,6 +97,23 @@ TEST_F(HomeView, TheInfoBarShowsWhatTheServerPushedWithWholeInt64Amounts)
     player.shoot("home");
 }
 
+// The last level needs no more experience: the bar shows full.
+TEST_F(HomeView, AtTheLastLevelTheExperienceBarIsFull)
+{
+    signIn();
+    auto& me = *ZPlayerManager::instance()->player;
+    // Nothing over nothing: a division would give no number at all.
+    me.exp = 0;
+    me.expNeed = 0;
+    main().refreshMainHeroInfo();
+    player.wait(0.5);
+    const auto* bar = main().mainHeroInf();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(text(bar->expLabel()), "0/0");
+    ASSERT_NE(bar->expBar()->fill(), nullptr);
+    EXPECT_FLOAT_EQ(bar->expBar()->fill()->percentage(), 100);
+}
+
 TEST_F(HomeView, TheStaminaCountdownRunsDownAndAddsAPoint)
 {
     signIn(seasoned);
@@ -132,6 +152,22 @@ TEST_F(HomeView, TheTeamStripShowsTheFormationAndGuardsAnEmptyLeaderPlace)
     EXPECT_FALSE(node->place(0, 2).armature.empty());
     EXPECT_TRUE(player.sees(node->place(0, 0).plate));
     player.shoot("team-no-leader");
+}
+
+// The guide's hero-detail step opens the leader's detail first; with the leader's place empty the home view stays.
+// The server never resumes there without a full team, so the client's state is set by hand.
+TEST_F(HomeView, TheGuidesHeroDetailStepWithoutALeaderLeavesTheHomeViewAsItIs)
+{
+    signIn();
+    auto& formations = ZPlayerManager::instance()->player->formations;
+    ASSERT_FALSE(formations.empty());
+    formations.front()[1] = 0;
+    auto& guide = *ZNewGuideManager::instance();
+    guide.lastStep = 44;
+    main().continueGuide();
+    EXPECT_TRUE(main().isHomeView());
+    EXPECT_EQ(main().curShowNode(), nullptr);
+    EXPECT_EQ(guide.openStep, 0) << "a guide step points at a screen that is not there";
 }
 
 // A level change in the profile rebuilds the strip; the info bar is redrawn by the stamina push that the server
@@ -301,6 +337,9 @@ TEST_F(HomeView, ALockedTeamTagKeepsTheShownTeam)
     player.drag({500, 500}, {200, 500});
     player.wait(0.5);
     EXPECT_EQ(main().mainTeamInf()->teamNode(), node) << "one team turns no page";
+    // The locked tag's reason rises as a toast from the toast's own line, in the upper half.
+    tags->onClickTag(1);
+    player.wait(0.6).shoot("locked-team-toast");
 }
 
 }

@@ -159,7 +159,7 @@ TEST_F(NewPlayer, ChangesThePasswordAndLogsInWithTheNewOne)
     typeInto(dialog->box(1), "lion1234");
     typeInto(dialog->box(2), "tiger5678");
     typeInto(dialog->box(3), "tiger5678");
-    player().shoot("change-password");
+    player().wait(0.3).shoot("change-password");
     player().tap("passwordConfirm");
     ASSERT_TRUE(stepUntil([] { return !promptText().empty(); })) << "the change got no answer";
     EXPECT_THAT(promptText(), HasSubstr("has been changed"));

@@ -66,8 +66,7 @@ support::Player& SignInJourney::launch()
     support::Player::Options options{shotArea, signIn.base(), {}};
     options.app.dataDir = data_.path();
     options.app.frame = window;
-    // The own-account channel that the local game is played on.
-    options.subChannel = "XianZai";
+    options.subChannel = subChannel;
     player_.emplace(std::move(options));
     // The link comes up after one quiet wait of the receive thread; a short one keeps the journey quick.
     auto* net = ZNetManager::instance();
@@ -160,7 +159,7 @@ void SignInJourney::signUp(std::string_view name, std::string_view password)
     typeInto(dialog->box(0), name);
     typeInto(dialog->box(1), password);
     typeInto(dialog->box(2), password);
-    player_->shoot("sign-up");
+    player_->wait(0.3).shoot("sign-up");
     player_->tap("registerConfirm");
     ASSERT_TRUE(stepUntil([] { return onScreen<ZRegisteredAccount>() == nullptr || topPrompt(); }))
         << "the sign-up got no answer";

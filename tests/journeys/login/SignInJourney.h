@@ -76,6 +76,9 @@ protected:
     /// The window of the next launch, in pixels, and the folder below build/shots for its screenshots.
     engine::Size window{640, 960};
     std::string shotArea = "login";
+    /// The build's sub channel of the next launch: the own-account channel that the local game is played on, unless
+    /// a journey plays another.
+    std::string subChannel = "XianZai";
 
 private:
     support::TempDir data_;

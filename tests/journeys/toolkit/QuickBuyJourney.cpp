@@ -198,17 +198,16 @@ TEST_F(QuickBuyJourney, ARefusalShowsTheServersWordsAndTheDialogStays)
 TEST_F(QuickBuyJourney, WhenTheServerFallsSilentTheNetworkPromptAppearsAfterTheTimeOut)
 {
     signInWith(100);
-    auto settings = ZNetManager::instance()->settings();
-    settings.timeOut = std::chrono::milliseconds(3000);
-    ZNetManager::instance()->setSettings(settings);
+    ASSERT_EQ(ZNetManager::instance()->settings().timeOut, std::chrono::seconds(30));
     server.hold(kBuy);
     openAndBuy(Kind::Stamina);
     ASSERT_TRUE(server.waitForRequests(kBuy, 1));
     EXPECT_NE(ZWaitUI::existing(), nullptr);
     player.wait(0.5).shoot("journey-waiting");
-    player.wait(2);
-    EXPECT_FALSE(ZNetPrompt::isShown());
-    player.wait(1);
+    player.wait(28.5);
+    EXPECT_FALSE(ZNetPrompt::isShown()) << "the prompt came before the time-out";
+    EXPECT_NE(ZWaitUI::existing(), nullptr);
+    player.wait(1.5);
     EXPECT_TRUE(ZNetPrompt::isShown());
     EXPECT_EQ(ZWaitUI::existing(), nullptr);
     player.shoot("journey-network-prompt");

@@ -1,8 +1,13 @@
 // Quitting: the prompt opens over the game and is cancelled, after which every touch works again; opened again and
-// confirmed, the game ends and shuts down cleanly.
+// confirmed, the game ends and shuts down cleanly. Once with a control of its own below the prompt, and once from
+// the home view, where the back key opens it.
+#include "tests/journeys/hub/SignedIn.h"
+
 #include "ZUtility/dialogs/exit/ZExitGamePrompt.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "mainscene/ZMainScene.h"
+#include "shop/view/ZShopView.h"
 #include "tests/support/engine/Screen.h"
 #include "tests/support/game/Player.h"
 
@@ -59,6 +64,37 @@ TEST(QuitJourney, CancellingGivesTheGameBackAndConfirmingEndsIt)
     // The host stops running frames and deletes the application, which shuts every manager down in order.
     player.reset();
     EXPECT_EQ(ZExitGamePrompt::existing(), nullptr);
+}
+
+class QuitFromHome : public hub::SignedIn {
+protected:
+    QuitFromHome() : SignedIn("toolkit") {}
+};
+
+TEST_F(QuitFromHome, TheBackKeyAsksCancelGivesTheHomeViewBackAndConfirmingEndsTheGame)
+{
+    signIn();
+    player.back();
+    player.wait(0.1);
+    ASSERT_TRUE(player.sees("Leave the game?")) << "the back key did not ask";
+    player.shoot("journey-quit-from-home");
+    // The prompt takes every touch: the shop button below it does nothing.
+    tapButton("menuShop");
+    player.wait(0.5);
+    EXPECT_EQ(dynamic_cast<ZShopView*>(main().curShowNode()), nullptr) << "a touch went through the prompt";
+    tapButton("exitCancel");
+    player.wait(0.1);
+    EXPECT_FALSE(player.sees("Leave the game?"));
+    EXPECT_EQ(ZExitGamePrompt::existing(), nullptr);
+    tapButton("menuShop");
+    EXPECT_TRUE(stepUntil([&] { return dynamic_cast<ZShopView*>(main().curShowNode()) != nullptr; }))
+        << "the home view took no touch after the prompt was cancelled";
+
+    player.back();
+    player.wait(0.1);
+    ASSERT_TRUE(player.sees("Leave the game?")) << "the back key did not ask again";
+    tapButton("exitOk");
+    EXPECT_TRUE(engine::Director::instance().hasEnded());
 }
 
 }

@@ -1,9 +1,13 @@
 // The toolkit's pieces as a player meets them on the game's own screens: the shop's tab bar, which switches on
-// touch-down with a click while the rows slide in; and the arena's rules, scrolled, and its rival's screen, from
-// which the player changes a team and comes back to the same rival.
+// touch-down with a click while the rows slide in; the quick purchase of gold with the day's limit used up, whose
+// "not enough" dialog leads to the recharge page, from which going back finds the shop's list again; and the
+// arena's rules, scrolled, and its rival's screen, from which the player changes a team and comes back to the same
+// rival.
 #include "tests/journeys/arena/ArenaPlayer.h"
 
 #include "ZArena/ZArenaBattleFormation.h"
+#include "ZUtility/ZUtility.h"
+#include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
 #include "ZUtility/dialogs/rules/ZArenaRaceExplain.h"
 #include "ZUtility/lists/ZScrollPage.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
@@ -150,6 +154,54 @@ TEST_F(SharedScreens, ShopTabsSwitchOnTouchDownWithAClickAndTheRowsSlideIn)
     player.wait(0.3);
     EXPECT_EQ(shownBelow<ZScrollPage>(*shop()), page);
     EXPECT_FALSE(page->isEffectRunning());
+}
+
+TEST_F(SharedScreens, WithTheDaysGoldUsedUpTheNotEnoughDialogLeadsToTheRechargePageAndBackToTheShopList)
+{
+    signIn([](Role& role) {
+        role.profile.guideStep = localserver::kGuideFinished;
+        role.profile.level = 30;
+        role.profile.vipLevel = 0;
+        role.profile.diamonds = 1000;
+        role.shops.purchases = {{2, 3}}; // three of three bought today
+    });
+    tapButton("menuShop");
+    ASSERT_TRUE(stepUntil([&] { return shop() != nullptr && shop()->tagList() != nullptr; })) << "no shop";
+    player.wait(1);
+    pressTab(*shop()->tagList(), ZShopView::ShopList);
+    player.wait(1.5);
+    tapButton("shopBuy2");
+    player.app().step(2);
+    auto* offer = shownBelow<ZPublicBuyPrompt>(*engine::Director::instance().runningScene());
+    ASSERT_NE(offer, nullptr) << "the buy button opened no quick purchase";
+    EXPECT_EQ(offer->offer().count, 3);
+    EXPECT_EQ(offer->offer().limit, 3);
+    player.shoot("shop-quick-buy-used-up");
+    tapButton("promptOk");
+    player.app().step(2);
+    ASSERT_TRUE(support::findByName("promptOk") != nullptr) << "no \"not enough\" dialog";
+    player.shoot("shop-not-enough");
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([&] { return shop() != nullptr && shop()->currentTab() == ZShopView::Charge; }))
+        << "OK did not open the recharge page";
+    player.wait(1.5);
+    player.shoot("shop-recharge-after-not-enough");
+    const auto& stack = ZUtility::instance()->uiBackInfos;
+    ASSERT_EQ(stack.size(), 1U);
+    EXPECT_EQ(stack.back().backType, ZUtility::EZU_BackType::ShopQuickBuy);
+
+    // Going back rebuilds the shop on its list, where the player came from. The shop screen has no back button of
+    // its own, so the replay runs here as such a button runs it.
+    const ZShopView* recharge = shop();
+    ZUtility::instance()->jumpToBeforeUI();
+    player.app().step(2);
+    ASSERT_NE(shop(), nullptr);
+    EXPECT_NE(shop(), recharge) << "the shop was not built again";
+    EXPECT_EQ(shop()->currentTab(), ZShopView::ShopList);
+    EXPECT_TRUE(ZUtility::instance()->uiBackInfos.empty());
+    player.wait(1.5);
+    player.shoot("shop-list-after-back");
+    EXPECT_EQ(stored().profile.diamonds, 1000) << "nothing was bought";
 }
 
 TEST_F(SharedScreens, TheArenaRulesScrollAndATeamChangedOnTheWayComesBackToTheSameRival)

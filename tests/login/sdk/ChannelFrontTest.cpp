@@ -4,6 +4,7 @@
 #include "login/sdk/ZAnalytics.h"
 #include "login/sdk/ZPluginChannel.h"
 #include "login/sdk/ZShare.h"
+#include "mainscene/ZMainScene.h"
 #include "tests/login/LoginFixture.h"
 #include "tests/login/sdk/FakeChannels.h"
 
@@ -267,6 +268,34 @@ TEST_F(ChannelFrontTest, ExitGoesThroughTheFrameworkOrTheGamesDialog)
     frameworkOn(false);
     sdk().exitPlatform();
     EXPECT_EQ(prompts, 1) << "the user plug-in has no exit";
+}
+
+// The home view's back key leaves through the channel: the UC exit dialog by default, the framework's exit (here
+// the game's own dialog, as the user plug-in has none) once the framework names the channel.
+TEST_F(ChannelFrontTest, TheHomeViewsBackKeyLeavesThroughTheChannel)
+{
+    int prompts = 0;
+    ZLoginScreens::setHooks({{}, [&] { ++prompts; }, {}});
+    ZAccountManager::instance();
+    const auto home = engine::makeRef<ZMainScene>();
+    home->onBackKey();
+    EXPECT_EQ(std::ranges::count(ucSdk->calls, "exitSDK"), 1);
+    EXPECT_EQ(prompts, 0);
+
+    frameworkOn(false);
+    home->onBackKey();
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(std::ranges::count(ucSdk->calls, "exitSDK"), 1);
+}
+
+TEST_F(ChannelFrontTest, TheHomeViewsTimerAsksForTheServers)
+{
+    ZAccountManager::instance();
+    const auto home = engine::makeRef<ZMainScene>();
+    home->requestServerInfo(0);
+    ASSERT_TRUE(pumpUntil([&] { return !server.targets().empty(); }));
+    EXPECT_EQ(server.targets().back(),
+              "/ZLoginServer1/serverInfo.jsp?requestInfo=10&announcementInfo=0&announcementDate=0&showNoteInfo=1");
 }
 
 }

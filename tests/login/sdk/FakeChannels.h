@@ -40,6 +40,7 @@ public:
                         std::to_string(static_cast<int>(y)) + (visible ? " visible" : ""));
     }
     void destroyFloatButton() override { calls.push_back("destroyFloatButton"); }
+    void exitSDK(Result) override { calls.push_back("exitSDK"); }
     void submitExtendData(const std::string& type, const std::string& json) override
     {
         submittedType = type;

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{
             "PainterKeyMisspelt", "pictures/sheet/more.yaml", "a.png: rounded 10x10 colour=red\n",
             "pictures/sheet/more.yaml:1: the painter rounded takes no 'colour'; it takes: color, to, flat, radius, "
-            "border, borderWidth"},
+            "border, borderWidth, open"},
         BadSource{"BadColour", "pictures/sheet/more.yaml", "\n\na.png: rounded 10x10 color=mauve\n",
                   "pictures/sheet/more.yaml:3: color=mauve is no colour; use #rrggbb, #rrggbbaa or a palette name"},
         // A mistake only met while painting: the same report, and still nothing is written.

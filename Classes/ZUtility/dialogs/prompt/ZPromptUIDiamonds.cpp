@@ -96,9 +96,10 @@ void ZPromptUI::addChallengeAttempts(int diamonds, int boughtToday)
 {
     dialogs::addRichText(*this, kAttemptsQuestion, ui::textf("sfhfzsgmqjjc", diamonds), kFontSize);
     dialogs::addLabel(*this, kAttemptsLabel, ui::text("tiaozhancishu?"), kFontSize, engine::kWhite);
-    // Exactly the two numbers that the text shows: what is left today, of how many.
+    // What is left today, of how many, and how many were bought; the text shows the first two, and the checked
+    // formatter leaves out what a text does not ask for.
     const int limit = challengeAttemptLimit();
-    dialogs::addRichText(*this, kAttemptsLeft, ui::textf("jrygmcs", limit - boughtToday, limit), 20);
+    dialogs::addRichText(*this, kAttemptsLeft, ui::textf("jrygmcs", limit - boughtToday, limit, boughtToday), 20);
 }
 
 void ZPromptUI::addQuestion(ElementId question, std::string_view formatKey, int diamonds, ElementId label,

@@ -1,7 +1,11 @@
 // panel: the dark plates that hold the information of a screen, with a light border and a soft shadow; pill-shaped
-// for counters and name plates.
+// for counters and name plates. A panel of a popup may carry its title along the top.
 #include "tools/packer/paint/Draw.h"
 #include "tools/packer/paint/Painter.h"
+#include "tools/packer/paint/Text.h"
+
+#include <algorithm>
+#include <string>
 
 namespace packer {
 
@@ -21,10 +25,22 @@ void paint(Canvas& canvas, const Recipe& recipe)
         softShadow(
             canvas, [&](cairo_t* cr) { roundedRect(cr, box, radius); }, 5, 0, 2, Colour{0, 0, 0, 0.45});
     plate(canvas.cr(), box, radius, colour, border, borderWidth);
+    const std::string title = recipe.text("title");
+    if (title.empty())
+        return;
+    TextStyle style;
+    style.size = recipe.number("size", 34);
+    style.fill = recipe.colour("titleColor", palette::kWhite);
+    style.fillBottom = recipe.colour("titleTo", style.fill);
+    style.outlineWidth = std::max(2.0, style.size / 10);
+    const double band = style.size * 1.5;
+    drawText(canvas, title, style, {box.x + radius, box.y + borderWidth + 12, box.w - 2 * radius, band});
 }
 
 const PainterRegistration kPanel{
-    {"panel", {"color", "border", "borderWidth", "radius", "alpha", "shape", "flat"}, &paint}};
+    {"panel",
+     {"color", "border", "borderWidth", "radius", "alpha", "shape", "flat", "title", "titleColor", "titleTo", "size"},
+     &paint}};
 
 }
 
