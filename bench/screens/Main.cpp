@@ -1,6 +1,7 @@
 // The game's frames, screens, lists and memory, measured in the real game against the local server in this process,
 // and printed as the lines of the speed table. `bench_screens [frames|open|lists|memory]...` runs those parts; none
-// runs them all. `--empty-window-mb N` gives the resident memory of an empty GL window, for the memory lines.
+// runs them all. `--empty-window-mb N` gives the resident memory of an empty GL window, for the memory lines;
+// `--only SCREEN` opens only the screens whose names hold SCREEN.
 #include "ZBattle/ZBattleLayer.h"
 #include "bench/screens/BareFrame.h"
 #include "bench/screens/Figures.h"
@@ -139,14 +140,20 @@ void frames()
     }
 }
 
-void open()
+/// `only`, when not empty, opens just the screens whose names hold it, for a profiler.
+void open(const std::string& only)
 {
-    const size_t count = Session().screens().size();
+    std::vector<std::string> names;
+    for (const ScreenToOpen& screen : Session().screens())
+        names.push_back(screen.name);
+    const size_t count = names.size();
     double slowest = 0;
     std::string slowestName;
     std::vector<Row> rows;
     for (size_t i = 0; i < count; ++i) {
         // A fresh game for each, signed in at the home view: none of the screen's pictures are loaded yet.
+        if (!only.empty() && names[i].find(only) == std::string::npos)
+            continue;
         Session session;
         ScreenToOpen screen = session.screens().at(i);
         bool opened = false;
@@ -274,14 +281,18 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::set<std::string> parts;
     double emptyWindowMb = 0;
+    std::string only;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--empty-window-mb" && i + 1 < argc)
             emptyWindowMb = std::atof(argv[++i]);
+        else if (arg == "--only" && i + 1 < argc)
+            only = argv[++i];
         else if (arg == "frames" || arg == "open" || arg == "lists" || arg == "memory")
             parts.insert(arg);
         else {
-            std::fprintf(stderr, "usage: bench_screens [frames|open|lists|memory]... [--empty-window-mb N]\n");
+            std::fprintf(stderr,
+                         "usage: bench_screens [frames|open|lists|memory]... [--empty-window-mb N] [--only SCREEN]\n");
             return 2;
         }
     }
@@ -289,7 +300,7 @@ int main(int argc, char** argv)
     if (runs("frames"))
         speed::frames();
     if (runs("open"))
-        speed::open();
+        speed::open(only);
     if (runs("lists"))
         speed::lists();
     if (runs("memory"))

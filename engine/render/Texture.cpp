@@ -156,6 +156,10 @@ Texture::~Texture()
 
 bool Texture::upload()
 {
+    if (pixels_.empty() && !restorePixels()) {
+        failed_ = true;
+        return false;
+    }
     if (width_ > gl::maxTextureSize() || height_ > gl::maxTextureSize()) {
         if (!failed_)
             logError("a picture of {} x {} is larger than this GPU takes", width_, height_);
@@ -177,7 +181,37 @@ bool Texture::upload()
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     name_ = name;
     generation_ = gl::generation();
+    // GL holds the picture now; the file can give it again, so only the alpha of the hit tests stays here.
+    if (!source_.empty()) {
+        if (!opaque_ && alpha_.empty()) {
+            alpha_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+            for (size_t i = 0; i < alpha_.size(); ++i)
+                alpha_[i] = pixels_[i * 4 + 3];
+        }
+        std::vector<uint8_t>().swap(pixels_);
+    }
     return true;
+}
+
+bool Texture::restorePixels() const
+{
+    if (source_.empty())
+        return false;
+    const auto bytes = files::read(source_);
+    const Ref<Texture> again = bytes ? decodePicture(*bytes, source_) : nullptr;
+    if (!again || again->width_ != width_ || again->height_ != height_) {
+        logError("the picture {} could not be read again", source_);
+        return false;
+    }
+    pixels_ = std::move(again->pixels_);
+    return true;
+}
+
+const std::vector<uint8_t>& Texture::pixels() const
+{
+    if (pixels_.empty())
+        restorePixels();
+    return pixels_;
 }
 
 unsigned Texture::glName()
@@ -192,16 +226,23 @@ unsigned Texture::glName()
 
 uint8_t Texture::alphaAt(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty())
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;
-    return pixels_[(static_cast<size_t>(y) * width_ + x) * 4 + 3];
+    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
+    if (!pixels_.empty())
+        return pixels_[at * 4 + 3];
+    if (opaque_)
+        return 255;
+    return at < alpha_.size() ? alpha_[at] : 0;
 }
 
 void Texture::keepPixels(std::vector<uint8_t> pixels)
 {
-    if (pixels.size() != pixels_.size())
+    if (pixels.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4)
         return;
     pixels_ = std::move(pixels);
+    source_.clear();
+    alpha_.clear();
     opaque_ = allOpaque(pixels_);
 }
 
@@ -249,6 +290,7 @@ Texture* TextureCache::load(std::string_view file)
     auto texture = decodePicture(*bytes, file);
     if (!texture)
         return nullptr;
+    texture->source_ = std::string(file);
     return textures_.emplace(std::string(file), std::move(texture)).first->second;
 }
 

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-/// RGBA with premultiplied alpha. Keeps a copy of its pixels so that it can come back after a lost GL context.
+/// RGBA with premultiplied alpha. Keeps a copy of its pixels so that it can come back after a lost GL context; a
+/// picture read from a file keeps only its alpha once in GL, and reads its file again when its pixels are wanted.
 class Texture : public Object {
 public:
     /// `pixels` holds width x height RGBA bytes, rows from the top; straight alpha is premultiplied here.
@@ -33,7 +34,7 @@ public:
     /// Every pixel's alpha is full, as of loading or the last kept copy.
     bool isOpaque() const { return opaque_; }
     /// The kept copy: premultiplied RGBA, rows from the top.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const std::vector<uint8_t>& pixels() const;
     /// Replaces the kept copy with what GL already shows, after drawing into the texture.
     void keepPixels(std::vector<uint8_t> pixels);
     /// Forgets the GL name without deleting it, after the context that held it is gone.
@@ -41,12 +42,20 @@ public:
 
 private:
     friend class Ref<Texture>;
+    friend class TextureCache;
     Texture() = default;
     bool upload();
+    /// Reads the source file again after its pixels were let go; false when it no longer gives this picture.
+    bool restorePixels() const;
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> pixels_;
+    // Mutable: a picture from a file lets its pixels go once GL has them, and takes them back from the file.
+    mutable std::vector<uint8_t> pixels_;
+    /// One byte a pixel, kept in place of the pixels of a picture that is not opaque, for hit tests.
+    std::vector<uint8_t> alpha_;
+    /// The file a picture came from; empty for pixels made at run time, which are always kept.
+    std::string source_;
     unsigned name_ = 0;
     unsigned generation_ = 0;
     bool failed_ = false;

@@ -137,7 +137,9 @@ void feedMessage(const uint8_t* data, size_t size)
         return;
     Game& playing = game();
     auto* net = ZNetManager::instance();
-    playing.open(data[0] % (kLastBackType + 1));
+    // Most first bytes keep the screen that is open: opening one takes far longer than a message, and the handlers
+    // of one screen want many bodies each.
+    playing.open(data[0] <= kLastBackType ? data[0] : 0);
     const std::vector<int32_t> ids = net->netMsgIds();
     if (ids.empty())
         return;

@@ -1,5 +1,5 @@
-// Rich text: wrapping by character, the backslash-n pair, colour mark-up, the type-writer, and layouts that must
-// end whatever the text and box (a cut server text, a box of width 0).
+// Rich text: wrapping by character and keeping words with spaces whole, the backslash-n pair, colour mark-up, the
+// type-writer, and layouts that must end whatever the text and box (a cut server text, a box of width 0).
 #include "WidgetFixture.h"
 
 #include "ZUtility/widgets/text/ZRichText.h"
@@ -71,6 +71,29 @@ TEST_F(RichText, WrapsByCharacterAndLetsTheLastCharacterOfAFullLineReachPastTheB
                                                    {"0", {0, kFirstLineY - 2 * kLineStep}, kWhite}}));
     EXPECT_FLOAT_EQ(text->widestLine(), 3 * digit);
     EXPECT_FLOAT_EQ(text->pen().x, digit);
+}
+
+TEST_F(RichText, WordsWithSpacesStayWholeAndTheBreakingSpaceStartsNoLine)
+{
+    // Room for "more of" and a little: the line fills inside "this".
+    ZRichText* text = box(width("more of t"));
+    text->addString("more of this a", kWhite);
+    EXPECT_EQ(piecesOf(*text), (std::vector<Piece>{{"more of", {0, kFirstLineY}, kWhite},
+                                                   {"this a", {0, kFirstLineY - kLineStep}, kWhite}}));
+    // A word longer than the line still breaks by character, and so does a text without spaces.
+    text->clearAllStr();
+    text->addString("a longerthanthebox", kWhite);
+    const auto pieces = piecesOf(*text);
+    ASSERT_GE(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0].text, "a");
+    EXPECT_EQ(pieces[1].text.substr(0, 6), "longer");
+    // A piece that continues a line moves a word that does not fit to the next line whole.
+    text->clearAllStr();
+    text->addString("more of", kWhite);
+    text->addString(" this", {255, 0, 0});
+    EXPECT_EQ(piecesOf(*text), (std::vector<Piece>{{"more of", {0, kFirstLineY}, kWhite},
+                                                   {"", {width("more of"), kFirstLineY}, {255, 0, 0}},
+                                                   {"this", {0, kFirstLineY - kLineStep}, {255, 0, 0}}}));
 }
 
 TEST_F(RichText, AnExactFitLeavesThePenThereAndTheNextPieceContinuesTheLine)

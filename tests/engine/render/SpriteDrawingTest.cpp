@@ -269,15 +269,27 @@ TEST_F(SpriteDrawing, AlphaHitTestReadsThePixelsOfTheFrame)
         Point local;
         bool hits;
     };
-    for (const auto& c : {Case{"plain.png", false, {1, 1}, true}, Case{"plain.png", false, {6, 3}, false},
-                          Case{"turned.png", false, {1, 3}, true}, Case{"turned.png", false, {6, 1}, false},
-                          Case{"turned.png", true, {6, 1}, true}, Case{"turned.png", true, {1, 3}, false},
-                          Case{"plain.png", false, {-1, 1}, false}, Case{"plain.png", false, {1, 5}, false}}) {
-        auto* sprite = Sprite::createWithFrameName(c.frame);
-        sprite->setFlipX(c.flipX);
-        EXPECT_EQ(sprite->hitsOpaquePixel(c.local), c.hits)
-            << c.frame << (c.flipX ? " flipped" : "") << " at " << c.local.x << ", " << c.local.y;
+    const std::vector<uint8_t> loaded = FrameCache::instance().find("plain.png")->texture()->pixels();
+    // Before the sheet is drawn its pixels answer; once GL has it, the alpha kept for hit tests does.
+    for (const bool drawn : {false, true}) {
+        if (drawn) {
+            auto* scene = sceneOverBlue();
+            scene->addChild(Sprite::createWithFrameName("plain.png"));
+            show(scene);
+        }
+        for (const auto& c : {Case{"plain.png", false, {1, 1}, true}, Case{"plain.png", false, {6, 3}, false},
+                              Case{"turned.png", false, {1, 3}, true}, Case{"turned.png", false, {6, 1}, false},
+                              Case{"turned.png", true, {6, 1}, true}, Case{"turned.png", true, {1, 3}, false},
+                              Case{"plain.png", false, {-1, 1}, false}, Case{"plain.png", false, {1, 5}, false}}) {
+            auto* sprite = Sprite::createWithFrameName(c.frame);
+            sprite->setFlipX(c.flipX);
+            EXPECT_EQ(sprite->hitsOpaquePixel(c.local), c.hits)
+                << c.frame << (c.flipX ? " flipped" : "") << " at " << c.local.x << ", " << c.local.y
+                << (drawn ? ", drawn" : "");
+        }
     }
+    // The file gives the pixels again when they are wanted.
+    EXPECT_EQ(FrameCache::instance().find("plain.png")->texture()->pixels(), loaded);
 }
 
 }

@@ -106,68 +106,30 @@ std::string ZRichText::addText(std::string_view text, engine::Color colour)
         placed += width;
         pos += length;
         if (++accepted == kMaxLineCharacters)
-            break;
+            return placeLine(text, pos, colour, false);
     }
-    placeLabel(text.substr(0, pos), colour);
-    return std::string(text.substr(pos));
+    return placeLine(text, pos, colour, pos < text.size());
 }
 
-void ZRichText::addString(std::string_view text, engine::Color colour)
+// Words of a text with spaces stay whole: a line that fills up inside a word ends at the last space before it, and
+// the space where a line ends is shown on neither line. Text without spaces breaks by character.
+std::string ZRichText::placeLine(std::string_view text, size_t pos, engine::Color colour, bool full)
 {
-    std::string rest(text);
-    while (!rest.empty()) {
-        rest = addText(rest, colour);
-        if (!rest.empty())
-            newLine();
-    }
-}
-
-void ZRichText::addStringWithColor(std::string_view text)
-{
-    std::vector<std::string> parts;
-    std::vector<engine::Color> colours;
-    ZStringManager::parsingColorString(text, parts, colours);
-    for (size_t i = 0; i < parts.size() && i < colours.size(); ++i)
-        addString(parts[i], colours[i]);
-}
-
-void ZRichText::clearAllStr()
-{
-    removeAllChildren();
-    pen_ = startPen();
-    widestLine_ = 0;
-}
-
-void ZRichText::playText(std::string_view text, engine::Color colour, float interval)
-{
-    typedCharacter_.clear();
-    typedText_ = text;
-    typedPosition_ = 0;
-    typedColour_ = colour;
-    schedule(&ZRichText::typeNext, interval);
-}
-
-bool ZRichText::isPlaying() const
-{
-    return isScheduled(&ZRichText::typeNext);
-}
-
-// One character a tick; the tick after the last one ends the play. A backslash and an n arrive one by one, so the
-// type-writer shows them as they are.
-void ZRichText::typeNext(float)
-{
-    if (typedPosition_ < typedText_.size()) {
-        const size_t length = engine::utf8::sequenceLength(typedText_[typedPosition_]);
-        if (typedPosition_ + length > typedText_.size()) {
-            typedPosition_ = typedText_.size();
-            return;
+    size_t end = pos;
+    if (full) {
+        if (text[pos] == ' ') {
+            ++pos;
+        } else if (pos > 0 && text[pos - 1] == ' ') {
+            end = pos - 1;
+        } else if (pos > 0) {
+            // A space at the very start still keeps the word whole when the line already holds an earlier piece.
+            const size_t space = text.rfind(' ', pos - 1);
+            if (space != std::string_view::npos && (space > 0 || pen_.x > 0)) {
+                end = space;
+                pos = space + 1;
+            }
         }
-        typedCharacter_ = typedText_.substr(typedPosition_, length);
-        typedPosition_ += length;
-        addString(typedCharacter_, typedColour_);
-        return;
     }
-    unschedule(&ZRichText::typeNext);
-    if (completion_)
-        completion_(this);
+    placeLabel(text.substr(0, end), colour);
+    return std::string(text.substr(pos));
 }

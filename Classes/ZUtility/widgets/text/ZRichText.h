@@ -47,6 +47,8 @@ public:
     static constexpr size_t kMaxLineCharacters = 2000;
 
 private:
+    /// Places the first `pos` bytes of `text` as this line's piece and returns the rest; `full` when the line is full.
+    std::string placeLine(std::string_view text, size_t pos, engine::Color colour, bool full);
     engine::Point startPen() const;
     void newLine();
     /// Adds a label of the text at the pen and moves the pen past it.
