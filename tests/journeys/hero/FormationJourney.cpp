@@ -5,6 +5,7 @@
 #include "tests/support/engine/Screen.h"
 
 #include "ZData/objects/ZHero.h"
+#include "ZData/records/ZHeroRecords.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/lists/ZDragList.h"
@@ -178,6 +179,62 @@ TEST_F(Formation, ThreeOfAGroupLightTheGroupSkill)
     EXPECT_NE(screen()->groupSkillName()->string(), "");
     player.app().step(40);
     EXPECT_TRUE(seesSpelled(ui::text("gxnyylyzwmdzd")));
+}
+
+/// An arena opponent of level 10, which allows two formations; its second team has no leader.
+void matchedOpponent(ZPlayer& player)
+{
+    auto entry = [](int64_t id, int32_t code, int16_t level, int16_t grade) {
+        SPHeroInfo hero;
+        hero.heroId = id;
+        hero.heroCode = code;
+        hero.level = level;
+        hero.values[SPHeroInfo::Grade] = grade;
+        return hero;
+    };
+    player.arenaEnemy.playerId = 77;
+    player.arenaEnemy.level = 10;
+    player.arenaEnemy.teams = {{entry(9001, 105, 12, 1), entry(9002, 109, 14, 2), entry(0, 0, 0, 0)},
+                               {entry(9003, 102, 8, 0)}};
+}
+
+TEST_F(Formation, AnOpponentsTeamsAreShownButNotEdited)
+{
+    signIn(squad);
+    matchedOpponent(*ZPlayerManager::instance()->player);
+    auto* team = ZHeroTeamUI::create(0, 1, 2);
+    ASSERT_NE(team, nullptr) << "the opponent's formations could not be shown";
+    main().removeCurShowNode();
+    main().setViewVisiableState(HomeWidgets::info());
+    main().showScreen(team, 0);
+    player.app().step(3);
+    ASSERT_EQ(team->pages().size(), 2u) << "an opponent of level 10 has two formations";
+    ZHeroTeamNode& first = *team->page(0);
+    EXPECT_EQ(first.heroAt(0), 9001);
+    EXPECT_EQ(first.heroAt(1), 9002);
+    EXPECT_EQ(first.heroAt(2), 0) << "an entry of id 0 is an empty place";
+    ASSERT_NE(first.heroOf(1), nullptr);
+    EXPECT_EQ(first.heroOf(1)->heroCode, 109);
+    EXPECT_EQ(first.heroOf(1)->level, 14);
+    EXPECT_NE(team->leaderSkillName()->string(), "") << "the opponent's leader shows its skill";
+    EXPECT_EQ(team->page(1)->heroAt(0), 9003);
+    EXPECT_TRUE(team->dragList()->getDragItemList().empty()) << "no cards to drop";
+    EXPECT_EQ(support::findByName("teamRearrange"), nullptr);
+    player.shoot("formation-opponent");
+
+    // A long press lifts nothing.
+    const engine::Point on = placeCentre(1);
+    player.app().press(on);
+    player.app().step(40);
+    player.app().release();
+    player.app().step(2);
+    EXPECT_EQ(first.heroAt(1), 9002);
+
+    // Leaving saves nothing, and the second team's missing leader does not hold the player.
+    server.refuse({5, 7}, 9, "No arena save was expected.", 1);
+    tapButton("teamBack");
+    ASSERT_TRUE(stepUntil([&] { return main().curShowNode() != team; })) << "the screen never closed";
+    EXPECT_FALSE(player.sees("No arena save was expected."));
 }
 
 TEST_F(Formation, ARefusedSaveShowsTheReasonAndStays)
