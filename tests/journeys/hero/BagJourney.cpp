@@ -8,9 +8,13 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/lists/ZScrollPage.h"
 #include "ZUtility/ui/ZText.h"
+#include "ZUtility/widgets/tabs/ZTagList.h"
+#include "engine/render/Sprite.h"
 #include "hero/bag/ZItemShowUI.h"
 #include "hero/bag/ZPropsItemShow.h"
 #include "hero/bag/ZPropsPrompt.h"
+#include "hero/center/ZHeroCenterContainer.h"
+#include "hero/soulstone/ZSoulStoneShop.h"
 #include "mainscene/ZMainScene.h"
 
 #include <algorithm>
@@ -130,6 +134,60 @@ TEST_F(Bag, ResolvingThreeOfSevenLeavesFourAndGivesThreeStones)
     tapButton("resolveOk");
     ASSERT_TRUE(stepUntil([&] { return storedCount(kSpiritShard) == 4; }));
     EXPECT_EQ(server.role(accountId)->profile.soulStones, 3);
+}
+
+TEST_F(Bag, TheResolvedStonesAreSpentInTheStoneShopAndARefreshRenewsIt)
+{
+    signIn([](Role& role) {
+        packed(role);
+        role.profile.soulStones = 197;
+        role.profile.diamonds = 100;
+    });
+    openBag();
+    tapCell(kSpiritShard);
+    tapButton("propsResolve");
+    player.app().step(2);
+    tapButton("resolvePlus");
+    tapButton("resolvePlus");
+    tapButton("resolveOk");
+    ASSERT_TRUE(stepUntil([&] { return server.role(accountId)->profile.soulStones == 200; }));
+    ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->soulStones == 200; }));
+    player.wait(0.5);
+    player.shoot("bag-resolved");
+    tapButton("propsClose");
+    ASSERT_TRUE(stepUntil([&] { return bag() != nullptr && support::findByName("propsClose") == nullptr; }));
+    player.wait(1);
+
+    tapButton("menuHeroes");
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ZHeroCenterContainer*>(main().curShowNode()) != nullptr; }))
+        << "the hero centre did not open";
+    player.wait(1.2);
+    auto* centre = dynamic_cast<ZHeroCenterContainer*>(main().curShowNode());
+    player.tap(*centre->tabBar()->textSprite(1));
+    auto shop = [] { return dynamic_cast<ZSoulStoneShop*>(support::findByName("soulStoneShop")); };
+    ASSERT_TRUE(stepUntil([&] { return shop() != nullptr && shop()->isVisible(); }));
+    player.wait(0.5);
+    EXPECT_TRUE(player.sees("200")) << "the stones the resolve gave";
+    player.shoot("soul-stone-shop");
+    const ZExchangeItem* cell = shop()->cells().front();
+    const SPMysteroiusShop good = cell->goods();
+    ASSERT_LE(good.price, 200);
+    player.tapAt(cell->parent()->convertToWorldSpace(cell->position()));
+    ASSERT_TRUE(stepUntil([] { return support::findByName("shopPromptBuy") != nullptr; }));
+    player.wait(0.3);
+    tapButton("shopPromptBuy");
+    ASSERT_TRUE(stepUntil([&] { return shop() && !shop()->cells().empty() && shop()->cells().front()->soldOut(); }));
+    EXPECT_EQ(server.role(accountId)->profile.soulStones, 200 - good.price);
+    player.wait(0.3);
+    player.shoot("soul-stone-sold-out");
+
+    tapButton("soulRefresh");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("promptOk") != nullptr; }));
+    player.shoot("soul-stone-refresh-prompt");
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([&] { return shop() && !shop()->cells().empty() && !shop()->cells().front()->soldOut(); }))
+        << "the refresh did not renew the goods";
+    EXPECT_LT(server.role(accountId)->profile.diamonds, 100);
 }
 
 TEST_F(Bag, AnEmptyBagSaysSo)

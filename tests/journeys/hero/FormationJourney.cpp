@@ -15,6 +15,8 @@
 #include "hero/team/ZHeroTeamNode.h"
 #include "hero/team/ZHeroTeamUI.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/team/ZMainTeamInf.h"
+#include "mainscene/team/ZMainTeamNode.h"
 
 namespace hero {
 namespace {
@@ -120,6 +122,15 @@ TEST_F(Formation, DroppedHeroesTakeTheirPlacesAndASaveStoresThem)
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->formations.at(0).heroes, (std::array<int64_t, 3>{idOf(109), idOf(101), idOf(105)}));
     EXPECT_TRUE(main().isHomeView());
+    // The home view's team strip shows the saved team.
+    ASSERT_NE(main().mainTeamInf(), nullptr);
+    player.app().step(2);
+    const ZMainTeamNode* strip = main().mainTeamInf()->teamNode();
+    ASSERT_NE(strip, nullptr);
+    auto& me = *ZPlayerManager::instance()->player;
+    for (const auto& [place, code] : {std::pair{0, 109}, std::pair{1, 101}, std::pair{2, 105}})
+        EXPECT_EQ(strip->place(0, place).armature, me.getHeroByHeroId(idOf(code))->armature) << "place " << place;
+    player.shoot("formation-home-strip");
 }
 
 TEST_F(Formation, ALongPressLiftsAHeroOffAndItCanGoBack)

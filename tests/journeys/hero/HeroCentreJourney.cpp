@@ -123,6 +123,7 @@ TEST_F(HeroCentre, RecruitingACompleteHeroCostsItsStonesAndGoldAndListsItAsOwned
     player.shoot("recruit-prompt");
     tapButton("promptOk");
     ASSERT_TRUE(stepUntil([&] { return page().ownedCards().size() == 3; })) << "the list never showed the recruit";
+    EXPECT_NE(support::findByName("heroReveal"), nullptr) << "the new hero is revealed";
     player.wait(1);
     EXPECT_EQ(recruitCard(103), nullptr);
     const auto stored = server.role(accountId);
