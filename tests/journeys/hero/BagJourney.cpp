@@ -10,6 +10,8 @@
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "hero/bag/ZItemShowUI.h"
 #include "hero/bag/ZPropsItemShow.h"
 #include "hero/bag/ZPropsPrompt.h"
@@ -188,6 +190,49 @@ TEST_F(Bag, TheResolvedStonesAreSpentInTheStoneShopAndARefreshRenewsIt)
     ASSERT_TRUE(stepUntil([&] { return shop() && !shop()->cells().empty() && !shop()->cells().front()->soldOut(); }))
         << "the refresh did not renew the goods";
     EXPECT_LT(server.role(accountId)->profile.diamonds, 100);
+}
+
+/// The item prompt as back navigation opens it again after a trip to a stage: over the bag, with no bag to tell.
+ZPropsPrompt* reopenPrompt(int32_t code)
+{
+    auto* prompt = ZPropsPrompt::create(code, ZPropsPrompt::Bag, nullptr, {});
+    auto& director = engine::Director::instance();
+    prompt->setPosition(director.winSize().center());
+    director.runningScene()->addChild(prompt, ZPropsPrompt::kSceneZ);
+    return prompt;
+}
+
+TEST_F(Bag, APromptOpenedAgainWithoutItsBagStillRebuildsTheBag)
+{
+    signIn([](Role& role) {
+        packed(role);
+        role.items[0].count = 1;
+    });
+    openBag();
+    reopenPrompt(kLionStone);
+    player.app().step(3);
+    tapButton("propsSell");
+    ASSERT_TRUE(stepUntil([&] { return storedCount(kLionStone) == 0; }));
+    ASSERT_TRUE(stepUntil([] { return support::findByName("propsSell") == nullptr; })) << "the last one sold";
+    ASSERT_TRUE(stepUntil([&] {
+        return bag() != nullptr &&
+               std::ranges::none_of(bag()->cells(0), [](const auto& cell) { return cell->itemCode() == kLionStone; });
+    })) << "the bag behind still lists the sold stone";
+}
+
+TEST_F(Bag, NothingOwnedIsNeverResolved)
+{
+    constexpr int32_t kSpiritCrystal = 1102;
+    signIn(packed);
+    openBag();
+    reopenPrompt(kSpiritCrystal);
+    player.app().step(3);
+    tapButton("propsResolve");
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("resolveOk"), nullptr) << "a resolve of none was offered";
+    EXPECT_EQ(support::findByName("propsResolve"), nullptr) << "the prompt of nothing owned closes";
+    player.wait(0.5);
+    EXPECT_EQ(server.role(accountId)->profile.soulStones, 0);
 }
 
 TEST_F(Bag, AnEmptyBagSaysSo)

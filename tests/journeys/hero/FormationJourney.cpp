@@ -192,7 +192,7 @@ TEST_F(Formation, ThreeOfAGroupLightTheGroupSkill)
     EXPECT_TRUE(seesSpelled(ui::text("gxnyylyzwmdzd")));
 }
 
-/// An arena opponent of level 10, which allows two formations; its second team has no leader.
+/// An arena opponent of level 10, which allows two formations; its first team has no leader.
 void matchedOpponent(ZPlayer& player)
 {
     auto entry = [](int64_t id, int32_t code, int16_t level, int16_t grade) {
@@ -205,8 +205,8 @@ void matchedOpponent(ZPlayer& player)
     };
     player.arenaEnemy.playerId = 77;
     player.arenaEnemy.level = 10;
-    player.arenaEnemy.teams = {{entry(9001, 105, 12, 1), entry(9002, 109, 14, 2), entry(0, 0, 0, 0)},
-                               {entry(9003, 102, 8, 0)}};
+    player.arenaEnemy.teams = {{entry(9001, 105, 12, 1), entry(0, 0, 0, 0), entry(9003, 102, 8, 0)},
+                               {entry(9004, 103, 9, 0), entry(9002, 109, 14, 2)}};
 }
 
 TEST_F(Formation, AnOpponentsTeamsAreShownButNotEdited)
@@ -222,30 +222,37 @@ TEST_F(Formation, AnOpponentsTeamsAreShownButNotEdited)
     ASSERT_EQ(team->pages().size(), 2u) << "an opponent of level 10 has two formations";
     ZHeroTeamNode& first = *team->page(0);
     EXPECT_EQ(first.heroAt(0), 9001);
-    EXPECT_EQ(first.heroAt(1), 9002);
-    EXPECT_EQ(first.heroAt(2), 0) << "an entry of id 0 is an empty place";
-    ASSERT_NE(first.heroOf(1), nullptr);
-    EXPECT_EQ(first.heroOf(1)->heroCode, 109);
-    EXPECT_EQ(first.heroOf(1)->level, 14);
-    EXPECT_NE(team->leaderSkillName()->string(), "") << "the opponent's leader shows its skill";
-    EXPECT_EQ(team->page(1)->heroAt(0), 9003);
+    EXPECT_EQ(first.heroAt(1), 0) << "an entry of id 0 is an empty place";
+    EXPECT_EQ(first.heroAt(2), 9003);
+    ASSERT_NE(first.heroOf(0), nullptr);
+    EXPECT_EQ(first.heroOf(0)->heroCode, 105);
+    EXPECT_EQ(first.heroOf(0)->level, 12);
     EXPECT_TRUE(team->dragList()->getDragItemList().empty()) << "no cards to drop";
     EXPECT_EQ(support::findByName("teamRearrange"), nullptr);
-    player.shoot("formation-opponent");
 
     // A long press lifts nothing.
-    const engine::Point on = placeCentre(1);
+    const engine::Point on = placeCentre(0);
     player.app().press(on);
     player.app().step(40);
     player.app().release();
     player.app().step(2);
-    EXPECT_EQ(first.heroAt(1), 9002);
+    EXPECT_EQ(first.heroAt(0), 9001);
 
-    // Leaving saves nothing, and the second team's missing leader does not hold the player.
+    // A drag of exactly one page width lands the second page at home: it is the page shown at once.
+    player.drag({620, 560}, {-20, 560});
+    player.app().step(2);
+    EXPECT_FLOAT_EQ(team->page(1)->position().x, 320) << "the second page stands at home";
+    EXPECT_EQ(team->page(1)->heroOf(1)->heroCode, 109);
+    EXPECT_NE(team->leaderSkillName()->string(), "") << "the second page's leader shows its skill";
+    player.shoot("formation-opponent");
+
+    // Leaving saves nothing; the first team's missing leader does not hold the player, and the page shown, beyond
+    // the player's one formation, is not left for the team strip.
     server.refuse({5, 7}, 9, "No arena save was expected.", 1);
     tapButton("teamBack");
     ASSERT_TRUE(stepUntil([&] { return main().curShowNode() != team; })) << "the screen never closed";
     EXPECT_FALSE(player.sees("No arena save was expected."));
+    EXPECT_EQ(main().teamIndex, 0);
 }
 
 TEST_F(Formation, ARefusedSaveShowsTheReasonAndStays)

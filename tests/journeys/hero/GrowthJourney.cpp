@@ -221,6 +221,35 @@ TEST_F(Growth, ACancelledPressStopsItsSoundAndLeavingSendsTheBatch)
     })) << "leaving the screen sent what was fed";
 }
 
+TEST_F(Growth, TheLevelScreenWithoutAHeroOrItsLevelRowTakesNoStep)
+{
+    signIn(lionAndFox);
+    // Built as back navigation builds it for a hero that has gone: no hero on the platform.
+    auto* level = ZHeroLevelUI::show();
+    main().removeCurShowNode();
+    main().showScreen(level, 0);
+    player.app().step(2);
+    player.tapAt(worldOf(*level->tick()));
+    player.tapAt(worldOf(*level->tick()));
+    player.tapAt(worldOf(*level->feedButton()));
+    EXPECT_FALSE(level->pressing()) << "no hero, nothing to feed";
+    EXPECT_EQ(level->currentHeroId(), 0);
+
+    // A level that the level table does not know costs nothing known: the step is refused, not divided by zero.
+    ZHero* lion = me().getHeroFromHeroCode(kLion);
+    lion->level = 0;
+    level->setHeroInfo(lion);
+    const int64_t gold = me().gold;
+    auto& app = player.app();
+    app.press(worldOf(*level->feedButton()));
+    app.step(3);
+    app.release();
+    app.step(1);
+    EXPECT_TRUE(level->batch().empty());
+    EXPECT_EQ(lion->level, 0);
+    EXPECT_EQ(me().gold, gold);
+}
+
 void readyToEvolve(Role& role)
 {
     role.profile.gold = 100'000;
