@@ -15,6 +15,7 @@
 #include "hero/team/ZHeroTeamNode.h"
 #include "hero/team/ZHeroTeamUI.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/guide/ZNewGuideManager.h"
 #include "mainscene/team/ZMainTeamInf.h"
 #include "mainscene/team/ZMainTeamNode.h"
 
@@ -178,6 +179,26 @@ TEST_F(Formation, RearrangingExchangesTwoPlacesButKeepsTheLeader)
     tapButton("teamBack"); // leaves rearranging only
     EXPECT_FALSE(screen()->isRearranging());
     ASSERT_NE(screen(), nullptr);
+}
+
+TEST_F(Formation, APlaceTheGuideKeepsClosedTakesNoHeroAndRecordsNone)
+{
+    signIn(squad);
+    openFormation();
+    // While the guide points at the left place, the right one takes nobody.
+    auto& guide = *ZNewGuideManager::instance();
+    guide.openStep = 17;
+    dropCard(109, 0);
+    guide.openStep = 0;
+    EXPECT_EQ(firstPage().heroAt(0), 0);
+    EXPECT_EQ(ZPlayerManager::instance()->player->getFormationHero(0).at(0), nullptr)
+        << "a refused drop must not be kept for the place";
+    EXPECT_TRUE(screen()->isShowInDragList(idOf(109)));
+    // Once the guide lets go, the same hero is taken there.
+    dropCard(109, 0);
+    EXPECT_EQ(firstPage().heroAt(0), idOf(109));
+    ASSERT_NE(ZPlayerManager::instance()->player->getFormationHero(0).at(0), nullptr);
+    EXPECT_EQ(ZPlayerManager::instance()->player->getFormationHero(0).at(0)->id, idOf(109));
 }
 
 TEST_F(Formation, ThreeOfAGroupLightTheGroupSkill)

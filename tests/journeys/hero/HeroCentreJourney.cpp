@@ -9,12 +9,16 @@
 #include "ZFB/ZFBChooseUI.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/ui/ZText.h"
+#include "ZUtility/widgets/tabs/ZTagList.h"
+#include "engine/render/Sprite.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/center/ZHeroListContainer.h"
 #include "hero/center/ZHeroListShowUI.h"
 #include "hero/center/ZHeroScrollItem.h"
 #include "hero/iteminfo/ZDropSources.h"
 #include "hero/iteminfo/ZItemInfo.h"
+#include "hero/soulstone/ZSoulStoneShop.h"
+#include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
 
 #include <algorithm>
@@ -226,6 +230,29 @@ TEST_F(HeroCentre, ADropSourceLeadsToItsStageListAndBackToTheCentre)
         << "back from the stage list did not reach the hero centre";
     player.wait(1);
     EXPECT_EQ(page().recruitCards().size(), 16u);
+}
+
+TEST_F(HeroCentre, APressOnAGoodThatARenewalTakesAwayOpensNothing)
+{
+    signIn(collector);
+    openCentre();
+    player.tap(*centre()->tabBar()->textSprite(1));
+    auto shop = [] { return dynamic_cast<ZSoulStoneShop*>(support::findByName("soulStoneShop")); };
+    ASSERT_TRUE(stepUntil([&] { return shop() != nullptr && shop()->cells().size() == 8; }));
+    player.wait(0.5);
+    const ZExchangeItem* last = shop()->cells().back();
+    const engine::Point at = last->parent()->convertToWorldSpace(last->position());
+    auto& app = player.app();
+    app.press(at);
+    app.step(1);
+    // The server renews the goods while the finger is down: two are left.
+    changeAndPush([](Role& role) { role.shops.soulStone.resize(2); }, localserver::push::kSoulStoneShop);
+    ASSERT_TRUE(stepUntil([&] { return shop() != nullptr && shop()->cells().size() == 2; }));
+    app.moveTo(at + engine::Point(2, 2));
+    app.step(1);
+    app.release();
+    app.step(3);
+    EXPECT_EQ(support::findByName("shopPrompt"), nullptr);
 }
 
 TEST_F(HeroCentre, TheBackButtonGoesHomeAndForgetsTheScroll)
