@@ -260,9 +260,10 @@ TEST_F(Formation, AnOpponentsTeamsAreShownButNotEdited)
     EXPECT_EQ(first.heroAt(0), 9001);
 
     // A drag of exactly one page width lands the second page at home: it is the page shown at once.
+    const float home = first.position().x;
     player.drag({620, 560}, {-20, 560});
     player.app().step(2);
-    EXPECT_FLOAT_EQ(team->page(1)->position().x, 320) << "the second page stands at home";
+    EXPECT_FLOAT_EQ(team->page(1)->position().x, home) << "the second page stands at home";
     EXPECT_EQ(team->page(1)->heroOf(1)->heroCode, 109);
     EXPECT_NE(team->leaderSkillName()->string(), "") << "the second page's leader shows its skill";
     player.shoot("formation-opponent");
