@@ -271,15 +271,16 @@ void ZHeroTeamUI::buildCards()
     p.starGap = -ui::size(kCardStarGap).width;
     p.mark = ui::point(kCardMark);
     p.markSize = ui::size(kCardMark);
-    for (const auto& [id, hero] : me().heroes) {
-        if (mode_ == 2) {
-            // The endless challenge takes heroes above grade 2, with what HP they have left.
-            if (hero->grade <= 2)
-                continue;
-            cards_.emplace_back(ZHTUDragObject::createDragObject(id, p, true, me().getIsFightHpToHeroId(id)));
-        } else {
-            cards_.emplace_back(ZHTUDragObject::createDragObject(id, p, false, 0));
+    if (mode_ == 2) {
+        // The endless challenge takes the heroes of its own records above grade 2, with what HP they have left.
+        for (const auto& [id, record] : me().endlessHeroes) {
+            const ZHero* hero = me().getHeroByHeroId(record.heroId);
+            if (hero && hero->grade > 2)
+                cards_.emplace_back(ZHTUDragObject::createDragObject(record.heroId, p, true, record.hp));
         }
+    } else {
+        for (const auto& [id, hero] : me().heroes)
+            cards_.emplace_back(ZHTUDragObject::createDragObject(id, p, false, 0));
     }
     heroListSort();
 }

@@ -277,6 +277,48 @@ TEST_F(Formation, AnOpponentsTeamsAreShownButNotEdited)
     EXPECT_EQ(main().teamIndex, 0);
 }
 
+TEST_F(Formation, TheEndlessTeamTakesItsOwnHeroesWithWhatHpTheyHaveLeft)
+{
+    signIn([](Role& role) {
+        squad(role);
+        for (auto& hero : role.heroes)
+            if (hero.code == 109 || hero.code == 105)
+                hero.values[0] = 3; // grade 3: the challenge takes them
+    });
+    auto& me = *ZPlayerManager::instance()->player;
+    // The challenge's records: the fox at 40 per cent fights, the panda waits at full HP, the lion is too weak.
+    me.endlessHeroes.set(idOf(109), SPEndlessChall{idOf(109), 40});
+    me.endlessHeroes.set(idOf(105), SPEndlessChall{idOf(105), 100});
+    me.endlessHeroes.set(idOf(101), SPEndlessChall{idOf(101), 100});
+    me.endlessFightList = {0, idOf(109), 0};
+    auto* team = ZHeroTeamUI::create(0, 2, 1);
+    ASSERT_NE(team, nullptr);
+    main().removeCurShowNode();
+    main().setViewVisiableState(HomeWidgets::info());
+    main().showScreen(team, 0);
+    player.app().step(3);
+    EXPECT_EQ(firstPage().heroAt(1), idOf(109));
+    EXPECT_NE(firstPage().hpBarAt(1), nullptr) << "a fighting hero shows its HP";
+    const auto& cards = team->dragList()->getDragItemList();
+    ASSERT_EQ(cards.size(), 1u) << "only the panda of the records above grade 2 is left to drop";
+    EXPECT_EQ(dynamic_cast<ZHTUDragObject*>(cards.front())->heroId(), idOf(105));
+    player.shoot("formation-endless");
+
+    // The challenge's enemy team: made from its records, an entry of hero code 0 an empty place.
+    std::vector<SPHeroInfo> enemies(3);
+    enemies[0].heroCode = 110;
+    enemies[0].level = 20;
+    enemies[2].heroCode = 111;
+    enemies[2].level = 22;
+    me.endlessEnemies = enemies;
+    auto* enemy = ZHeroTeamUI::create(0, 2, 2);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->page(0)->heroOf(0)->heroCode, 110);
+    EXPECT_EQ(enemy->page(0)->heroOf(1), nullptr);
+    EXPECT_EQ(enemy->page(0)->heroOf(2)->level, 22);
+    EXPECT_EQ(enemy->page(0)->hpBarAt(0), nullptr) << "the enemy shows no HP of the player's";
+}
+
 TEST_F(Formation, ARefusedSaveShowsTheReasonAndStays)
 {
     signIn(squad);
