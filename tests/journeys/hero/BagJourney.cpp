@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "hero/bag/ZItemShowUI.h"
+#include "hero/bag/ZPropsInfo.h"
 #include "hero/bag/ZPropsItemShow.h"
 #include "hero/bag/ZPropsPrompt.h"
 #include "hero/center/ZHeroCenterContainer.h"
@@ -233,6 +234,37 @@ TEST_F(Bag, NothingOwnedIsNeverResolved)
     EXPECT_EQ(support::findByName("propsResolve"), nullptr) << "the prompt of nothing owned closes";
     player.wait(0.5);
     EXPECT_EQ(server.role(accountId)->profile.soulStones, 0);
+}
+
+TEST_F(Bag, TheOlderItemPanelUsesAnItemOnlyAtItsLevel)
+{
+    constexpr int32_t kGemPouch = 1002; // used from level 5
+    signIn([](Role& role) {
+        packed(role);
+        role.items.push_back({.id = 0, .code = kGemPouch, .count = 1});
+    });
+    auto& director = engine::Director::instance();
+    auto* gems = ZPropsInfo::create(kGemPouch);
+    gems->setPosition(director.winSize().center());
+    director.runningScene()->addChild(gems, ZPropsPrompt::kSceneZ);
+    player.app().step(2);
+    tapButton("propsInfoUse");
+    player.app().step(3);
+    EXPECT_TRUE(player.sees(ui::text("dengjibuzu")));
+    EXPECT_EQ(storedCount(kGemPouch), 1) << "nothing is sent below the use level";
+    tapButton("promptOk");
+    tapButton("propsInfoClose");
+    player.app().step(2);
+
+    auto* pouch = ZPropsInfo::create(kGoldPouch);
+    pouch->setPosition(director.winSize().center());
+    director.runningScene()->addChild(pouch, ZPropsPrompt::kSceneZ);
+    player.app().step(2);
+    player.shoot("bag-older-item-panel");
+    tapButton("propsInfoUse");
+    ASSERT_TRUE(stepUntil([&] { return storedCount(kGoldPouch) == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return pouch->owned() == 1; })) << "the reply never reached the panel";
+    EXPECT_EQ(server.role(accountId)->profile.gold, 6'000);
 }
 
 TEST_F(Bag, AnEmptyBagSaysSo)
