@@ -6,6 +6,7 @@
 #include "tests/support/engine/Screen.h"
 
 #include "ZBattle/ZBattleExits.h"
+#include "ZData/format/ZByteBuffer.h"
 #include "ZData/objects/ZHero.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
@@ -153,6 +154,21 @@ TEST_F(Growth, HoldingFeedRaisesTheLevelUntilTheCapAndSendsOneBatch)
     ASSERT_TRUE(stepUntil([&] { return serverHero(kLion).level == 11; }));
     EXPECT_EQ(role_->profile.gold, me().gold) << "the server charged what the screen showed";
     EXPECT_LT(me().gold, goldBefore);
+    // One batch for the whole press: a count, then 24 bytes a step (id, level before, clip flag, energy, gold).
+    const auto bodies = server.requestBodies({6, 33});
+    ASSERT_EQ(bodies.size(), 1u) << "the press is sent as one batch";
+    ZByteBuffer batch(bodies.front());
+    ASSERT_EQ(bodies.front().size(), 2u + 4 * 24);
+    EXPECT_EQ(batch.readShort(), 4);
+    const int32_t levels[] = {9, 9, 10, 10};
+    const int32_t clips[] = {0, 2, 0, 2};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(batch.readLong(), lion->id);
+        EXPECT_EQ(batch.readInt(), levels[k]) << "step " << k;
+        EXPECT_EQ(batch.readInt(), clips[k]) << "step " << k << ": the second half ends on the level";
+        EXPECT_GT(batch.readInt(), 0);
+        EXPECT_GT(batch.readInt(), 0);
+    }
 }
 
 TEST_F(Growth, TheTickSwitchesToTenthStepsThatEndThePressAtANewLevel)
