@@ -211,12 +211,18 @@ void ZHDIUpgradePage::onExit()
     Node::onExit();
 }
 
+bool ZHDIUpgradePage::onOtherHeroScreen() const
+{
+    const auto* screen = dynamic_cast<const ZHeroDetailInfo*>(parent());
+    return screen && screen->isOtherHero();
+}
+
 bool ZHDIUpgradePage::onTouchBegan(engine::Touch& touch)
 {
     if (!isVisible())
         return false;
     // Another player's pieces are only to look at.
-    if (auto* screen = dynamic_cast<ZHeroDetailInfo*>(parent()); screen && screen->isOtherHero())
+    if (onOtherHeroScreen())
         return false;
     return slotAt(convertToNodeSpace(touch.location)) >= 0;
 }
@@ -285,7 +291,8 @@ void ZHDIEquip::update(float /*dt*/)
     const auto& player = me();
     pointsLabel_->setString(ui::format("%d", player.equipPoints));
     countdownLabel_->setString("(" + ui::minutesSeconds(static_cast<int>(player.equipPointSecs)) + ")");
-    buyButton_->setIsCanClick(player.equipPoints == 0);
+    // Points are bought for the player's own heroes, not from another player's.
+    buyButton_->setIsCanClick(player.equipPoints == 0 && !onOtherHeroScreen());
 }
 
 void ZHDIEquip::onClickEquip(int slot)
@@ -365,7 +372,7 @@ void ZHDISkill::update(float /*dt*/)
 {
     const auto& player = me();
     pointsLabel_->setString(ui::format("(%d/%d)", player.skillPoints, player.maxSkillPoints));
-    buyButton_->setIsCanClick(player.skillPoints == 0);
+    buyButton_->setIsCanClick(player.skillPoints == 0 && !onOtherHeroScreen());
 }
 
 void ZHDISkill::onClickSkill(int slot)

@@ -24,6 +24,8 @@ public:
     bool slotShown(size_t slot) const;
     bool redPointShown(size_t slot) const;
     bool anyRedPoint() const;
+    /// On another player's hero screen the page is only to look at.
+    bool onOtherHeroScreen() const;
     ZButton* buyButton() const { return buyButton_; }
     engine::Label* pointsLabel() const { return pointsLabel_; }
     /// The slot whose icon lies under a point of this page, or -1.

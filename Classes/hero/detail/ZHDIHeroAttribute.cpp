@@ -81,7 +81,7 @@ void ZHDIHeroAttribute::build()
                                                       ui::size(ElementId{kFirstValue + k}).width / 2);
 }
 
-void ZHDIHeroAttribute::refreshAttributeShow(const ZHero& hero)
+void ZHDIHeroAttribute::refreshAttributeShow(const ZHero& hero, bool ownHero)
 {
     if (portrait_) {
         portrait_->removeFromParent();
@@ -96,7 +96,8 @@ void ZHDIHeroAttribute::refreshAttributeShow(const ZHero& hero)
             unlit_[static_cast<size_t>(k)]->setVisible(k > hero.star);
     }
     power_->setString(ui::format("%lld", static_cast<long long>(hero.combatPower)));
-    level_->setString(ui::format("%d/%d", hero.level, heroLevelLimit(hero)));
+    // The player's own level caps only the player's own heroes.
+    level_->setString(ui::format("%d/%d", hero.level, ownHero ? heroLevelLimit(hero) : hero.levelCap));
     const std::array<int64_t, 8> values = {hero.getHp(),      hero.getAttack(), hero.getDefense(), hero.getRate(),
                                            hero.getHitRate(), hero.getDodge(),  hero.getCrit(),    hero.getToughness()};
     for (size_t k = 0; k < 8; ++k)

@@ -14,7 +14,8 @@ class ZHero;
 class ZHDIHeroAttribute : public engine::Node {
 public:
     static ZHDIHeroAttribute* create();
-    void refreshAttributeShow(const ZHero& hero);
+    /// `ownHero` false: another player's hero, whose level the viewer's own level does not cap.
+    void refreshAttributeShow(const ZHero& hero, bool ownHero = true);
 
     engine::Label* powerLabel() const { return power_; }
     engine::Label* levelLabel() const { return level_; }

@@ -220,7 +220,7 @@ void ZHeroDetailInfo::refreshHero(const ZHero& hero)
 {
     for (int tab = 0; tab < ZHDITagList::kTabCount; ++tab)
         tagList_->tagPointState(tab, false);
-    attribute_->refreshAttributeShow(hero);
+    attribute_->refreshAttributeShow(hero, !isOtherHero());
     peiYang_->refreshHeroPeiYang(hero);
     equipPage()->refreshHeroEquip(&hero);
     skillPage()->refreshHeroSkill(&hero);

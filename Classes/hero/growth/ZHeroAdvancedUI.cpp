@@ -41,13 +41,6 @@ constexpr ElementId kNameBg{196016};
 constexpr ElementId kName{196025};
 constexpr ElementId kStarsNow{196017};
 constexpr ElementId kStarsNext{196018};
-constexpr ElementId kLine{128004};
-constexpr ElementId kAttributeBg{128005};
-constexpr ElementId kFirstCaption{128006};
-constexpr ElementId kFirstValue{128007};
-constexpr ElementId kSecondCaption{128008};
-constexpr ElementId kCaptionColumn{128010};
-constexpr ElementId kArrow{128011};
 constexpr int kFirstMax = 196019;
 constexpr ElementId kPlatform{196003};
 constexpr ElementId kStandArea{196004};
@@ -64,14 +57,12 @@ constexpr ElementId kGoldValue{196014};
 constexpr ElementId kButton{196015};
 constexpr ElementId kDrop{128039};
 
-constexpr const char* kAnimationFile = "ea/UI_YXjinjie.ExportJson,100";
 constexpr ZNetMsg kAdvanceMsg{6, 52};
 constexpr ZNetMsg kAdvanceReply{6, 53};
 constexpr int kListZ = 10;
 
-constexpr engine::Color kYellow{255, 240, 0};
-constexpr engine::Color kGreen{30, 255, 0};
-constexpr engine::Color kRed{255, 0, 0};
+using growth::kRed;
+using growth::kYellow;
 
 ZPlayer& me()
 {
@@ -93,7 +84,7 @@ ZHeroAdvancedUI* ZHeroAdvancedUI::show()
 ZHeroAdvancedUI::~ZHeroAdvancedUI()
 {
     figure_.drop();
-    dropAnimation();
+    animation_.drop();
 }
 
 void ZHeroAdvancedUI::createInitAll()
@@ -105,48 +96,20 @@ void ZHeroAdvancedUI::createInitAll()
 
 void ZHeroAdvancedUI::createInit1()
 {
-    auto* sprites = ZSpriteManager::instance();
-    sprites->addPlistFile("pic/heroListShow.plist", false);
-    sprites->addPlistFile("pic/heroLevel.plist", false);
-    sprites->addPlistFile("pic/heroDetailInfo.plist", false);
+    loadGrowthSheets();
     auto label = [this](ElementId at, std::string_view text, engine::Color colour, engine::Point anchor,
                         float size = 22) {
         return ui::addLabel(*this, at, text, {.size = size, .color = colour, .anchor = anchor});
     };
     const engine::Point centred{0.5f, 0.5f};
     const engine::Point left{0, 0.5f};
-    const engine::Point captionColumn = ui::point(kCaptionColumn) - ui::point(kFirstCaption);
-    const engine::Point rowStep = ui::point(kSecondCaption) - ui::point(kFirstCaption);
 
     ui::addSprite(*this, kBackground, "hlBg.png", ui::Fit::Stretch);
     ui::addSprite(*this, kNameBg, "hlNameBg2.png", ui::Fit::Stretch);
     buildFrame();
     name_ = label(kName, "", engine::kWhite, centred, 24);
     starSize_ = ui::size(kStarsNow);
-    const engine::Point nextOffset = ui::point(kStarsNext) - ui::point(kStarsNow);
-    for (const engine::Point offset : {engine::Point{}, nextOffset})
-        if (auto* line = ui::addSprite(*this, kLine, "hlsHENLine.png", ui::Fit::Stretch))
-            line->setPosition(line->position() + offset);
-    ui::addSprite(*this, kAttributeBg, "hlsHEAttBg.png", ui::Fit::Stretch);
-    const char* captions[] = {"shengming:", "gongji:", "fangyu:", "sudu:"};
-    for (size_t row = 0; row < 4; ++row) {
-        const engine::Point step = rowStep * static_cast<float>(row);
-        for (const engine::Point column : {engine::Point{}, captionColumn}) {
-            auto* caption = label(kFirstCaption, ui::text(captions[row]), kYellow, centred);
-            caption->setPosition(caption->position() + step + column);
-        }
-        values_[0][row] = label(kFirstValue, "", engine::kWhite, left);
-        values_[0][row]->setPosition(values_[0][row]->position() + step);
-        values_[1][row] = label(kFirstValue, "", kGreen, left);
-        values_[1][row]->setPosition(values_[0][row]->position() + captionColumn);
-    }
-    ui::addSprite(*this, kArrow, "hlsHEArrow.png", ui::Fit::Stretch);
-    for (size_t row = 0; row < 4; ++row) {
-        maxMarks_[row] =
-            ui::addSprite(*this, ElementId{kFirstMax + static_cast<int>(row)}, "hlMaxTextmax.png", ui::Fit::Stretch, 1);
-        if (maxMarks_[row])
-            maxMarks_[row]->setVisible(false);
-    }
+    table_.build(*this, ui::point(kStarsNext) - ui::point(kStarsNow), kFirstMax);
     platform_ = ui::addSprite(*this, kPlatform, "hlHeroPlat.png", ui::Fit::Stretch);
     standArea_ = ui::size(kStandArea);
     standPoint_ = ui::point(kStandArea) - engine::Point(0, standArea_.height / 2);
@@ -223,9 +186,8 @@ void ZHeroAdvancedUI::setHeroInfo(ZHero* hero)
     heroId_ = hero->id;
     refreshRedSpr();
     name_->setString("");
-    for (auto& side : values_)
-        for (auto& value : side)
-            value->setString("");
+    table_.clear(growth::AttributeTable::Now);
+    table_.clear(growth::AttributeTable::After);
     figure_.drop();
     removeStars();
     for (auto* picture : {&stoneIcon_, &stoneBox_})
@@ -239,10 +201,7 @@ void ZHeroAdvancedUI::setHeroInfo(ZHero* hero)
 
     name_->setString(hero->name);
     name_->setColor(ZUtility::getHeroColorValue(hero->grade));
-    values_[0][0]->setString(ui::format("%d", static_cast<int>(hero->getHp())));
-    values_[0][1]->setString(ui::format("%d", static_cast<int>(hero->getAttack())));
-    values_[0][2]->setString(ui::format("%d", static_cast<int>(hero->getDefense())));
-    values_[0][3]->setString(ui::format("%d", static_cast<int>(hero->getRate())));
+    table_.show(growth::AttributeTable::Now, *hero);
     figure_.show(*this, hero->armature, standPoint_, standArea_.height, 1);
     starsNow_ = ZStarUI::create(ZStarUI::ZStarUIType::FromLeft, hero->star + 1, starSize_, 0, hero->starCount + 1);
     ui::place(*starsNow_, kStarsNow);
@@ -250,11 +209,9 @@ void ZHeroAdvancedUI::setHeroInfo(ZHero* hero)
 
     const bool highest = hero->star >= hero->starCount;
     button_->setIsCanClick(!highest);
-    for (size_t row = 0; row < 4; ++row) {
-        values_[1][row]->setVisible(!highest);
-        if (maxMarks_[row])
-            maxMarks_[row]->setVisible(highest);
-    }
+    for (auto& value : table_.values[growth::AttributeTable::After])
+        value->setVisible(!highest);
+    table_.showMaxMarks(highest);
     stoneName_->setVisible(!highest);
     if (highestMark_)
         highestMark_->setVisible(highest);
@@ -265,14 +222,7 @@ void ZHeroAdvancedUI::setHeroInfo(ZHero* hero)
         starsNext_ = ZStarUI::create(ZStarUI::ZStarUIType::FromLeft, hero->star + 2, starSize_, 0, hero->starCount + 1);
         ui::place(*starsNext_, kStarsNext);
         addChild(starsNext_);
-        const auto values = growth::growthValuesOf(*hero);
-        ZHero::SGrowthValues v{};
-        std::copy_n(values.begin(), v.size(), v.begin());
-        const ZHero next(hero->id, hero->heroCode, hero->level, hero->grade, hero->star + 1, 0, v);
-        values_[1][0]->setString(ui::format("%d", static_cast<int>(next.getHp())));
-        values_[1][1]->setString(ui::format("%d", static_cast<int>(next.getAttack())));
-        values_[1][2]->setString(ui::format("%d", static_cast<int>(next.getDefense())));
-        values_[1][3]->setString(ui::format("%d", static_cast<int>(next.getRate())));
+        table_.show(growth::AttributeTable::After, *growth::heroAfter(*hero, hero->level, hero->grade, hero->star + 1));
         if (const auto* row = zstate::findRow<ZItemTable>(static_cast<unsigned>(hero->soulStoneCode))) {
             if ((stoneBox_ = ZUtility::getItemBox(row->quality))) {
                 ui::place(*stoneBox_, kStoneBox);
@@ -298,9 +248,8 @@ void ZHeroAdvancedUI::setHeroInfo(ZHero* hero)
 void ZHeroAdvancedUI::refreshDragList()
 {
     std::vector<ZHAUIDragObject*> cards;
-    for (const auto& [id, hero] : me().heroes)
-        if (hero && hero->star < hero->starCount && hero->id != heroId_)
-            cards.push_back(ZHAUIDragObject::create(hero->id));
+    for (const int64_t id : heroIdsFor([](const ZHero& hero) { return hero.star < hero.starCount; }))
+        cards.push_back(ZHAUIDragObject::create(id));
     heroListSort(cards);
     std::vector<ZDragItem*> items(cards.begin(), cards.end());
     dragList_->resetItemList(items);
@@ -308,27 +257,7 @@ void ZHeroAdvancedUI::refreshDragList()
 
 void ZHeroAdvancedUI::heroListSort(std::vector<ZHAUIDragObject*>& cards)
 {
-    auto first = [](ZHAUIDragObject* a, ZHAUIDragObject* b) {
-        const ZHero* ha = a->hero();
-        const ZHero* hb = b->hero();
-        if (!ha || !hb)
-            return false;
-        if (a->canAdvance() != b->canAdvance())
-            return a->canAdvance();
-        if (ha->combatPower != hb->combatPower)
-            return ha->combatPower > hb->combatPower;
-        return ha->heroCode < hb->heroCode;
-    };
-    for (size_t i = 0; i < cards.size(); ++i)
-        for (size_t j = i + 1; j < cards.size(); ++j)
-            if (first(cards[j], cards[i]))
-                std::swap(cards[i], cards[j]);
-}
-
-void ZHeroAdvancedUI::dragItemCallback(engine::Node* object)
-{
-    if (ZHLUIDragObject* card = droppedCard(object))
-        setHeroInfo(card->hero());
+    growth::sortByReadiness(cards, [](const ZHAUIDragObject& card) { return card.canAdvance(); });
 }
 
 bool ZHeroAdvancedUI::getRedSprState(const ZHero* hero)
@@ -336,15 +265,9 @@ bool ZHeroAdvancedUI::getRedSprState(const ZHero* hero)
     return hero && hero->star < hero->starCount && me().getItemNum(hero->soulStoneCode) >= hero->starStoneNeed;
 }
 
-void ZHeroAdvancedUI::refreshRedSpr()
-{
-    const ZHero* hero = currentHero();
-    showRedPoints(ZHeroEvolutionUI::getRedSprState(hero), getRedSprState(hero));
-}
-
 void ZHeroAdvancedUI::advancedCallback(engine::Node* sender)
 {
-    if (animation_ && animation_->isVisible())
+    if (animation_.node && animation_.node->isVisible())
         return;
     heroguide::closeIfOpen(70);
     if (currentHero())
@@ -362,10 +285,7 @@ void ZHeroAdvancedUI::promptCallFunc(engine::Node* /*sender*/)
         return;
     }
     if (me().gold < hero->starGoldCost) {
-        if (auto* buy = ZPublicBuyPrompt::show(ZPublicBuyPrompt::Gold, {})) {
-            buy->backType = static_cast<int32_t>(ZUtility::EZU_BackType::HeroAdvancement);
-            buy->backParams = {std::to_string(hero->id), "0", "0"};
-        }
+        offerGold(static_cast<int32_t>(ZUtility::EZU_BackType::HeroAdvancement));
         return;
     }
     if (me().getItemNum(hero->soulStoneCode) < hero->starStoneNeed) {
@@ -374,29 +294,22 @@ void ZHeroAdvancedUI::promptCallFunc(engine::Node* /*sender*/)
         return;
     }
     button_->normalClickSound = true;
-    ZAnySdkManager::instance()->gameMoneySub(hero->starGoldCost, "金币英雄进阶 ");
-    ZWaitUI::openWait();
-    net::send(kAdvanceMsg, hero->id);
+    sendGrowthRequest(kAdvanceMsg, hero->id, hero->starGoldCost, "金币英雄进阶 ");
 }
 
 void ZHeroAdvancedUI::heroAdvancedMsgFunc(ZByteBuffer* reply)
 {
-    ZWaitUI::closeWait();
-    if (net::showRefusal<int32_t>(*reply))
+    if (!readGrowthReply(*reply))
         return;
-    reply->readLong();
     setHeroInfo(currentHero());
     if (ZHero* hero = currentHero())
         hero->refreshHeroCombatPower();
-    dropAnimation();
+    animation_.drop();
     if (soundOn())
         engine::audio::playEffect("music/shengxing_hero.mp3");
-    if (auto* armature = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(kAnimationFile, 1, engine::kWhite)) {
-        animation_ = armature;
+    if (auto* armature = animation_.play(*this, "YX_jinjie", 0)) {
         armature->animation().setFrameEventHandler({this, &ZHeroAdvancedUI::onArmatureFrameEvent});
         armature->animation().setMovementHandler({this, &ZHeroAdvancedUI::onAnimationEvent});
-        armature->animation().play("YX_jinjie");
-        addChild(armature);
     }
     if (heroguide::lastStep() == 70)
         heroguide::showStep(71);
@@ -411,8 +324,7 @@ void ZHeroAdvancedUI::onArmatureFrameEvent(const std::string& /*bone*/, const st
 
 void ZHeroAdvancedUI::clearLeftHeroShowAndConsume()
 {
-    for (auto& value : values_[0])
-        value->setString("");
+    table_.clear(growth::AttributeTable::Now);
     figure_.drop();
     if (starsNow_) {
         starsNow_->removeFromParent();
@@ -422,21 +334,12 @@ void ZHeroAdvancedUI::clearLeftHeroShowAndConsume()
     button_->setIsCanClick(false);
 }
 
-void ZHeroAdvancedUI::dropAnimation()
-{
-    if (!animation_)
-        return;
-    animation_->removeFromParent(true);
-    animation_.reset();
-    ZSpriteManager::instance()->removeRoleArmatureRes(kAnimationFile, true);
-}
-
 void ZHeroAdvancedUI::onAnimationEvent(engine::Armature* /*armature*/, engine::MovementEvent event,
                                        const std::string& /*movement*/)
 {
     if (event == engine::MovementEvent::Complete || event == engine::MovementEvent::LoopComplete) {
         engine::Ref<engine::Node> hold(this);
-        dropAnimation();
+        animation_.drop();
     }
 }
 
@@ -451,22 +354,11 @@ bool ZHeroAdvancedUI::onTouchBegan(engine::Touch& touch)
     const ZHero* hero = currentHero();
     if (!hero)
         return false;
-    auto* prompt = ZPropsPrompt::create(hero->soulStoneCode, ZPropsPrompt::Advancement, nullptr, {});
-    if (!prompt)
-        return true;
-    auto& director = engine::Director::instance();
-    prompt->setPosition(director.winSize().center());
-    if (auto* scene = director.runningScene())
-        scene->addChild(prompt, ZPropsPrompt::kSceneZ);
+    openItemPrompt(hero->soulStoneCode, ZPropsPrompt::Advancement);
     return true;
 }
 
 void ZHeroAdvancedUI::leftUpEffectCallBack(engine::Node* /*sender*/)
 {
-    heroguide::closeIfOpen(71);
-    if (heroguide::lastStep() == 71) {
-        leaveHomeWithGuideStep(72);
-        return;
-    }
-    leaveToDetail();
+    leaveClosingGuideStep(71);
 }

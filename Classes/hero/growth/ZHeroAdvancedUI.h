@@ -29,14 +29,12 @@ public:
     void createInit3() {}
     void createInitAll();
 
-    void setHeroInfo(ZHero* hero);
+    void setHeroInfo(ZHero* hero) override;
     void setHeroInfo(ZHAUIDragObject* card);
-    void dragItemCallback(engine::Node* object) override;
     void refreshDragList();
     static void heroListSort(std::vector<ZHAUIDragObject*>& cards);
     /// Whether the hero can gain a star with the soul stones the player owns, gold aside; false for no hero.
     static bool getRedSprState(const ZHero* hero);
-    void refreshRedSpr();
     void advancedCallback(engine::Node* sender);
     void promptCallFunc(engine::Node* sender);
     void heroAdvancedMsgFunc(ZByteBuffer* reply);
@@ -55,15 +53,15 @@ public:
     engine::Label* stonesOwned() const { return stonesOwned_; }
     engine::Label* stonesNeeded() const { return stonesNeeded_; }
     engine::Label* goldValue() const { return goldValue_; }
-    engine::Label* hpNow() const { return values_[0][0]; }
-    engine::Label* hpAfter() const { return values_[1][0]; }
-    engine::Sprite* maxMark(size_t k) const { return maxMarks_.at(k); }
+    engine::Label* hpNow() const { return table_.values[0][0]; }
+    engine::Label* hpAfter() const { return table_.values[1][0]; }
+    engine::Sprite* maxMark(size_t k) const { return table_.maxMarks.at(k); }
     engine::Sprite* highestStarMark() const { return highestMark_; }
     engine::Sprite* soulStoneIcon() const { return stoneIcon_; }
     ZStarUI* starsNow() const { return starsNow_; }
     ZStarUI* starsNext() const { return starsNext_; }
     engine::Node* standFigure() const { return figure_.node; }
-    engine::Armature* advancementAnimation() const { return animation_; }
+    engine::Armature* advancementAnimation() const { return animation_.node; }
     /// Every soul-stone box on the screen; one at most.
     size_t soulStoneBoxCount() const;
 
@@ -73,16 +71,14 @@ protected:
     void backDone(engine::Node* sender) override { leftUpEffectCallBack(sender); }
 
 private:
-    void dropAnimation();
     void removeStars();
 
     engine::Ref<engine::Label> name_;
     engine::Ref<ZStarUI> starsNow_;
     engine::Ref<ZStarUI> starsNext_;
     engine::Size starSize_;
-    /// [now, after][row]: HP, attack, defence, speed.
-    std::array<std::array<engine::Ref<engine::Label>, 4>, 2> values_;
-    std::array<engine::Ref<engine::Sprite>, 4> maxMarks_;
+    /// The hero now and after one more star.
+    growth::AttributeTable table_;
     engine::Ref<engine::Sprite> platform_;
     growth::StandFigure figure_;
     engine::Point standPoint_;
@@ -96,6 +92,6 @@ private:
     engine::Ref<engine::Label> stonesNeeded_;
     engine::Ref<engine::Label> goldCaption_;
     engine::Ref<engine::Label> goldValue_;
-    engine::Ref<engine::Armature> animation_;
+    growth::GrowthEffect animation_{"ea/UI_YXjinjie.ExportJson,100", {}};
     engine::Ref<ZButton> button_;
 };

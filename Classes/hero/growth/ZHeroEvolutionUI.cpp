@@ -44,13 +44,6 @@ constexpr ElementId kRightCaption{128009};
 constexpr ElementId kLevelText{128002};
 constexpr ElementId kLevelTextBox{197019};
 constexpr ElementId kName{128003};
-constexpr ElementId kLine{128004};
-constexpr ElementId kAttributeBg{128005};
-constexpr ElementId kFirstCaption{128006};
-constexpr ElementId kFirstValue{128007};
-constexpr ElementId kSecondCaption{128008};
-constexpr ElementId kCaptionColumn{128010};
-constexpr ElementId kArrow1{128011};
 constexpr ElementId kPlatformFrom{128012};
 constexpr ElementId kPlatformTo{128018};
 constexpr ElementId kPlatform{128014};
@@ -68,14 +61,13 @@ constexpr ElementId kButton{128027};
 constexpr int kFirstMax = 128044;
 constexpr ElementId kDrop{132016};
 
-constexpr const char* kAnimationFile = "ea/YX_jinhua.ExportJson,100";
 constexpr ZNetMsg kEvolveMsg{6, 29};
 constexpr ZNetMsg kEvolveReply{6, 30};
 constexpr int kListZ = 10;
 
-constexpr engine::Color kYellow{255, 240, 0};
-constexpr engine::Color kGreen{30, 255, 0};
-constexpr engine::Color kRed{255, 0, 0};
+using growth::kGreen;
+using growth::kRed;
+using growth::kYellow;
 
 ZPlayer& me()
 {
@@ -85,25 +77,6 @@ ZPlayer& me()
 bool soundOn()
 {
     return ZUtility::instance()->soundOn != 0;
-}
-
-ZHero::SGrowthValues valuesOf(const ZHero& hero)
-{
-    const auto values = growth::growthValuesOf(hero);
-    ZHero::SGrowthValues v{};
-    std::copy_n(values.begin(), v.size(), v.begin());
-    return v;
-}
-
-void openItemPrompt(int code, ZPropsPrompt::ENCenterType kind)
-{
-    auto* prompt = ZPropsPrompt::create(code, kind, nullptr, {});
-    if (!prompt)
-        return;
-    auto& director = engine::Director::instance();
-    prompt->setPosition(director.winSize().center());
-    if (auto* scene = director.runningScene())
-        scene->addChild(prompt, ZPropsPrompt::kSceneZ);
 }
 
 }
@@ -240,7 +213,7 @@ bool ZHEUIShowObject::onTouchBegan(engine::Touch& touch)
         return false;
     if (soundOn())
         engine::audio::playEffect("music/click_button.mp3");
-    openItemPrompt(itemCode_, ZPropsPrompt::Evolution);
+    ZHeroGrowthFrame::openItemPrompt(itemCode_, ZPropsPrompt::Evolution);
     return true;
 }
 
@@ -255,7 +228,7 @@ ZHeroEvolutionUI::~ZHeroEvolutionUI()
 {
     for (auto& figure : figures_)
         figure.drop();
-    dropAnimation();
+    animation_.drop();
 }
 
 void ZHeroEvolutionUI::createInitAll()
@@ -267,10 +240,7 @@ void ZHeroEvolutionUI::createInitAll()
 
 void ZHeroEvolutionUI::createInit1()
 {
-    auto* sprites = ZSpriteManager::instance();
-    sprites->addPlistFile("pic/heroListShow.plist", false);
-    sprites->addPlistFile("pic/heroLevel.plist", false);
-    sprites->addPlistFile("pic/heroDetailInfo.plist", false);
+    loadGrowthSheets();
     auto label = [this](ElementId at, std::string_view text, engine::Color colour, engine::Point anchor,
                         float size = 22) {
         return ui::addLabel(*this, at, text, {.size = size, .color = colour, .anchor = anchor});
@@ -278,8 +248,6 @@ void ZHeroEvolutionUI::createInit1()
     const engine::Point centred{0.5f, 0.5f};
     const engine::Point left{0, 0.5f};
     const engine::Point column = ui::point(kRightCaption) - ui::point(kLeftCaption);
-    const engine::Point captionColumn = ui::point(kCaptionColumn) - ui::point(kFirstCaption);
-    const engine::Point rowStep = ui::point(kSecondCaption) - ui::point(kFirstCaption);
 
     ui::addSprite(*this, kBackground, "hlJinHuaBg.png", ui::Fit::Stretch, -2);
     buildFrame();
@@ -296,27 +264,7 @@ void ZHeroEvolutionUI::createInit1()
     names_[0] = label(kName, "", engine::kWhite, {1, 0.5f});
     names_[1] = label(kName, "", kGreen, {1, 0.5f});
     names_[1]->setPosition(names_[0]->position() + column);
-    for (const engine::Point offset : {engine::Point{}, column})
-        if (auto* line = ui::addSprite(*this, kLine, "hlsHENLine.png", ui::Fit::Stretch))
-            line->setPosition(line->position() + offset);
-    ui::addSprite(*this, kAttributeBg, "hlsHEAttBg.png", ui::Fit::Stretch);
-    const char* captions[] = {"shengming:", "gongji:", "fangyu:", "sudu:"};
-    for (size_t row = 0; row < 4; ++row) {
-        const engine::Point step = rowStep * static_cast<float>(row);
-        auto* caption = label(kFirstCaption, ui::text(captions[row]), kYellow, centred);
-        caption->setPosition(caption->position() + step);
-        rightCaptions_[row] = label(kFirstCaption, ui::text(captions[row]), kYellow, centred);
-        rightCaptions_[row]->setPosition(caption->position() + captionColumn);
-        maxMarks_[row] =
-            ui::addSprite(*this, ElementId{kFirstMax + static_cast<int>(row)}, "hlMaxTextmax.png", ui::Fit::Stretch, 1);
-        if (maxMarks_[row])
-            maxMarks_[row]->setVisible(false);
-        values_[0][row] = label(kFirstValue, "", engine::kWhite, left);
-        values_[0][row]->setPosition(values_[0][row]->position() + step);
-        values_[1][row] = label(kFirstValue, "", kGreen, left);
-        values_[1][row]->setPosition(values_[0][row]->position() + captionColumn);
-    }
-    ui::addSprite(*this, kArrow1, "hlsHEArrow.png", ui::Fit::Stretch);
+    table_.build(*this, column, kFirstMax);
     const engine::Point platformOffset = ui::point(kPlatformTo) - ui::point(kPlatformFrom);
     platforms_[0] = ui::addSprite(*this, kPlatform, "hlsHeroPlatform2.png", ui::Fit::Stretch);
     platforms_[1] = ui::addSprite(*this, kPlatform, "hlsHeroPlatform2.png", ui::Fit::Stretch);
@@ -381,9 +329,8 @@ void ZHeroEvolutionUI::setHeroInfo(ZHero* hero)
     refreshRedSpr();
     button_->setIsCanClick(true);
     button_->normalClickSound = true;
-    for (auto& side : values_)
-        for (auto& value : side)
-            value->setString("");
+    table_.clear(growth::AttributeTable::Now);
+    table_.clear(growth::AttributeTable::After);
     names_[0]->setString("");
     for (auto& figure : figures_)
         figure.drop();
@@ -397,10 +344,7 @@ void ZHeroEvolutionUI::setHeroInfo(ZHero* hero)
         ui::textf(hero->level < hero->levelCap ? "dengjizhibi1" : "dengjizhibi2", hero->level, hero->levelCap));
     names_[0]->setString(hero->name);
     names_[0]->setColor(ZUtility::getHeroColorValue(hero->grade));
-    values_[0][0]->setString(ui::format("%d", static_cast<int>(hero->getHp())));
-    values_[0][1]->setString(ui::format("%d", static_cast<int>(hero->getAttack())));
-    values_[0][2]->setString(ui::format("%d", static_cast<int>(hero->getDefense())));
-    values_[0][3]->setString(ui::format("%d", static_cast<int>(hero->getRate())));
+    table_.show(growth::AttributeTable::Now, *hero);
     if (platforms_[0])
         reorderChild(platforms_[0], -1);
     figures_[0].show(*this, hero->armature, standPoints_[0], standArea_.height);
@@ -412,11 +356,9 @@ void ZHeroEvolutionUI::setHeroInfo(ZHero* hero)
     for (auto* node : {static_cast<engine::Node*>(goldCaption_.get()), static_cast<engine::Node*>(goldValue_.get()),
                        static_cast<engine::Node*>(rightLevelCaption_.get())})
         node->setVisible(!last);
-    for (size_t row = 0; row < 4; ++row) {
-        if (maxMarks_[row])
-            maxMarks_[row]->setVisible(last);
-        rightCaptions_[row]->setVisible(!last);
-    }
+    table_.showMaxMarks(last);
+    for (auto& caption : table_.captions[growth::AttributeTable::After])
+        caption->setVisible(!last);
     button_->setIsCanClick(!last);
     if (!last) {
         if (const auto* row = zstate::findRow<ZHeroEvConTable>(static_cast<unsigned>(hero->evolveConditionId))) {
@@ -429,17 +371,14 @@ void ZHeroEvolutionUI::setHeroInfo(ZHero* hero)
         }
         if (zstate::findRow<ZHeroTable>(static_cast<unsigned>(hero->heroCode))) {
             const int after = hero->levelAfterEvolve != 0 ? hero->levelAfterEvolve : hero->level;
-            const ZHero next(hero->id, hero->heroCode, after, hero->grade + 1, hero->star, 0, valuesOf(*hero));
+            const auto next = growth::heroAfter(*hero, after, hero->grade + 1, hero->star);
             levelTexts_[1]->addStringWithColor(ui::textf("dengjizhibi3", after, hero->nextLevelCap));
-            names_[1]->setString(next.name);
+            names_[1]->setString(next->name);
             names_[1]->setColor(ZUtility::getHeroColorValue(hero->grade + 1));
-            values_[1][0]->setString(ui::format("%d", static_cast<int>(next.getHp())));
-            values_[1][1]->setString(ui::format("%d", static_cast<int>(next.getAttack())));
-            values_[1][2]->setString(ui::format("%d", static_cast<int>(next.getDefense())));
-            values_[1][3]->setString(ui::format("%d", static_cast<int>(next.getRate())));
+            table_.show(growth::AttributeTable::After, *next);
             if (platforms_[1])
                 reorderChild(platforms_[1], -1);
-            figures_[1].show(*this, next.armature, standPoints_[1], standArea_.height, 1);
+            figures_[1].show(*this, next->armature, standPoints_[1], standArea_.height, 1);
         }
     }
     refreshDragList();
@@ -448,9 +387,8 @@ void ZHeroEvolutionUI::setHeroInfo(ZHero* hero)
 void ZHeroEvolutionUI::refreshDragList()
 {
     std::vector<ZHEUIDragObject*> cards;
-    for (const auto& [id, hero] : me().heroes)
-        if (hero && hero->grade < hero->maxGrade && hero->id != heroId_)
-            cards.push_back(ZHEUIDragObject::create(hero->id));
+    for (const int64_t id : heroIdsFor([](const ZHero& hero) { return hero.grade < hero.maxGrade; }))
+        cards.push_back(ZHEUIDragObject::create(id));
     heroListSort(cards);
     std::vector<ZDragItem*> items(cards.begin(), cards.end());
     dragList_->resetItemList(items);
@@ -460,27 +398,7 @@ void ZHeroEvolutionUI::heroListSort(std::vector<ZHEUIDragObject*>& cards)
 {
     for (ZHEUIDragObject* card : cards)
         card->setCanEvolutionState(card->hero() && me().heroIsCanEvolution(card->hero()) != 0);
-    auto first = [](ZHEUIDragObject* a, ZHEUIDragObject* b) {
-        const ZHero* ha = a->hero();
-        const ZHero* hb = b->hero();
-        if (!ha || !hb)
-            return false;
-        if (a->canEvolution() != b->canEvolution())
-            return a->canEvolution();
-        if (ha->combatPower != hb->combatPower)
-            return ha->combatPower > hb->combatPower;
-        return ha->heroCode < hb->heroCode;
-    };
-    for (size_t i = 0; i < cards.size(); ++i)
-        for (size_t j = i + 1; j < cards.size(); ++j)
-            if (first(cards[j], cards[i]))
-                std::swap(cards[i], cards[j]);
-}
-
-void ZHeroEvolutionUI::dragItemCallback(engine::Node* object)
-{
-    if (ZHLUIDragObject* card = droppedCard(object))
-        setHeroInfo(card->hero());
+    growth::sortByReadiness(cards, [](const ZHEUIDragObject& card) { return card.canEvolution(); });
 }
 
 bool ZHeroEvolutionUI::getRedSprState(const ZHero* hero)
@@ -496,15 +414,9 @@ bool ZHeroEvolutionUI::getRedSprState(const ZHero* hero)
     return true;
 }
 
-void ZHeroEvolutionUI::refreshRedSpr()
-{
-    const ZHero* hero = currentHero();
-    showRedPoints(getRedSprState(hero), ZHeroAdvancedUI::getRedSprState(hero));
-}
-
 void ZHeroEvolutionUI::evolutionCallback(engine::Node* sender)
 {
-    if (animation_)
+    if (animation_.playing())
         return;
     heroguide::closeIfOpen(46);
     if (currentHero())
@@ -525,10 +437,7 @@ void ZHeroEvolutionUI::promptCallFunc(engine::Node* /*sender*/)
     const int32_t cost = row ? row->goldCost : 0;
     if (me().gold < cost) {
         button_->normalClickSound = false;
-        if (auto* buy = ZPublicBuyPrompt::show(ZPublicBuyPrompt::Gold, {})) {
-            buy->backType = static_cast<int32_t>(ZUtility::EZU_BackType::HeroEvolution);
-            buy->backParams = {std::to_string(hero->id), "0", "0"};
-        }
+        offerGold(static_cast<int32_t>(ZUtility::EZU_BackType::HeroEvolution));
         return;
     }
     for (const auto& slot : slots_)
@@ -538,33 +447,25 @@ void ZHeroEvolutionUI::promptCallFunc(engine::Node* /*sender*/)
             return;
         }
     button_->normalClickSound = true;
-    ZAnySdkManager::instance()->gameMoneySub(cost, "金币英雄进化 ");
-    ZWaitUI::openWait();
-    net::send(kEvolveMsg, hero->id);
+    sendGrowthRequest(kEvolveMsg, hero->id, cost, "金币英雄进化 ");
 }
 
 void ZHeroEvolutionUI::heroEvolutionMsgFunc(ZByteBuffer* reply)
 {
-    ZWaitUI::closeWait();
-    if (net::showRefusal<int32_t>(*reply))
+    if (!readGrowthReply(*reply))
         return;
-    reply->readLong();
     if (ZHero* hero = currentHero())
         hero->refreshHeroCombatPower();
-    dropAnimation();
+    animation_.drop();
     if (soundOn())
         engine::audio::playEffect("music/evolution_hero.mp3");
-    if (auto* armature = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(kAnimationFile, 1, engine::kWhite)) {
-        animation_ = armature;
+    if (auto* armature = animation_.play(*this, "YX_jinhua", 2))
         armature->animation().setMovementHandler({this, &ZHeroEvolutionUI::onAnimationEvent});
-        armature->animation().play("YX_jinhua");
-        addChild(armature, 2);
-    }
     clearLeftHeroShowAndConsume();
     if (heroguide::lastStep() == 46)
         heroguide::showStep(47);
     // Without the animation in the pack the evolved hero shows at once.
-    if (!animation_)
+    if (!animation_.playing())
         setHeroInfo(currentHero());
 }
 
@@ -572,8 +473,7 @@ void ZHeroEvolutionUI::clearLeftHeroShowAndConsume()
 {
     levelTexts_[0]->clearAllStr();
     names_[0]->setString("");
-    for (auto& value : values_[0])
-        value->setString("");
+    table_.clear(growth::AttributeTable::Now);
     figures_[0].drop();
     for (auto& slot : slots_)
         slot->setShowObjectType(0, 0);
@@ -583,31 +483,17 @@ void ZHeroEvolutionUI::clearLeftHeroShowAndConsume()
     button_->setIsCanClick(false);
 }
 
-void ZHeroEvolutionUI::dropAnimation()
-{
-    if (!animation_)
-        return;
-    animation_->removeFromParent(true);
-    animation_.reset();
-    ZSpriteManager::instance()->removeRoleArmatureRes(kAnimationFile, true);
-}
-
 void ZHeroEvolutionUI::onAnimationEvent(engine::Armature* /*armature*/, engine::MovementEvent event,
                                         const std::string& /*movement*/)
 {
     if (event != engine::MovementEvent::Complete && event != engine::MovementEvent::LoopComplete)
         return;
     engine::Ref<engine::Node> hold(this);
-    dropAnimation();
+    animation_.drop();
     setHeroInfo(currentHero());
 }
 
 void ZHeroEvolutionUI::leftUpEffectCallBack(engine::Node* /*sender*/)
 {
-    heroguide::closeIfOpen(47);
-    if (heroguide::lastStep() == 47) {
-        leaveHomeWithGuideStep(48);
-        return;
-    }
-    leaveToDetail();
+    leaveClosingGuideStep(47);
 }

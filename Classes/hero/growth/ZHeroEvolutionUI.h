@@ -75,14 +75,12 @@ public:
     void createInit3() {}
     void createInitAll();
 
-    void setHeroInfo(ZHero* hero);
+    void setHeroInfo(ZHero* hero) override;
     void setHeroInfo(ZHEUIDragObject* card);
-    void dragItemCallback(engine::Node* object) override;
     void refreshDragList();
     static void heroListSort(std::vector<ZHEUIDragObject*>& cards);
     /// Whether the hero can evolve now, gold aside; false for no hero.
     static bool getRedSprState(const ZHero* hero);
-    void refreshRedSpr();
     void evolutionCallback(engine::Node* sender);
     void promptCallFunc(engine::Node* sender);
     void heroEvolutionMsgFunc(ZByteBuffer* reply);
@@ -98,14 +96,14 @@ public:
     engine::Label* goldValue() const { return goldValue_; }
     engine::Label* leftName() const { return names_[0]; }
     engine::Label* rightName() const { return names_[1]; }
-    engine::Label* leftHp() const { return values_[0][0]; }
-    engine::Label* rightHp() const { return values_[1][0]; }
+    engine::Label* leftHp() const { return table_.values[0][0]; }
+    engine::Label* rightHp() const { return table_.values[1][0]; }
     ZRichText* leftLevelText() const { return levelTexts_[0]; }
     ZRichText* rightLevelText() const { return levelTexts_[1]; }
-    engine::Sprite* maxMark(size_t k) const { return maxMarks_.at(k); }
+    engine::Sprite* maxMark(size_t k) const { return table_.maxMarks.at(k); }
     engine::Node* leftFigure() const { return figures_[0].node; }
     engine::Node* rightFigure() const { return figures_[1].node; }
-    engine::Armature* evolutionAnimation() const { return animation_; }
+    engine::Armature* evolutionAnimation() const { return animation_.node; }
 
 protected:
     void onEnter() override;
@@ -113,14 +111,10 @@ protected:
     void backDone(engine::Node* sender) override { leftUpEffectCallBack(sender); }
 
 private:
-    void dropAnimation();
-
     engine::Ref<engine::Label> rightLevelCaption_;
     std::array<engine::Ref<engine::Label>, 2> names_;
-    /// [side][row]: HP, attack, defence, speed.
-    std::array<std::array<engine::Ref<engine::Label>, 4>, 2> values_;
-    std::array<engine::Ref<engine::Label>, 4> rightCaptions_;
-    std::array<engine::Ref<engine::Sprite>, 4> maxMarks_;
+    /// The hero now and after evolving.
+    growth::AttributeTable table_;
     std::array<engine::Ref<engine::Sprite>, 2> platforms_;
     std::array<growth::StandFigure, 2> figures_;
     std::array<engine::Point, 2> standPoints_;
@@ -128,7 +122,7 @@ private:
     std::array<engine::Ref<ZHEUIShowObject>, 5> slots_;
     engine::Ref<engine::Label> goldCaption_;
     engine::Ref<engine::Label> goldValue_;
-    engine::Ref<engine::Armature> animation_;
+    growth::GrowthEffect animation_{"ea/YX_jinhua.ExportJson,100", {}};
     engine::Ref<ZButton> button_;
     std::array<engine::Ref<ZRichText>, 2> levelTexts_;
 };

@@ -7,7 +7,10 @@
 #include "ZData/state/ZRows.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/overlays/ZWaitUI.h"
+#include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
 #include "ZUtility/lists/ZDragList.h"
+#include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
@@ -16,14 +19,20 @@
 #include "engine/animation/Armature.h"
 #include "engine/file/Files.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "hero/ZHeroCardPicture.h"
 #include "hero/ZHeroGuide.h"
 #include "hero/ZHeroScreens.h"
+#include "hero/bag/ZPropsPrompt.h"
 #include "hero/growth/ZHeroAdvancedUI.h"
 #include "hero/growth/ZHeroEvolutionUI.h"
 #include "hero/growth/ZHeroLevelUI.h"
+#include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -125,6 +134,14 @@ engine::Label* label(std::string_view text, float size, engine::Point anchor)
     return made;
 }
 
+std::unique_ptr<ZHero> heroAfter(const ZHero& hero, int level, int grade, int star)
+{
+    const auto values = growthValuesOf(hero);
+    ZHero::SGrowthValues v{};
+    std::copy_n(values.begin(), v.size(), v.begin());
+    return std::make_unique<ZHero>(hero.id, hero.heroCode, level, grade, star, 0, v);
+}
+
 int levelCapOf(const ZHero& hero)
 {
     // A player level without a row caps nothing.
@@ -133,6 +150,90 @@ int levelCapOf(const ZHero& hero)
         return hero.levelCap;
     return static_cast<uint32_t>(row->heroLevelCap) < static_cast<uint32_t>(hero.levelCap) ? row->heroLevelCap
                                                                                            : hero.levelCap;
+}
+
+}
+
+namespace growth {
+
+void AttributeTable::build(engine::Node& screen, engine::Point columnOffset, int firstMax)
+{
+    // The table's places are the evolution screen's: the second column and each further row are offsets from the
+    // first caption.
+    constexpr ElementId kLine{128004};
+    constexpr ElementId kBackground{128005};
+    constexpr ElementId kFirstCaption{128006};
+    constexpr ElementId kFirstValue{128007};
+    constexpr ElementId kSecondCaption{128008};
+    constexpr ElementId kCaptionColumn{128010};
+    constexpr ElementId kArrow{128011};
+    for (const engine::Point offset : {engine::Point{}, columnOffset})
+        if (auto* line = ui::addSprite(screen, kLine, "hlsHENLine.png", ui::Fit::Stretch))
+            line->setPosition(line->position() + offset);
+    ui::addSprite(screen, kBackground, "hlsHEAttBg.png", ui::Fit::Stretch);
+    const engine::Point column = ui::point(kCaptionColumn) - ui::point(kFirstCaption);
+    const engine::Point rowStep = ui::point(kSecondCaption) - ui::point(kFirstCaption);
+    const char* texts[] = {"shengming:", "gongji:", "fangyu:", "sudu:"};
+    for (size_t row = 0; row < 4; ++row) {
+        const engine::Point step = rowStep * static_cast<float>(row);
+        for (size_t side = 0; side < 2; ++side) {
+            const engine::Point across = side == After ? column : engine::Point{};
+            auto* caption = ui::addLabel(screen, kFirstCaption, ui::text(texts[row]), {.size = 22, .color = kYellow});
+            caption->setPosition(caption->position() + step + across);
+            captions[side][row] = caption;
+            auto* value =
+                ui::addLabel(screen, kFirstValue, "",
+                             {.size = 22, .color = side == After ? kGreen : engine::kWhite, .anchor = {0, 0.5f}});
+            value->setPosition(value->position() + step + across);
+            values[side][row] = value;
+        }
+    }
+    ui::addSprite(screen, kArrow, "hlsHEArrow.png", ui::Fit::Stretch);
+    for (size_t row = 0; row < 4; ++row)
+        maxMarks[row] =
+            ui::addSprite(screen, ElementId{firstMax + static_cast<int>(row)}, "hlMaxTextmax.png", ui::Fit::Stretch, 1);
+    showMaxMarks(false);
+}
+
+void AttributeTable::show(Column column, const ZHero& hero)
+{
+    const int64_t shown[] = {hero.getHp(), hero.getAttack(), hero.getDefense(), hero.getRate()};
+    for (size_t row = 0; row < 4; ++row)
+        values[column][row]->setString(ui::format("%d", static_cast<int>(shown[row])));
+}
+
+void AttributeTable::clear(Column column)
+{
+    for (auto& value : values[column])
+        value->setString("");
+}
+
+void AttributeTable::showMaxMarks(bool shown)
+{
+    for (auto& mark : maxMarks)
+        if (mark)
+            mark->setVisible(shown);
+}
+
+engine::Armature* GrowthEffect::play(engine::Node& parent, const std::string& movement, int z)
+{
+    drop();
+    auto* armature = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(file, 1, engine::kWhite);
+    if (!armature)
+        return nullptr;
+    node = armature;
+    armature->animation().play(movement);
+    parent.addChild(armature, z);
+    return armature;
+}
+
+void GrowthEffect::drop()
+{
+    if (!node)
+        return;
+    node->removeFromParent(true);
+    node.reset();
+    ZSpriteManager::instance()->removeRoleArmatureRes(file, true);
 }
 
 }
@@ -309,6 +410,18 @@ ZHLUIDragObject* ZHeroGrowthFrame::droppedCard(engine::Node* dragPicture) const
     return dropRect().containsStrictly(at) ? card : nullptr;
 }
 
+void ZHeroGrowthFrame::dragItemCallback(engine::Node* object)
+{
+    if (ZHLUIDragObject* card = droppedCard(object))
+        setHeroInfo(card->hero());
+}
+
+void ZHeroGrowthFrame::refreshRedSpr()
+{
+    const ZHero* hero = currentHero();
+    showRedPoints(ZHeroEvolutionUI::getRedSprState(hero), ZHeroAdvancedUI::getRedSprState(hero));
+}
+
 void ZHeroGrowthFrame::showRedPoints(bool evolution, bool advancement)
 {
     if (evolutionRed_)
@@ -378,4 +491,66 @@ void ZHeroGrowthFrame::leaveHomeWithGuideStep(int step)
 {
     heroscreens::showHome();
     heroguide::showStep(step);
+}
+
+void ZHeroGrowthFrame::leaveClosingGuideStep(int step)
+{
+    heroguide::closeIfOpen(step);
+    if (heroguide::lastStep() == step) {
+        leaveHomeWithGuideStep(step + 1);
+        return;
+    }
+    leaveToDetail();
+}
+
+void ZHeroGrowthFrame::loadGrowthSheets()
+{
+    auto* sprites = ZSpriteManager::instance();
+    sprites->addPlistFile("pic/heroListShow.plist", false);
+    sprites->addPlistFile("pic/heroLevel.plist", false);
+    sprites->addPlistFile("pic/heroDetailInfo.plist", false);
+}
+
+void ZHeroGrowthFrame::openItemPrompt(int itemCode, int openerKind)
+{
+    auto* prompt = ZPropsPrompt::create(itemCode, static_cast<ZPropsPrompt::ENCenterType>(openerKind), nullptr, {});
+    if (!prompt)
+        return;
+    auto& director = engine::Director::instance();
+    prompt->setPosition(director.winSize().center());
+    if (auto* scene = director.runningScene())
+        scene->addChild(prompt, ZPropsPrompt::kSceneZ);
+}
+
+void ZHeroGrowthFrame::offerGold(int backType) const
+{
+    if (auto* buy = ZPublicBuyPrompt::show(ZPublicBuyPrompt::Gold, {})) {
+        buy->backType = backType;
+        buy->backParams = {std::to_string(heroId_), "0", "0"};
+    }
+}
+
+void ZHeroGrowthFrame::sendGrowthRequest(ZNetMsg msg, int64_t heroId, int64_t gold, const char* reason)
+{
+    ZAnySdkManager::instance()->gameMoneySub(static_cast<int32_t>(gold), reason);
+    ZWaitUI::openWait();
+    net::send(msg, heroId);
+}
+
+bool ZHeroGrowthFrame::readGrowthReply(ZByteBuffer& reply)
+{
+    ZWaitUI::closeWait();
+    if (net::showRefusal<int32_t>(reply))
+        return false;
+    reply.readLong();
+    return true;
+}
+
+std::vector<int64_t> ZHeroGrowthFrame::heroIdsFor(const std::function<bool(const ZHero&)>& wanted) const
+{
+    std::vector<int64_t> ids;
+    for (const auto& [id, hero] : me().heroes)
+        if (hero && hero->id != heroId_ && wanted(*hero))
+            ids.push_back(hero->id);
+    return ids;
 }

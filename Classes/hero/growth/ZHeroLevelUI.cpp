@@ -21,8 +21,6 @@
 #include "engine/text/Label.h"
 #include "hero/ZHeroGuide.h"
 #include "hero/ZHeroScreens.h"
-#include "hero/growth/ZHeroAdvancedUI.h"
-#include "hero/growth/ZHeroEvolutionUI.h"
 #include "login/sdk/ZAnySdkManager.h"
 
 #include <algorithm>
@@ -320,11 +318,8 @@ void ZHeroLevelUI::showValues(const ZHero& hero)
 {
     levelLabel_->setString(ui::format("%d/%d", hero.level, growth::levelCapOf(hero)));
     limitLabel_->setString(ui::format("%d/%d", hero.levelCap, hero.levelCap));
-    const auto values = growth::growthValuesOf(hero);
-    ZHero::SGrowthValues v{};
-    std::copy_n(values.begin(), v.size(), v.begin());
-    const ZHero atLimit(hero.id, hero.heroCode, hero.levelCap, hero.grade, hero.star, 0, v);
-    const std::pair<const ZHero*, int> sides[] = {{&hero, 0}, {&atLimit, 1}};
+    const auto atLimit = growth::heroAfter(hero, hero.levelCap, hero.grade, hero.star);
+    const std::pair<const ZHero*, int> sides[] = {{&hero, 0}, {atLimit.get(), 1}};
     for (const auto& [shown, side] : sides) {
         hp_[side]->setString(ui::format("%d", static_cast<int>(shown->getHp())));
         attack_[side]->setString(ui::format("%d", static_cast<int>(shown->getAttack())));
@@ -345,9 +340,8 @@ void ZHeroLevelUI::refreshDragList()
 {
     std::vector<ZHLUIDragObject*> cards;
     const ZHLUIDragObject::Places places = ZHLUIDragObject::standardPlaces();
-    for (const auto& [id, hero] : me().heroes)
-        if (hero && hero->level < hero->levelCap && hero->id != heroId_)
-            cards.push_back(ZHLUIDragObject::createDragObject(hero->id, places, ZHLUIDragObject::Mark::Formation));
+    for (const int64_t id : heroIdsFor([](const ZHero& hero) { return hero.level < hero.levelCap; }))
+        cards.push_back(ZHLUIDragObject::createDragObject(id, places, ZHLUIDragObject::Mark::Formation));
     heroListSort(cards);
     std::vector<ZDragItem*> items(cards.begin(), cards.end());
     dragList_->resetItemList(items);
@@ -376,18 +370,6 @@ void ZHeroLevelUI::heroListSort(std::vector<ZHLUIDragObject*>& cards)
         for (size_t j = i + 1; j < cards.size(); ++j)
             if (first(cards[j], cards[i]))
                 std::swap(cards[i], cards[j]);
-}
-
-void ZHeroLevelUI::dragItemCallback(engine::Node* object)
-{
-    if (ZHLUIDragObject* card = droppedCard(object))
-        setHeroInfo(card->hero());
-}
-
-void ZHeroLevelUI::refreshRedSpr()
-{
-    const ZHero* hero = currentHero();
-    showRedPoints(ZHeroEvolutionUI::getRedSprState(hero), ZHeroAdvancedUI::getRedSprState(hero));
 }
 
 // ---- touches ----
@@ -547,7 +529,7 @@ std::string ZHeroLevelUI::curHeroAddEnergy(SHLUISendAddEnergyInfo* info)
         return ui::text("bqnlbzkusjnlb");
     }
     // A level without its row costs nothing known: no step is taken rather than one divided by zero.
-    if (levelEnergy_ <= 0 || levelGold_ <= 0)
+    if (levelEnergy_ <= 0 || levelGold_ < 0)
         return ui::text("cuowo");
 
     const auto E = static_cast<float>(levelEnergy_);

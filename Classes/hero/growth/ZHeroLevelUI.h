@@ -38,11 +38,9 @@ public:
     ZHeroLevelUI() : ZHeroGrowthFrame(LevelTab) {}
     ~ZHeroLevelUI() override;
 
-    void setHeroInfo(ZHero* hero);
-    void dragItemCallback(engine::Node* object) override;
+    void setHeroInfo(ZHero* hero) override;
     void refreshDragList();
     static void heroListSort(std::vector<ZHLUIDragObject*>& cards);
-    void refreshRedSpr();
     void levelUpScheduleUpdate(float dt);
     void curHeroAddEnergyCallBack();
     /// Computes and applies one step; empty when applied, else the refusal text.

@@ -1,5 +1,6 @@
 #include "hero/iteminfo/ZDropSources.h"
 
+#include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/rows/ZDungeonRows.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
@@ -97,19 +98,32 @@ void ZDropSourceRow::goBtnCallFunc(engine::Node* /*sender*/)
         heroscreens::darken({this, &ZDropSourceRow::goBtnCallFuncEffect});
 }
 
+void ZDropSourceRow::rememberChapter() const
+{
+    // The stage list reads its chapter (star boxes, sweeping) from the battle manager.
+    auto* battle = ZBattleManager::instance();
+    battle->fbMapId = chapterId;
+    battle->fbMapName = chapterName;
+}
+
 void ZDropSourceRow::openStageList(const std::string& stages, const std::string& chapter, int kind, int stage) const
 {
     auto* main = ZMainScene::getMainScene();
-    const auto& screens = ZScreenHooks::hooks().screens;
-    const ZScreenHooks::Screen list = ZScreenHooks::call(screens.stageList, stages, chapter, 0);
-    if (!main || !list)
+    if (!main)
         return;
-    ZScreenHooks::call(screens.stageListStage, *list, 0);
     main->fbTypeIndex = kind - 1;
     main->removeCurShowNode();
+    // The stage list opens scrolled to the stage that the row names.
+    ZUtility::instance()->fbJumpTarget = stage;
     main->setViewVisiableState(HomeWidgets::bars());
+    const auto& screens = ZScreenHooks::hooks().screens;
+    const ZScreenHooks::Screen list = ZScreenHooks::call(screens.stageList, stages, chapter, 0);
+    if (!list) {
+        main->setViewVisiableState(HomeWidgets::all());
+        return;
+    }
+    ZScreenHooks::call(screens.stageListStage, *list, 0);
     main->showScreen(list, 0);
-    (void)stage;
 }
 
 ZGoList* ZGoList::create(std::string_view source, ZItemInfo* owner)
@@ -128,6 +142,7 @@ void ZGoList::goBtnCallFuncEffect(engine::Node* /*sender*/)
     const std::string chapter = chapterName;
     const int kind = dungeonKind;
     const int stage = stageId;
+    rememberChapter();
     ZUtility::instance()->addUiBackInfo(back::record(ZUtility::EZU_BackType::HeroCenter));
     if (ZItemInfo* owner = owner_)
         owner->removeThisNode();
@@ -152,6 +167,7 @@ void ZTravelList::goBtnCallFuncEffect(engine::Node* /*sender*/)
     const int kind = dungeonKind;
     const int stage = stageId;
     const int item = itemCode_;
+    rememberChapter();
     auto* main = ZMainScene::getMainScene();
     const int64_t hero = main ? main->evolutionHeroId : 0;
     const int tab = main ? main->itemTagIndex : 0;

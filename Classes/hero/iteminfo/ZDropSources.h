@@ -35,6 +35,8 @@ protected:
         ElementId background, label, button;
     };
     void build(std::string_view source, const Elements& elements);
+    /// The battle manager's chapter becomes the row's.
+    void rememberChapter() const;
     /// The stage list of the row's chapter replaces the current screen.
     void openStageList(const std::string& stages, const std::string& chapter, int kind, int stage) const;
 };

@@ -4,6 +4,7 @@
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/ZUtility.h"
+#include "ZUtility/bars/ZScrollBarManager.h"
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
@@ -30,6 +31,7 @@ constexpr std::array<PlaceElements, 3> kPlaces = {{
     {"htLeaderPlat.png", 155011, 155012, 155015, 155016, "htLeaderText.png", 155014, 155013, 155017, 155018},
     {"htPlat.png", 155019, 155020, 155023, 155024, "htUpText.png", 155022, 155021, 155025, 155026},
 }};
+constexpr ElementId kHpBar{132045};
 constexpr float kStandardHeroHeight = 330;
 constexpr int kStarZ = 11;
 constexpr int kFigureZ = 10;
@@ -37,6 +39,30 @@ constexpr int kFigureZ = 10;
 ZPlayer& me()
 {
     return *ZPlayerManager::instance()->player;
+}
+
+/// A hero of another player's record, as the record gives it: no skills or pieces beyond their level 0.
+std::unique_ptr<ZHero> heroFromRecord(const SPHeroInfo& entry)
+{
+    return std::make_unique<ZHero>(entry.heroId, entry.heroCode, entry.level, entry.values[SPHeroInfo::Grade],
+                                   entry.values[SPHeroInfo::Star], 0, ZHero::SGrowthValues{});
+}
+
+/// The opponent's team of a read-only page, in place order; empty when the record has no such team.
+std::vector<std::unique_ptr<ZHero>> opponentTeam(int index, int mode, int edit)
+{
+    std::vector<std::unique_ptr<ZHero>> team;
+    auto& player = me();
+    if (mode == 1 && (edit == 2 || edit == 3)) {
+        const auto& teams = (edit == 2 ? player.arenaEnemy : player.revengeEnemy).teams;
+        if (index >= 0 && static_cast<size_t>(index) < teams.size())
+            for (const SPHeroInfo& entry : teams[static_cast<size_t>(index)])
+                team.push_back(entry.heroId != 0 ? heroFromRecord(entry) : nullptr);
+    } else if (mode == 2 && edit == 2) {
+        for (const SPHeroInfo& entry : player.endlessEnemies)
+            team.push_back(entry.heroCode != 0 ? heroFromRecord(entry) : nullptr);
+    }
+    return team;
 }
 
 std::vector<ZHero*> formationOf(int index, int mode)
@@ -76,7 +102,18 @@ void ZHeroTeamNode::build(int index, int mode, int edit)
     mode_ = mode;
     edit_ = edit;
     ZSpriteManager::instance()->addPlistFile("pic/heroTeam.plist", false);
-    const auto heroes = formationOf(index, mode);
+    showHp_ = mode == 2 && edit == 1;
+    std::vector<ZHero*> heroes;
+    if (edit == 1) {
+        heroes = formationOf(index, mode);
+    } else {
+        // Another player's heroes, made from the record and kept by the page.
+        auto team = opponentTeam(index, mode, edit);
+        for (size_t place = 0; place < team.size() && place < 3; ++place) {
+            heroes.push_back(team[place].get());
+            others_[place] = std::move(team[place]);
+        }
+    }
     for (size_t slot = 0; slot < 3; ++slot) {
         buildPlace(slot);
         const size_t place = 2 - slot;
@@ -85,6 +122,16 @@ void ZHeroTeamNode::build(int index, int mode, int edit)
             showHero(slot, *heroes[place]);
         }
     }
+}
+
+const ZHero* ZHeroTeamNode::heroOf(int place) const
+{
+    if (place < 0 || place > 2)
+        return nullptr;
+    if (edit_ != 1)
+        return others_[static_cast<size_t>(place)].get();
+    const int64_t id = heroIds_[static_cast<size_t>(place)];
+    return id != 0 ? me().getHeroByHeroId(id) : nullptr;
 }
 
 void ZHeroTeamNode::buildPlace(size_t slot)
@@ -123,6 +170,10 @@ void ZHeroTeamNode::clearPlace(size_t slot)
         ZSpriteManager::instance()->removeRoleArmatureRes(specs_[slot], true);
         specs_[slot].clear();
     }
+    if (hpBars_[slot]) {
+        hpBars_[slot]->removeFromParent();
+        hpBars_[slot].reset();
+    }
 }
 
 void ZHeroTeamNode::showHero(size_t slot, const ZHero& hero)
@@ -160,6 +211,15 @@ void ZHeroTeamNode::showHero(size_t slot, const ZHero& hero)
     figure->animation().play("stand", true);
     figure->setPosition(heroPositions_[slot]);
     addChild(figure, kFigureZ);
+    if (showHp_) {
+        // What the endless challenge has left of the hero, above its head.
+        const float hp = static_cast<float>(me().getIsFightHpToHeroId(hero.id)) / 100;
+        if ((hpBars_[slot] = ZScrollBarManager::instance()->createScrollBar(ZScrollBarManager::ChallengeHeroHp, hp,
+                                                                            ui::size(kHpBar)))) {
+            hpBars_[slot]->setPosition(heroPositions_[slot].x, heroPositions_[slot].y + heroSizes_[slot].height);
+            addChild(hpBars_[slot], kFigureZ);
+        }
+    }
 }
 
 bool ZHeroTeamNode::putHero(int place, const ZHero* hero)
@@ -171,7 +231,7 @@ bool ZHeroTeamNode::putHero(int place, const ZHero* hero)
         showHero(slot, *hero);
     std::array<const ZHero*, 3> team{};
     for (size_t k = 0; k < 3; ++k)
-        team[k] = heroIds_[k] != 0 ? me().getHeroByHeroId(heroIds_[k]) : nullptr;
+        team[k] = heroOf(static_cast<int>(k));
     ZHeroTeamUI* screen = owner;
     if (hero && ZHero::heroIsInSameGroup(team[0], team[1], team[2]) && !(screen && screen->isRearranging()))
         heroscreens::toast(ui::text("gxnyylyzwmdzd"), false);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -33,8 +34,12 @@ public:
 
     engine::Weak<ZHeroTeamUI> owner;
     int index() const { return index_; }
-    /// The id of the hero at a place, 0 when empty.
+    /// The id of the hero at a place, 0 when empty (and for an endless enemy, which has no id).
     int64_t heroAt(int place) const { return heroIds_.at(static_cast<size_t>(place)); }
+    /// The hero at a place: the player's, or on a read-only page the one made from the other player's record.
+    const ZHero* heroOf(int place) const;
+    /// The HP bar over a place's hero, or null.
+    engine::Node* hpBarAt(int place) const { return place >= 0 && place < 3 ? hpBars_[slotOf(place)].get() : nullptr; }
     /// The standing figure of a place, or null.
     engine::Node* figureAt(int place) const;
     engine::Point heroPosition(int place) const;
@@ -61,4 +66,8 @@ private:
     std::array<std::string, 3> specs_;
     std::array<engine::Point, 3> touchPositions_;
     std::array<engine::Size, 3> touchSizes_;
+    std::array<engine::Ref<engine::Node>, 3> hpBars_;
+    bool showHp_ = false;
+    /// Read-only pages: the heroes made from the other player's record, in place order.
+    std::array<std::unique_ptr<ZHero>, 3> others_;
 };

@@ -4,6 +4,7 @@
 #include "ZData/objects/ZHero.h"
 #include "ZData/rows/ZBattleRows.h"
 #include "ZData/rows/ZHeroRows.h"
+#include "ZData/rows/ZPlayerRows.h"
 #include "ZData/skills/ZSkill.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
@@ -118,10 +119,16 @@ ZPlayer& me()
     return *ZPlayerManager::instance()->player;
 }
 
-int pageCount(int mode)
+int pageCount(int mode, int edit)
 {
     if (mode == 2)
         return 1;
+    if (mode == 1 && (edit == 2 || edit == 3)) {
+        // As many pages as an opponent of that level has formations.
+        const auto& opponent = edit == 2 ? me().arenaEnemy : me().revengeEnemy;
+        const auto* row = zstate::findRow<ZPlayerTable>(static_cast<unsigned>(opponent.level));
+        return row ? std::max(0, row->formationCount) : 0;
+    }
     return mode >= 0 && mode <= 4 ? std::max(0, me().formationCount) : 0;
 }
 
@@ -137,9 +144,6 @@ ZHeroTeamUI::~ZHeroTeamUI() = default;
 
 bool ZHeroTeamUI::init(int page, int mode, int edit)
 {
-    // The opponents' formations are read from their own records, which the arena and the endless challenge bring.
-    if (edit != 1)
-        return false;
     curPage_ = page;
     mode_ = mode;
     edit_ = edit;
@@ -149,15 +153,17 @@ bool ZHeroTeamUI::init(int page, int mode, int edit)
     ui::addSprite(*this, kBigBg, "htBigBg.png", ui::Fit::Stretch);
     ui::addSprite(*this, kFrame, "htFrameSpr.png", ui::Fit::Stretch);
     addBackButton(false);
-    rearrangeButton_ = ZButton::create(ui::point(kRearrange), ui::size(kRearrange), nullptr,
-                                       sprites->spriteFromPlistFile("htBianZhuText.png"),
-                                       {this, &ZHeroTeamUI::upRightChangeButtonCallBack}, ui::kScreenPriority);
-    rearrangeButton_->setName("teamRearrange");
-    addChild(rearrangeButton_);
+    if (edit == 1) {
+        rearrangeButton_ = ZButton::create(ui::point(kRearrange), ui::size(kRearrange), nullptr,
+                                           sprites->spriteFromPlistFile("htBianZhuText.png"),
+                                           {this, &ZHeroTeamUI::upRightChangeButtonCallBack}, ui::kScreenPriority);
+        rearrangeButton_->setName("teamRearrange");
+        addChild(rearrangeButton_);
+    }
 
     pageHome_ = ui::point(kPage);
     const float width = ui::size(kPage).width;
-    const int count = pageCount(mode);
+    const int count = pageCount(mode, edit);
     curPage_ = std::clamp(curPage_, 0, std::max(0, count - 1));
     for (int i = 0; i < count; ++i) {
         auto* node = ZHeroTeamNode::create(i, mode, edit);
@@ -172,7 +178,9 @@ bool ZHeroTeamUI::init(int page, int mode, int edit)
                                   ui::point(kRightArrow), ui::size(kRightArrow), ui::point(kListContainer),
                                   ui::size(kListContainer), {this, &ZHeroTeamUI::dragItemCallback});
     addChild(dragList_, kPagesZ);
-    buildCards();
+    // Another player's team is only looked at: it has no cards to drop.
+    if (edit == 1)
+        buildCards();
     touchCentre_ = ui::point(kTouchArea);
     touchSize_ = ui::size(kTouchArea);
     scheduleUpdate();
@@ -263,15 +271,16 @@ void ZHeroTeamUI::buildCards()
     p.starGap = -ui::size(kCardStarGap).width;
     p.mark = ui::point(kCardMark);
     p.markSize = ui::size(kCardMark);
-    for (const auto& [id, hero] : me().heroes) {
-        if (mode_ == 2) {
-            // The endless challenge takes heroes above grade 2, with what HP they have left.
-            if (hero->grade <= 2)
-                continue;
-            cards_.emplace_back(ZHTUDragObject::createDragObject(id, p, true, me().getIsFightHpToHeroId(id)));
-        } else {
-            cards_.emplace_back(ZHTUDragObject::createDragObject(id, p, false, 0));
+    if (mode_ == 2) {
+        // The endless challenge takes the heroes of its own records above grade 2, with what HP they have left.
+        for (const auto& [id, record] : me().endlessHeroes) {
+            const ZHero* hero = me().getHeroByHeroId(record.heroId);
+            if (hero && hero->grade > 2)
+                cards_.emplace_back(ZHTUDragObject::createDragObject(record.heroId, p, true, record.hp));
         }
+    } else {
+        for (const auto& [id, hero] : me().heroes)
+            cards_.emplace_back(ZHTUDragObject::createDragObject(id, p, false, 0));
     }
     heroListSort();
 }
@@ -328,10 +337,7 @@ void ZHeroTeamUI::refreshShowTeamInfo()
     if (mode_ == 0) {
         power = me().getFormationCombatPower(curPage_);
     } else {
-        std::array<const ZHero*, 3> team{};
-        for (int k = 0; k < 3; ++k)
-            team[static_cast<size_t>(k)] = me().getHeroByHeroId(shown->heroAt(k));
-        power = me().getCombatPower(team[0], team[1], team[2]);
+        power = me().getCombatPower(shown->heroOf(0), shown->heroOf(1), shown->heroOf(2));
     }
     if (powerNumber_)
         powerNumber_->setNumber("f" + std::to_string(power));
@@ -340,7 +346,7 @@ void ZHeroTeamUI::refreshShowTeamInfo()
 void ZHeroTeamUI::refreshLeaderSkill(const ZHeroTeamNode& shown)
 {
     leaderText_->clearAllStr();
-    const ZHero* leader = me().getHeroByHeroId(shown.heroAt(1));
+    const ZHero* leader = shown.heroOf(1);
     const ZSkill* skill = leader ? leader->leaderSkill.get() : nullptr;
     if (!skill) {
         leaderName_->setString("");
@@ -367,9 +373,7 @@ void ZHeroTeamUI::refreshGroupSkill(const ZHeroTeamNode& shown)
 {
     groupText_->clearAllStr();
     groupName_->setString("");
-    std::array<const ZHero*, 3> team{};
-    for (int k = 0; k < 3; ++k)
-        team[static_cast<size_t>(k)] = me().getHeroByHeroId(shown.heroAt(k));
+    const std::array<const ZHero*, 3> team{shown.heroOf(0), shown.heroOf(1), shown.heroOf(2)};
     if (!ZHero::heroIsInSameGroup(team[0], team[1], team[2]))
         return;
     const ZHeroGroupTable* group = zstate::findRow<ZHeroGroupTable>(static_cast<unsigned>(team[0]->groupId));
@@ -482,7 +486,8 @@ int ZHeroTeamUI::placeWithFigureAt(engine::Point point) const
 void ZHeroTeamUI::UpLeftButtonCallBack(engine::Node* /*sender*/)
 {
     const ZHeroTeamNode* first = page(0);
-    if (mode_ != 2 && first && first->heroAt(1) == 0) {
+    // Only the player's own formations need a leader: another player's team is left as it is.
+    if (edit_ == 1 && mode_ != 2 && first && !first->heroOf(1)) {
         heroscreens::toast(ui::text("nbxytxymdz"), true);
         if (ZUtility::instance()->soundOn)
             engine::audio::playEffect("music/click_shibai.mp3");
@@ -515,8 +520,14 @@ bool ZHeroTeamUI::sendSave()
         heroguide::closeIfOpen(18);
         formations(mode_ == 0 ? kMainSave : mode_ == 3 ? kRiftSave : kBossSave, true);
         return true;
-    case 1: formations(kArenaSave, false); return true;
+    case 1:
+        if (edit_ != 1)
+            return false;
+        formations(kArenaSave, false);
+        return true;
     case 2: {
+        if (edit_ != 1)
+            return false;
         auto request = kEndlessSave.request();
         request->writeShort(0);
         request->writeShort(1);
@@ -589,6 +600,8 @@ void ZHeroTeamUI::leave()
 
 void ZHeroTeamUI::upRightChangeButtonCallBack(engine::Node* /*sender*/)
 {
+    if (edit_ != 1 || !rearrangeButton_)
+        return;
     addBackButton(true);
     rearrangeButton_->setVisible(false);
     rearrangeButton_->setIsCanClick(false);
@@ -599,8 +612,10 @@ void ZHeroTeamUI::upRightChangeButtonCallBack(engine::Node* /*sender*/)
 void ZHeroTeamUI::upLeftChangeBackButtonCallBack(engine::Node* /*sender*/)
 {
     addBackButton(false);
-    rearrangeButton_->setVisible(true);
-    rearrangeButton_->setIsCanClick(true);
+    if (rearrangeButton_) {
+        rearrangeButton_->setVisible(true);
+        rearrangeButton_->setIsCanClick(true);
+    }
     rearranging_ = false;
     dragList_->dragOut = true;
     refreshDragList();

@@ -8,9 +8,16 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/lists/ZScrollPage.h"
 #include "ZUtility/ui/ZText.h"
+#include "ZUtility/widgets/tabs/ZTagList.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "hero/bag/ZItemShowUI.h"
+#include "hero/bag/ZPropsInfo.h"
 #include "hero/bag/ZPropsItemShow.h"
 #include "hero/bag/ZPropsPrompt.h"
+#include "hero/center/ZHeroCenterContainer.h"
+#include "hero/soulstone/ZSoulStoneShop.h"
 #include "mainscene/ZMainScene.h"
 
 #include <algorithm>
@@ -130,6 +137,134 @@ TEST_F(Bag, ResolvingThreeOfSevenLeavesFourAndGivesThreeStones)
     tapButton("resolveOk");
     ASSERT_TRUE(stepUntil([&] { return storedCount(kSpiritShard) == 4; }));
     EXPECT_EQ(server.role(accountId)->profile.soulStones, 3);
+}
+
+TEST_F(Bag, TheResolvedStonesAreSpentInTheStoneShopAndARefreshRenewsIt)
+{
+    signIn([](Role& role) {
+        packed(role);
+        role.profile.soulStones = 197;
+        role.profile.diamonds = 100;
+    });
+    openBag();
+    tapCell(kSpiritShard);
+    tapButton("propsResolve");
+    player.app().step(2);
+    tapButton("resolvePlus");
+    tapButton("resolvePlus");
+    tapButton("resolveOk");
+    ASSERT_TRUE(stepUntil([&] { return server.role(accountId)->profile.soulStones == 200; }));
+    ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->soulStones == 200; }));
+    player.wait(0.5);
+    player.shoot("bag-resolved");
+    tapButton("propsClose");
+    ASSERT_TRUE(stepUntil([&] { return bag() != nullptr && support::findByName("propsClose") == nullptr; }));
+    player.wait(1);
+
+    tapButton("menuHeroes");
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ZHeroCenterContainer*>(main().curShowNode()) != nullptr; }))
+        << "the hero centre did not open";
+    player.wait(1.2);
+    auto* centre = dynamic_cast<ZHeroCenterContainer*>(main().curShowNode());
+    player.tap(*centre->tabBar()->textSprite(1));
+    auto shop = [] { return dynamic_cast<ZSoulStoneShop*>(support::findByName("soulStoneShop")); };
+    ASSERT_TRUE(stepUntil([&] { return shop() != nullptr && shop()->isVisible(); }));
+    player.wait(0.5);
+    EXPECT_TRUE(player.sees("200")) << "the stones the resolve gave";
+    player.shoot("soul-stone-shop");
+    const ZExchangeItem* cell = shop()->cells().front();
+    const SPMysteroiusShop good = cell->goods();
+    ASSERT_LE(good.price, 200);
+    player.tapAt(cell->parent()->convertToWorldSpace(cell->position()));
+    ASSERT_TRUE(stepUntil([] { return support::findByName("shopPromptBuy") != nullptr; }));
+    player.wait(0.3);
+    tapButton("shopPromptBuy");
+    ASSERT_TRUE(stepUntil([&] { return shop() && !shop()->cells().empty() && shop()->cells().front()->soldOut(); }));
+    EXPECT_EQ(server.role(accountId)->profile.soulStones, 200 - good.price);
+    player.wait(0.3);
+    player.shoot("soul-stone-sold-out");
+
+    tapButton("soulRefresh");
+    ASSERT_TRUE(stepUntil([] { return support::findByName("promptOk") != nullptr; }));
+    player.shoot("soul-stone-refresh-prompt");
+    tapButton("promptOk");
+    ASSERT_TRUE(stepUntil([&] { return shop() && !shop()->cells().empty() && !shop()->cells().front()->soldOut(); }))
+        << "the refresh did not renew the goods";
+    EXPECT_LT(server.role(accountId)->profile.diamonds, 100);
+}
+
+/// The item prompt as back navigation opens it again after a trip to a stage: over the bag, with no bag to tell.
+ZPropsPrompt* reopenPrompt(int32_t code)
+{
+    auto* prompt = ZPropsPrompt::create(code, ZPropsPrompt::Bag, nullptr, {});
+    auto& director = engine::Director::instance();
+    prompt->setPosition(director.winSize().center());
+    director.runningScene()->addChild(prompt, ZPropsPrompt::kSceneZ);
+    return prompt;
+}
+
+TEST_F(Bag, APromptOpenedAgainWithoutItsBagStillRebuildsTheBag)
+{
+    signIn([](Role& role) {
+        packed(role);
+        role.items[0].count = 1;
+    });
+    openBag();
+    reopenPrompt(kLionStone);
+    player.app().step(3);
+    tapButton("propsSell");
+    ASSERT_TRUE(stepUntil([&] { return storedCount(kLionStone) == 0; }));
+    ASSERT_TRUE(stepUntil([] { return support::findByName("propsSell") == nullptr; })) << "the last one sold";
+    ASSERT_TRUE(stepUntil([&] {
+        return bag() != nullptr &&
+               std::ranges::none_of(bag()->cells(0), [](const auto& cell) { return cell->itemCode() == kLionStone; });
+    })) << "the bag behind still lists the sold stone";
+}
+
+TEST_F(Bag, NothingOwnedIsNeverResolved)
+{
+    constexpr int32_t kSpiritCrystal = 1102;
+    signIn(packed);
+    openBag();
+    reopenPrompt(kSpiritCrystal);
+    player.app().step(3);
+    tapButton("propsResolve");
+    player.app().step(3);
+    EXPECT_EQ(support::findByName("resolveOk"), nullptr) << "a resolve of none was offered";
+    EXPECT_EQ(support::findByName("propsResolve"), nullptr) << "the prompt of nothing owned closes";
+    player.wait(0.5);
+    EXPECT_EQ(server.role(accountId)->profile.soulStones, 0);
+}
+
+TEST_F(Bag, TheOlderItemPanelUsesAnItemOnlyAtItsLevel)
+{
+    constexpr int32_t kGemPouch = 1002; // used from level 5
+    signIn([](Role& role) {
+        packed(role);
+        role.items.push_back({.id = 0, .code = kGemPouch, .count = 1});
+    });
+    auto& director = engine::Director::instance();
+    auto* gems = ZPropsInfo::create(kGemPouch);
+    gems->setPosition(director.winSize().center());
+    director.runningScene()->addChild(gems, ZPropsPrompt::kSceneZ);
+    player.app().step(2);
+    tapButton("propsInfoUse");
+    player.app().step(3);
+    EXPECT_TRUE(player.sees(ui::text("dengjibuzu")));
+    EXPECT_EQ(storedCount(kGemPouch), 1) << "nothing is sent below the use level";
+    tapButton("promptOk");
+    tapButton("propsInfoClose");
+    player.app().step(2);
+
+    auto* pouch = ZPropsInfo::create(kGoldPouch);
+    pouch->setPosition(director.winSize().center());
+    director.runningScene()->addChild(pouch, ZPropsPrompt::kSceneZ);
+    player.app().step(2);
+    player.shoot("bag-older-item-panel");
+    tapButton("propsInfoUse");
+    ASSERT_TRUE(stepUntil([&] { return storedCount(kGoldPouch) == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return pouch->owned() == 1; })) << "the reply never reached the panel";
+    EXPECT_EQ(server.role(accountId)->profile.gold, 6'000);
 }
 
 TEST_F(Bag, AnEmptyBagSaysSo)

@@ -6,6 +6,7 @@
 #include "tests/support/engine/Screen.h"
 
 #include "ZBattle/ZBattleExits.h"
+#include "ZData/format/ZByteBuffer.h"
 #include "ZData/objects/ZHero.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
@@ -153,6 +154,21 @@ TEST_F(Growth, HoldingFeedRaisesTheLevelUntilTheCapAndSendsOneBatch)
     ASSERT_TRUE(stepUntil([&] { return serverHero(kLion).level == 11; }));
     EXPECT_EQ(role_->profile.gold, me().gold) << "the server charged what the screen showed";
     EXPECT_LT(me().gold, goldBefore);
+    // One batch for the whole press: a count, then 24 bytes a step (id, level before, clip flag, energy, gold).
+    const auto bodies = server.requestBodies({6, 33});
+    ASSERT_EQ(bodies.size(), 1u) << "the press is sent as one batch";
+    ZByteBuffer batch(bodies.front());
+    ASSERT_EQ(bodies.front().size(), 2u + 4 * 24);
+    EXPECT_EQ(batch.readShort(), 4);
+    const int32_t levels[] = {9, 9, 10, 10};
+    const int32_t clips[] = {0, 2, 0, 2};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(batch.readLong(), lion->id);
+        EXPECT_EQ(batch.readInt(), levels[k]) << "step " << k;
+        EXPECT_EQ(batch.readInt(), clips[k]) << "step " << k << ": the second half ends on the level";
+        EXPECT_GT(batch.readInt(), 0);
+        EXPECT_GT(batch.readInt(), 0);
+    }
 }
 
 TEST_F(Growth, TheTickSwitchesToTenthStepsThatEndThePressAtANewLevel)
@@ -219,6 +235,35 @@ TEST_F(Growth, ACancelledPressStopsItsSoundAndLeavingSendsTheBatch)
         const auto& hero = serverHero(kLion);
         return hero.level > fed || hero.energy > 0;
     })) << "leaving the screen sent what was fed";
+}
+
+TEST_F(Growth, TheLevelScreenWithoutAHeroOrItsLevelRowTakesNoStep)
+{
+    signIn(lionAndFox);
+    // Built as back navigation builds it for a hero that has gone: no hero on the platform.
+    auto* level = ZHeroLevelUI::show();
+    main().removeCurShowNode();
+    main().showScreen(level, 0);
+    player.app().step(2);
+    player.tapAt(worldOf(*level->tick()));
+    player.tapAt(worldOf(*level->tick()));
+    player.tapAt(worldOf(*level->feedButton()));
+    EXPECT_FALSE(level->pressing()) << "no hero, nothing to feed";
+    EXPECT_EQ(level->currentHeroId(), 0);
+
+    // A level that the level table does not know costs nothing known: the step is refused, not divided by zero.
+    ZHero* lion = me().getHeroFromHeroCode(kLion);
+    lion->level = 0;
+    level->setHeroInfo(lion);
+    const int64_t gold = me().gold;
+    auto& app = player.app();
+    app.press(worldOf(*level->feedButton()));
+    app.step(3);
+    app.release();
+    app.step(1);
+    EXPECT_TRUE(level->batch().empty());
+    EXPECT_EQ(lion->level, 0);
+    EXPECT_EQ(me().gold, gold);
 }
 
 void readyToEvolve(Role& role)

@@ -3,15 +3,22 @@
 #include "tests/journeys/hub/SignedIn.h"
 #include "tests/support/engine/Screen.h"
 
+#include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZFB/ZFBChooseUI.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/ui/ZText.h"
+#include "ZUtility/widgets/tabs/ZTagList.h"
+#include "engine/render/Sprite.h"
 #include "hero/center/ZHeroCenterContainer.h"
 #include "hero/center/ZHeroListContainer.h"
 #include "hero/center/ZHeroListShowUI.h"
 #include "hero/center/ZHeroScrollItem.h"
+#include "hero/iteminfo/ZDropSources.h"
 #include "hero/iteminfo/ZItemInfo.h"
+#include "hero/soulstone/ZSoulStoneShop.h"
+#include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
 
 #include <algorithm>
@@ -30,6 +37,8 @@ void collector(Role& role)
     role.heroes.push_back({.id = 0, .code = 109, .level = 10});
     role.items.push_back({.id = 0, .code = kCompleteStones, .count = 30});
     role.items.push_back({.id = 0, .code = kSomeStones, .count = 12});
+    // The first of the stones' two drop sources can be played, the second not yet.
+    role.dungeons.stars.push_back({20102, 0});
 }
 
 class HeroCentre : public hub::SignedIn {
@@ -118,6 +127,7 @@ TEST_F(HeroCentre, RecruitingACompleteHeroCostsItsStonesAndGoldAndListsItAsOwned
     player.shoot("recruit-prompt");
     tapButton("promptOk");
     ASSERT_TRUE(stepUntil([&] { return page().ownedCards().size() == 3; })) << "the list never showed the recruit";
+    EXPECT_NE(support::findByName("heroReveal"), nullptr) << "the new hero is revealed";
     player.wait(1);
     EXPECT_EQ(recruitCard(103), nullptr);
     const auto stored = server.role(accountId);
@@ -178,6 +188,71 @@ TEST_F(HeroCentre, AnIncompleteRecruitShowsWhereItsStonesComeFrom)
     player.app().step(2);
     EXPECT_EQ(support::findByName("itemInfoClose"), nullptr);
     EXPECT_EQ(page().ownedCards().size(), 2u) << "nothing was recruited";
+}
+
+TEST_F(HeroCentre, ADropSourceLeadsToItsStageListAndBackToTheCentre)
+{
+    signIn(collector);
+    openCentre();
+    ZHeroListContainer& list = *page().list();
+    const engine::Point middle = list.parent()->convertToWorldSpace(list.position());
+    player.drag(middle + engine::Point(0, -60), middle + engine::Point(0, 60));
+    player.wait(1.5);
+    ASSERT_GT(list.offset(), 0) << "the fling did not move the list";
+    tapCard(*recruitCard(110));
+    player.app().step(3);
+    auto* panel = dynamic_cast<ZItemInfo*>(support::findByName("itemInfoClose")->parent());
+    ASSERT_NE(panel, nullptr) << "the soul-stone panel did not open";
+    ASSERT_EQ(panel->rows().size(), 2u) << "two sources, in their order";
+    EXPECT_EQ(panel->rows()[0]->stageId, 20102);
+    EXPECT_TRUE(panel->rows()[0]->open);
+    EXPECT_EQ(panel->rows()[1]->stageId, 30102);
+    EXPECT_FALSE(panel->rows()[1]->open) << "a stage without a record cannot be chosen";
+    EXPECT_TRUE(player.sees("Elite Meadow Elite-Meadow Elite 2"));
+    player.shoot("recruit-drop-sources");
+
+    tapButton("dropGo");
+    ASSERT_TRUE(stepUntil([&] { return main().curShowNode() && main().curShowNode()->name() == "stageList"; }))
+        << "the stage list did not open";
+    player.wait(1);
+    EXPECT_EQ(support::findByName("itemInfoClose"), nullptr) << "the panel closed on the way";
+    auto& stages = dynamic_cast<ZFBChooseUI&>(*main().curShowNode());
+    EXPECT_EQ(stages.stageList(), "20101,20102,20103,20104");
+    EXPECT_EQ(ZBattleManager::instance()->fbMapId, 201) << "the stage list shows the source's chapter";
+    EXPECT_EQ(main().fbTypeIndex, 1) << "an elite stage";
+    EXPECT_TRUE(std::ranges::any_of(stages.rows(), [](const auto& row) {
+        return row->stageId() == 20102 && row->marked();
+    })) << "the list points at the source's stage";
+    player.shoot("drop-source-stage-list");
+
+    tapButton("back");
+    ASSERT_TRUE(stepUntil([&] { return centre() != nullptr && centre()->listPage(); }))
+        << "back from the stage list did not reach the hero centre";
+    player.wait(1);
+    EXPECT_EQ(page().recruitCards().size(), 16u);
+}
+
+TEST_F(HeroCentre, APressOnAGoodThatARenewalTakesAwayOpensNothing)
+{
+    signIn(collector);
+    openCentre();
+    player.tap(*centre()->tabBar()->textSprite(1));
+    auto shop = [] { return dynamic_cast<ZSoulStoneShop*>(support::findByName("soulStoneShop")); };
+    ASSERT_TRUE(stepUntil([&] { return shop() != nullptr && shop()->cells().size() == 8; }));
+    player.wait(0.5);
+    const ZExchangeItem* last = shop()->cells().back();
+    const engine::Point at = last->parent()->convertToWorldSpace(last->position());
+    auto& app = player.app();
+    app.press(at);
+    app.step(1);
+    // The server renews the goods while the finger is down: two are left.
+    changeAndPush([](Role& role) { role.shops.soulStone.resize(2); }, localserver::push::kSoulStoneShop);
+    ASSERT_TRUE(stepUntil([&] { return shop() != nullptr && shop()->cells().size() == 2; }));
+    app.moveTo(at + engine::Point(2, 2));
+    app.step(1);
+    app.release();
+    app.step(3);
+    EXPECT_EQ(support::findByName("shopPrompt"), nullptr);
 }
 
 TEST_F(HeroCentre, TheBackButtonGoesHomeAndForgetsTheScroll)

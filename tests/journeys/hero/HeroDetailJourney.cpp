@@ -178,8 +178,13 @@ TEST_F(HeroDetail, AnotherPlayersHeroIsReadOnlyAndForgottenWhenClosed)
     player.app().step(2);
     EXPECT_NE(screen->visiblePage(), ZHDITagList::Training);
     EXPECT_TRUE(player.sees(screen->shownHero()->name));
+    EXPECT_TRUE(player.sees("20/" + std::to_string(screen->shownHero()->levelCap)))
+        << "the viewer's own level does not cap another player's hero";
     tapTab(ZHDITagList::Training);
     EXPECT_NE(screen->visiblePage(), ZHDITagList::Training) << "another player's training stays shut";
+    tapButton("equipBuyPoints");
+    player.app().step(2);
+    EXPECT_EQ(support::findByName("pointBuyOk"), nullptr) << "no points are bought from another player's hero";
     player.shoot("hero-detail-other");
     const engine::Weak<ZHeroDetailInfo> watched(screen);
     tapButton("heroDetailBack");
