@@ -40,10 +40,10 @@ TEST_F(PowerJourney, AFriendsRecordCarriesThePowerThatThePlayersOwnGameComputes)
     // The formation screen's save: the loner takes Cinda's place and the group is gone; what others see follows.
     net::send(net::request(ZNetMsg{5, 3}, int16_t{0}, int16_t{1}, stored.heroes[1].id, stored.heroes[0].id,
                            stored.heroes[3].id));
+    ASSERT_TRUE(pump.until([&] { return server.role(ann).formations.front().heroes[2] == stored.heroes[3].id; }));
     catchUpWith(ann);
     const int64_t annSeesNow = state().getAllCombatPower();
     EXPECT_NE(annSeesNow, annSees);
-    EXPECT_EQ(server.role(ann).formations.front().heroes[2], stored.heroes[3].id);
     EXPECT_EQ(server.role(ann).profile.power, annSeesNow);
     annSees = annSeesNow;
 
