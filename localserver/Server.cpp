@@ -197,6 +197,7 @@ bool Server::changeRole(int64_t accountId, const std::function<void(Role&)>& cha
         role->playerId = before.playerId;
         role->accountId = before.accountId;
         core.roles().assignIds(*role);
+        followHeroes(*role, core.design());
         core.roles().save(before, *role);
         return true;
     });

@@ -34,6 +34,7 @@ Core::~Core() = default;
 void Core::bringUpToDate(Role& role) const
 {
     followLevel(role, settings_.design);
+    followHeroes(role, settings_.design);
     settleTimers(role, clock_.nowMs());
 }
 

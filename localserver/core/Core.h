@@ -57,7 +57,7 @@ public:
     bool veteran() const { return settings_.veteran; }
     const Tables& tables() const { return tables_; }
     const DesignData& design() const { return settings_.design; }
-    /// Brings a loaded role up to the time: the caps of its level, then the points that came meanwhile.
+    /// Brings a loaded role up to the time: the caps of its level and its power, then the points that came meanwhile.
     void bringUpToDate(Role& role) const;
 
     /// Closes the account's other connections: the newest login wins.

@@ -148,6 +148,8 @@ void Request::save()
     if (!role_ || !before_)
         return;
     core_.roles().assignIds(*role_);
+    // What friends and opponents see follows the heroes and formations that the request changed.
+    followHeroes(*role_, core_.design());
     core_.roles().save(*before_, *role_);
     before_ = role_;
 }

@@ -49,6 +49,8 @@ int64_t createRole(RoleStore& store, const NewRole& what)
     shop::stockSoulStoneShop(role, what.nowMs);
     startHub(store.db(), role, what.nowMs, what.veteran);
     shop::startWelfare(role, what.nowMs);
+    if (what.design)
+        followHeroes(role, *what.design);
     return store.create(std::move(role));
 }
 

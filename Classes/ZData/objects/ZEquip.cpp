@@ -1,5 +1,6 @@
 #include "ZData/objects/ZEquip.h"
 
+#include "ZData/power/ZCombatPower.h"
 #include "ZData/state/ZArith32.h"
 #include "ZData/state/ZRows.h"
 #include "ZData/state/ZStateSupport.h"
@@ -55,19 +56,10 @@ int32_t ZEquip::getAttributeValue(EEquipAttributeType type) const
 
 int32_t ZEquip::getStrengthenCount() const
 {
-    int32_t total = 0;
-    for (int j = 0; j < level; ++j)
-        total = add32(total, entryOr(strengthenSteps, j, 0));
-    return add32(total, strengthenCount);
+    return zpower::strengthenTotal(strengthenSteps, level, strengthenCount);
 }
 
 int64_t ZEquip::getCombatPower() const
 {
-    // The percent of the current level applies in every pass.
-    const int32_t percent = entryOr(powerPercents, level, 0);
-    int32_t c = powerBase;
-    for (int i = 1; i <= level; ++i)
-        c = mul32(add32(c, mul32(entryOr(strengthenSteps, i - 1, 0), entryOr(powerPerStep, i - 1, 0))), percent) / 100;
-    c = add32(c, mul32(strengthenCount, entryOr(powerPerStep, level, 0)));
-    return c;
+    return zpower::equipPower(powerBase, strengthenSteps, powerPerStep, powerPercents, level, strengthenCount);
 }

@@ -1,6 +1,7 @@
 #include "ZData/objects/ZHero.h"
 
 #include "ZData/format/ZByteBuffer.h"
+#include "ZData/power/ZCombatPower.h"
 #include "ZData/records/ZHeroRecords.h"
 #include "ZData/state/ZArith32.h"
 #include "ZData/state/ZRows.h"
@@ -15,7 +16,6 @@ using zstate::entryOr;
 using zstate::entryOrLast;
 using zstate::mul32;
 using zstate::truncate32;
-using zstate::truncate64;
 
 ZHero::ZHero(const SPHeroInfo& info)
     : id(info.heroId), heroCode(info.heroCode), level(info.level), grade(info.grade()), star(info.star()),
@@ -207,14 +207,7 @@ int64_t ZHero::getTotal(EHeroBaseProperty p) const
 
 void ZHero::refreshHeroCombatPower()
 {
-    const double s =
-        std::pow(static_cast<double>(static_cast<float>(powerStarCoef) / 100.0f), static_cast<double>(star));
-    const double g =
-        std::pow(static_cast<double>(static_cast<float>(powerGradeCoef) / 100.0f), static_cast<double>(grade));
-    const float f = static_cast<float>(s * g) * 100.0f;
-    const float base = static_cast<float>(add32(powerBase, mul32(powerGrowth, level - 1)));
-    // Cut to 64 bits, not 32: a hero's own power may pass two billion.
-    int64_t total = truncate64(f * base / 100.0f);
+    int64_t total = zpower::heroOwnPower(powerStarCoef, star, powerGradeCoef, grade, powerBase, powerGrowth, level);
     for (const auto& piece : equips)
         total = add64(total, piece->getCombatPower());
     for (const auto* skill : {leaderSkill.get(), normalSkill.get(), angerSkill.get(), passiveSkill.get()})

@@ -1,6 +1,7 @@
 // Whether a hero can be improved now, and whether heroes form a group.
 #include "ZData/objects/ZHero.h"
 
+#include "ZData/power/ZCombatPower.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZData/state/ZRows.h"
@@ -61,9 +62,7 @@ int ZHero::heroIsInSameGroup(const ZHero* a, const ZHero* b, const ZHero* c)
 {
     if (!a || !b || !c)
         return 0;
-    const bool sameGroup = a->groupId == b->groupId && b->groupId == c->groupId;
-    const bool threeHeroes = a->heroCode != b->heroCode && b->heroCode != c->heroCode && a->heroCode != c->heroCode;
-    return sameGroup && threeHeroes ? a->groupId : 0;
+    return zpower::trioGroup({a->groupId, a->heroCode}, {b->groupId, b->heroCode}, {c->groupId, c->heroCode});
 }
 
 int ZHero::isHaveTwoInSameGroup(const ZHero* a, const ZHero* b, const ZHero* c, int grade)

@@ -1,5 +1,6 @@
 #include "ZData/skills/ZSkill.h"
 
+#include "ZData/power/ZCombatPower.h"
 #include "ZData/state/ZArith32.h"
 #include "ZData/state/ZRows.h"
 #include "ZData/state/ZStateSupport.h"
@@ -102,15 +103,10 @@ int32_t ZSkill::getSkillAddValue(const ZSkillTable* row, int n, int s)
 
 int32_t ZSkill::getStrengthenCount() const
 {
-    int32_t total = 0;
-    for (int i = 0; i < level; ++i)
-        total = add32(total, zstate::entryOr(strengthenSteps, i, 0));
-    return add32(total, strengthenCount);
+    return zpower::strengthenTotal(strengthenSteps, level, strengthenCount);
 }
 
 int64_t ZSkill::getCombatPower() const
 {
-    const int32_t a = mul32(getStrengthenCount(), mul32(powerValue, powerFactor)) / 100;
-    const int32_t b = mul32(level, mul32(powerValue, zstate::entryOr(powerLevelPercents, level, 0))) / 100;
-    return int64_t{a} + int64_t{b};
+    return zpower::skillPower(strengthenSteps, level, strengthenCount, powerValue, powerFactor, powerLevelPercents);
 }

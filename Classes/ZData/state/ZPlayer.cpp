@@ -1,5 +1,6 @@
 #include "ZData/state/ZPlayer.h"
 
+#include "ZData/power/ZCombatPower.h"
 #include "ZData/state/ZArith32.h"
 #include "ZData/state/ZRows.h"
 
@@ -183,7 +184,7 @@ int64_t ZPlayer::groupSkillPower(int groupId) const
         return 0;
     const auto* group = zstate::findRow<ZHeroGroupTable>(static_cast<unsigned>(groupId));
     const auto* skill = group ? zstate::findRow<ZSkillTable>(static_cast<unsigned>(group->skillId)) : nullptr;
-    return skill ? int64_t{static_cast<uint32_t>(skill->powerValue)} : 0;
+    return skill ? zpower::groupSkillPower(skill->powerValue) : 0;
 }
 
 int64_t ZPlayer::getCombatPower(const ZHero* a, const ZHero* b, const ZHero* c) const

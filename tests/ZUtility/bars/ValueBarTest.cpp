@@ -129,5 +129,37 @@ TEST_F(ValueBars, ASetWithoutAnimationLeavesARunningOneAlone)
     EXPECT_EQ(done->calls.size(), 1u);
 }
 
+TEST_F(ValueBars, AnEmptyWorldBossBarShowsNoneOfItsFillAndAFullOneAllOfIt)
+{
+    // The bar shows 6.5 % of its fill picture when empty; that share of the picture must be clear, or a red sliver
+    // shows at no HP.
+    ZScrollBarBase* made = bar(Kind::WorldBossHp, 0, {500, 34});
+    const engine::Point middle = app.director().winSize().center();
+    made->setPosition(middle);
+    const auto redAlongTheMiddle = [&] {
+        app.step();
+        const engine::Image screen = app.screen();
+        std::vector<int> red;
+        const int row = screen.height / 2;
+        for (int x = 0; x < screen.width; ++x) {
+            const uint32_t p = screen.pixel(x, row);
+            const int r = static_cast<int>(p >> 24), g = static_cast<int>(p >> 16 & 0xff),
+                      b = static_cast<int>(p >> 8 & 0xff);
+            if (r > 120 && r > g + 60 && r > b + 60)
+                red.push_back(x);
+        }
+        return red;
+    };
+    EXPECT_THAT(redAlongTheMiddle(), ::testing::IsEmpty()) << "an empty bar shows some of its fill";
+
+    made->percentValue(1);
+    const std::vector<int> full = redAlongTheMiddle();
+    ASSERT_FALSE(full.empty());
+    // Full, the fill spans the middle of the track, past four fifths of the bar's width.
+    const float width = 500 * static_cast<float>(app.screen().width) / app.director().winSize().width;
+    EXPECT_GT(static_cast<float>(full.back() - full.front()), width * 0.8f);
+    app.shoot("toolkit", "world-boss-bar-full");
+}
+
 }
 }

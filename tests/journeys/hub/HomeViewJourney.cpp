@@ -138,6 +138,21 @@ TEST_F(HomeView, AFullStaminaShowsNoCountdown)
     EXPECT_EQ(text(main().mainHeroInf()->tiLiTimeLabel()), "00:00");
 }
 
+TEST_F(HomeView, StaminaThatReachedItsCapWhileAwayShowsNoCountdown)
+{
+    // One below the cap of level 1 (61), the last point due while the game was closed: the server's push still
+    // names a whole interval to the next point, which the countdown must not show at the cap.
+    signIn([](Role& role) {
+        role.profile.level = 1;
+        role.profile.stamina = 60;
+        role.profile.staminaNextMs = support::kStartOfTime - 4000;
+    });
+    player.wait(4);
+    const auto* bar = main().mainHeroInf();
+    EXPECT_EQ(text(bar->tiLiLabel()), "61/61");
+    EXPECT_EQ(text(bar->tiLiTimeLabel()), "00:00");
+}
+
 TEST_F(HomeView, TheTeamStripShowsTheFormationAndGuardsAnEmptyLeaderPlace)
 {
     signIn(seasoned, [](Role& role) {

@@ -51,13 +51,17 @@ void fill(Canvas& canvas, const Box& box, const Recipe& recipe)
 void paint(Canvas& canvas, const Recipe& recipe)
 {
     Box box = whole(canvas).inset(1);
-    if (recipe.choice("part", {"track", "fill"}) == "track")
+    if (recipe.choice("part", {"track", "fill"}) == "track") {
         track(canvas, box, recipe);
-    else
-        fill(canvas, box, recipe);
+        return;
+    }
+    // A bar that shows only the middle of its fill picture has that picture's fill leave the rest clear, this
+    // percent of the width at each end: empty, the bar then shows none of the fill, and full, all of it.
+    const double clear = box.w * recipe.number("ends", 0) / 100;
+    fill(canvas, box.inset(clear, 0), recipe);
 }
 
-const PainterRegistration kBar{{"bar", {"part", "color", "border"}, &paint, nullptr, false}};
+const PainterRegistration kBar{{"bar", {"part", "color", "border", "ends"}, &paint, nullptr, false}};
 
 }
 
