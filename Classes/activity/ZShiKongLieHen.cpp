@@ -72,8 +72,8 @@ std::unique_ptr<ZByteBuffer> ZShiKongLieHen::enterRequest(int16_t side)
 
 void ZShiKongLieHen::enter(int16_t side)
 {
-    if (!ZUtility::moduleIsOpen(kRiftModule)) {
-        arena::toast(ZUtility::moduleDescText(kRiftModule), true);
+    if (!ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType::SpaceRift)) {
+        arena::toast(ZUtility::moduleDescText(ZUtility::EZModuleOpenType::SpaceRift), true);
         return;
     }
     net::send(enterRequest(side));

@@ -134,7 +134,7 @@ TEST_F(GuideTasks, AfterTheGuideALevelUpIntoAModuleOffersItsCard)
     tapButton("levelUpClose");
     player.wait(0.5);
     ASSERT_NE(ZNGOpenModulePrompt::instance_, nullptr) << "no module card";
-    EXPECT_EQ(ZNGOpenModulePrompt::instance_->type(), 2);
+    EXPECT_EQ(ZNGOpenModulePrompt::instance_->type(), ZUtility::EZModuleOpenType::Equipment);
     EXPECT_EQ(guide().openStep, 74) << "the card's zoom did not open its step";
     player.shoot("module-card");
     // A card of a module without a screen here only closes.
