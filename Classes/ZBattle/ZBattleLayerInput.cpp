@@ -429,8 +429,9 @@ void ZBattleLayer::autoButtonCallBack(engine::Node* sender)
     if (sender) {
         if (ZBattleScreens::guideLastStep() <= 71)
             return;
-        if (!ZUtility::moduleIsOpen(1)) {
-            auto* toast = ZPromtInfo::create(ZUtility::moduleDescText(1), 1, "", "", 0);
+        if (!ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType::AutoPlay)) {
+            auto* toast =
+                ZPromtInfo::create(ZUtility::moduleDescText(ZUtility::EZModuleOpenType::AutoPlay), 1, "", "", 0);
             if (ZMainScene* main = ZMainScene::getMainScene())
                 main->addPromtInfo(toast);
             return;

@@ -53,7 +53,7 @@ void installExits()
             shop->setStartTab(static_cast<ZShopView::EZSVTagType>(tab));
         return shop;
     };
-    hooks.moduleOpened = [](int key) { ZNGOpenModulePrompt::show(key); };
+    hooks.moduleOpened = [](int key) { ZNGOpenModulePrompt::show(ZUtility::EZModuleOpenType{key}); };
     // The daily task with its reward waiting is pointed at by the task tip of the home view's task strip.
     hooks.taskTip = [](int /*task*/) { ZNGTaskTip::show(kDailyTaskTip); };
     ZBattleExits::setHooks(std::move(hooks));

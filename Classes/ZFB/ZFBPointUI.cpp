@@ -34,9 +34,9 @@ constexpr ElementId kRowFrame{183003};
 constexpr ElementId kRowPicture{183004};
 constexpr ElementId kRowCleared{183005};
 constexpr int kTabs = 3;
-constexpr int kEliteModule = 4;
-constexpr int kHeroModule = 5;
-constexpr int kActivityModule = 6;
+constexpr auto kEliteModule = ZUtility::EZModuleOpenType::EliteDungeon;
+constexpr auto kHeroModule = ZUtility::EZModuleOpenType::HeroDungeon;
+constexpr auto kActivityModule = ZUtility::EZModuleOpenType::TrialDungeon;
 constexpr int kGuideChapterStep = 20;
 
 ZPlayer& player()

@@ -19,6 +19,23 @@ class Sprite;
 /// Main thread only. Made at start-up by the application object and deleted at shutdown.
 class ZUtility : public ZSingleton<ZUtility> {
 public:
+    /// The feature modules, each the key of its unlock rule in the module-open table.
+    enum class EZModuleOpenType : int32_t {
+        AutoPlay = 1,
+        Equipment = 2,
+        Skills = 3,
+        EliteDungeon = 4,
+        HeroDungeon = 5,
+        TrialDungeon = 6,
+        MysteriousShop = 7,
+        SecondFormation = 8,
+        ChallengeDungeon = 9,
+        ThirdFormation = 10,
+        Arena = 11,
+        Exploration = 12,
+        SpaceRift = 13,
+    };
+
     /// The screens that back navigation can rebuild. The numbers are stored in records and fixed.
     enum class EZU_BackType : int32_t {
         None = 0,
@@ -191,9 +208,9 @@ public:
     static void copyFile(const std::string& from, const std::string& to);
 
     // --- Game rules.
-    static bool moduleIsOpen(int module);
+    static bool moduleIsOpen(EZModuleOpenType module);
     /// The module's text while it counts as closed for the description; otherwise empty.
-    static std::string moduleDescText(int module);
+    static std::string moduleDescText(EZModuleOpenType module);
     /// The rules texts of one kind, in key order.
     static std::vector<std::string> getRulesStringToType(int type);
     static std::string getMusicNameToIndex(int index);

@@ -11,7 +11,7 @@ namespace {
 
 enum ModuleCondition { kByLevel = 1, kByStage = 2 };
 
-const ZModuleOPenTable* moduleRow(int module)
+const ZModuleOPenTable* moduleRow(ZUtility::EZModuleOpenType module)
 {
     return ZStaticTableManager::instance()->getRecord<ZModuleOPenTable>(static_cast<unsigned>(module));
 }
@@ -24,7 +24,7 @@ const ZPlayer* player()
 
 }
 
-bool ZUtility::moduleIsOpen(int module)
+bool ZUtility::moduleIsOpen(EZModuleOpenType module)
 {
     const auto* row = moduleRow(module);
     const auto* self = player();
@@ -38,7 +38,7 @@ bool ZUtility::moduleIsOpen(int module)
     return false;
 }
 
-std::string ZUtility::moduleDescText(int module)
+std::string ZUtility::moduleDescText(EZModuleOpenType module)
 {
     const auto* row = moduleRow(module);
     const auto* self = player();

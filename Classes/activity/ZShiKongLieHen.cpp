@@ -73,9 +73,9 @@ std::unique_ptr<ZByteBuffer> ZShiKongLieHen::enterRequest(int16_t side)
 
 void ZShiKongLieHen::enter(int16_t side)
 {
-    if (!ZUtility::moduleIsOpen(kRiftModule)) {
+    if (!ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType::SpaceRift)) {
         arena::playRefusalSound();
-        arena::toast(ZUtility::moduleDescText(kRiftModule), true);
+        arena::toast(ZUtility::moduleDescText(ZUtility::EZModuleOpenType::SpaceRift), true);
         return;
     }
     net::send(enterRequest(side));

@@ -11,8 +11,6 @@ class ZByteBuffer;
 
 class ZShiKongLieHen : public engine::Node {
 public:
-    static constexpr int kRiftModule = 13;
-
     static ZShiKongLieHen* createShiKongLieHen();
     ~ZShiKongLieHen() override;
 

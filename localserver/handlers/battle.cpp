@@ -21,6 +21,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -113,12 +114,19 @@ void writeFriend(ZByteBuffer& out, const Request& request, const Role* other)
             out.writeInt(0);
         return;
     }
-    const int32_t grown = hero->level - 1;
+    // HP, attack, defence and speed grow with the level and the star and grade multiplier as the client grows its
+    // own heroes; the table's numbers are tenfold before that multiplier.
+    const double s = std::pow(static_cast<double>(static_cast<float>(row->starCoef) / 100.0f), hero->star());
+    const double g = std::pow(static_cast<double>(static_cast<float>(row->gradeCoef) / 100.0f), hero->grade());
+    const auto multiplier = static_cast<int64_t>(static_cast<float>(s * g) * 100.0f);
+    const auto grown = [&](int32_t base, int32_t growth) {
+        return static_cast<int32_t>(multiplier * (int64_t{base} + int64_t{growth} * (hero->level - 1)) / 1000);
+    };
     out.writeLong(hero->id);
     out.writeInt(hero->code);
     out.writeInt(0);
-    for (const int32_t value : {row->hpBase + row->hpGrowth * grown, row->attackBase + row->attackGrowth * grown,
-                                row->defenseBase + row->defenseGrowth * grown, row->rateBase + row->rateGrowth * grown,
+    for (const int32_t value : {grown(row->hpBase, row->hpGrowth), grown(row->attackBase, row->attackGrowth),
+                                grown(row->defenseBase, row->defenseGrowth), grown(row->rateBase, row->rateGrowth),
                                 row->hitRate, row->dodge, row->crit, row->toughness})
         out.writeInt(value);
 }

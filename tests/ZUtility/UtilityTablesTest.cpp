@@ -178,25 +178,25 @@ TEST_F(GameRules, ModulesOpenByLevelOrByAStageRecord)
 
     ZPlayer& self = player();
     self.level = 9;
-    EXPECT_FALSE(ZUtility::moduleIsOpen(1));
-    EXPECT_EQ(ZUtility::moduleDescText(1), "Opens at level 10.");
+    EXPECT_FALSE(ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType{1}));
+    EXPECT_EQ(ZUtility::moduleDescText(ZUtility::EZModuleOpenType{1}), "Opens at level 10.");
     self.level = 10;
-    EXPECT_TRUE(ZUtility::moduleIsOpen(1));
-    EXPECT_EQ(ZUtility::moduleDescText(1), "");
+    EXPECT_TRUE(ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType{1}));
+    EXPECT_EQ(ZUtility::moduleDescText(ZUtility::EZModuleOpenType{1}), "");
 
-    EXPECT_FALSE(ZUtility::moduleIsOpen(2));
-    EXPECT_EQ(ZUtility::moduleDescText(2), "Opens after the first stage.");
+    EXPECT_FALSE(ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType{2}));
+    EXPECT_EQ(ZUtility::moduleDescText(ZUtility::EZModuleOpenType{2}), "Opens after the first stage.");
     // A record without stars opens the module, yet the description still calls it closed.
     self.stageStars[10101] = 0;
-    EXPECT_TRUE(ZUtility::moduleIsOpen(2));
-    EXPECT_EQ(ZUtility::moduleDescText(2), "Opens after the first stage.");
+    EXPECT_TRUE(ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType{2}));
+    EXPECT_EQ(ZUtility::moduleDescText(ZUtility::EZModuleOpenType{2}), "Opens after the first stage.");
     self.stageStars[10101] = 2;
-    EXPECT_EQ(ZUtility::moduleDescText(2), "");
+    EXPECT_EQ(ZUtility::moduleDescText(ZUtility::EZModuleOpenType{2}), "");
 
-    EXPECT_FALSE(ZUtility::moduleIsOpen(3));
-    EXPECT_EQ(ZUtility::moduleDescText(3), "");
-    EXPECT_FALSE(ZUtility::moduleIsOpen(4)) << "no row";
-    EXPECT_EQ(ZUtility::moduleDescText(4), "");
+    EXPECT_FALSE(ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType{3}));
+    EXPECT_EQ(ZUtility::moduleDescText(ZUtility::EZModuleOpenType{3}), "");
+    EXPECT_FALSE(ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType{4})) << "no row";
+    EXPECT_EQ(ZUtility::moduleDescText(ZUtility::EZModuleOpenType{4}), "");
 }
 
 TEST_F(GameRules, RulesTextsOfOneKindInKeyOrder)

@@ -109,11 +109,11 @@ TEST(HubRules, TipsBorrowTheirGuideRowsByType)
     EXPECT_EQ(ZNGBattleAngerTip::guideRowOf(1), 56);
     EXPECT_EQ(ZNGBattleAngerTip::guideRowOf(2), 57);
     EXPECT_EQ(ZNGBattleAngerTip::guideRowOf(5), 55);
-    EXPECT_EQ(ZNGOpenModulePrompt::moduleOf(1), nullptr);
-    EXPECT_EQ(ZNGOpenModulePrompt::moduleOf(14), nullptr);
-    ASSERT_NE(ZNGOpenModulePrompt::moduleOf(11), nullptr);
-    EXPECT_EQ(ZNGOpenModulePrompt::moduleOf(11)->stepOnShow, 105);
-    EXPECT_EQ(ZNGOpenModulePrompt::moduleOf(11)->stepAfterJump, 0);
+    EXPECT_EQ(ZNGOpenModulePrompt::moduleOf(ZUtility::EZModuleOpenType{1}), nullptr);
+    EXPECT_EQ(ZNGOpenModulePrompt::moduleOf(ZUtility::EZModuleOpenType{14}), nullptr);
+    ASSERT_NE(ZNGOpenModulePrompt::moduleOf(ZUtility::EZModuleOpenType{11}), nullptr);
+    EXPECT_EQ(ZNGOpenModulePrompt::moduleOf(ZUtility::EZModuleOpenType{11})->stepOnShow, 105);
+    EXPECT_EQ(ZNGOpenModulePrompt::moduleOf(ZUtility::EZModuleOpenType{11})->stepAfterJump, 0);
 }
 
 TEST(HubRules, AStrategyShowsItsParagraphsUpToTheFirstEmptyOne)

@@ -283,8 +283,8 @@ void ZEquipEvolution::equipStrengthenBtn(engine::Node* /*sender*/)
         heroscreens::toast(ZUtility::getStringFromEvoNum(shownHero->grade), false);
         return;
     }
-    if (!ZUtility::moduleIsOpen(2)) {
-        heroscreens::toast(ZUtility::moduleDescText(2), true);
+    if (!ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType::Equipment)) {
+        heroscreens::toast(ZUtility::moduleDescText(ZUtility::EZModuleOpenType::Equipment), true);
         return;
     }
     if (me().energy < strengthenCost_) {

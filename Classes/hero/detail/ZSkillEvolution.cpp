@@ -314,8 +314,8 @@ void ZSkillEvolution::skillStrengthenBtn(engine::Node* /*sender*/)
         heroscreens::toast(ZUtility::getStringFromEvoNum(shownHero->grade), false);
         return;
     }
-    if (!ZUtility::moduleIsOpen(3)) {
-        heroscreens::toast(ZUtility::moduleDescText(3), true);
+    if (!ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType::Skills)) {
+        heroscreens::toast(ZUtility::moduleDescText(ZUtility::EZModuleOpenType::Skills), true);
         return;
     }
     if (me().energy < strengthenCost_) {

@@ -83,10 +83,11 @@ void ZNGMStepNode::build(unsigned step)
 
     const auto pointer = ZUtility::parseString(row->pointer, ';');
     const auto at = ZUtility::parseString(row->pointerPos, ',');
-    if (!pointer.empty())
-        fingerSpec_ = pointer[0];
     if (at.size() < 2)
         return;
+    // The spec is given back when the overlay goes, so it is kept only once the animation holds a reference.
+    if (!pointer.empty())
+        fingerSpec_ = pointer[0];
     if (auto* armature = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(fingerSpec_, 1, engine::kWhite)) {
         if (pointer.size() > 1)
             armature->animation().play(pointer[1]);

@@ -216,7 +216,7 @@ void ZPlayerUpGrade::closeBtn(engine::Node* /*sender*/)
         return;
     }
     if (const int module = offeredModule(oldLevel_, newLevel_); module != 0) {
-        ZNGOpenModulePrompt::show(module);
+        ZNGOpenModulePrompt::show(ZUtility::EZModuleOpenType{module});
         return;
     }
     auto* main = ZMainScene::getMainScene();

@@ -25,9 +25,9 @@ constexpr ElementId kRewards{102045};
 constexpr ElementId kRewardRedPoint{102088};
 constexpr ElementId kChallengeRedPoint{102060};
 constexpr const char* kAdventureGlow = "ea/UI_maoxiaoanniu.ExportJson,100";
-constexpr int kArenaModule = 11;
-constexpr int kExploreModule = 12;
-constexpr int kActivityModule = 6;
+constexpr auto kArenaModule = ZUtility::EZModuleOpenType::Arena;
+constexpr auto kExploreModule = ZUtility::EZModuleOpenType::Exploration;
+constexpr auto kActivityModule = ZUtility::EZModuleOpenType::TrialDungeon;
 
 struct BigButton {
     ElementId element;
@@ -125,7 +125,7 @@ void ZButtonUI::refreshRedInfo()
         challengeRedPoint_->setVisible(me.newDefenceRecord);
 }
 
-bool ZButtonUI::moduleOpen(int module) const
+bool ZButtonUI::moduleOpen(ZUtility::EZModuleOpenType module) const
 {
     if (ZUtility::moduleIsOpen(module))
         return true;

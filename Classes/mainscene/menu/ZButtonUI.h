@@ -2,6 +2,7 @@
 // opened by module rules, with the red points of rewards and of new arena defence records.
 #pragma once
 
+#include "ZUtility/ZUtility.h"
 #include "engine/scene/Node.h"
 
 class ZButton;
@@ -36,7 +37,7 @@ public:
 private:
     void init();
     /// The module is open; otherwise its locked text rises as a toast.
-    bool moduleOpen(int module) const;
+    bool moduleOpen(ZUtility::EZModuleOpenType module) const;
 
     engine::Ref<engine::Sprite> rewardRedPoint_;
     engine::Ref<engine::Sprite> challengeRedPoint_;

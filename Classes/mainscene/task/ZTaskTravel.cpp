@@ -45,18 +45,19 @@ bool stageHasRecord(int stage)
 }
 
 /// The module that a travel kind needs, 0 for none.
-int moduleOf(int kind)
+std::optional<ZUtility::EZModuleOpenType> moduleOf(int kind)
 {
+    using enum ZUtility::EZModuleOpenType;
     switch (kind) {
-    case 2: return 7;
-    case 3: return 6;
-    case 5: return 4;
-    case 6: return 5;
-    case 12: return 9;
-    case 14: return 11;
+    case 2: return MysteriousShop;
+    case 3: return TrialDungeon;
+    case 5: return EliteDungeon;
+    case 6: return HeroDungeon;
+    case 12: return ChallengeDungeon;
+    case 14: return Arena;
     case 15:
-    case 16: return 12;
-    default: return 0;
+    case 16: return Exploration;
+    default: return std::nullopt;
     }
 }
 
@@ -64,8 +65,8 @@ int moduleOf(int kind)
 
 std::string ZEveryTaskUI::travelRefusal() const
 {
-    if (const int module = moduleOf(travelKind_); module != 0 && !ZUtility::moduleIsOpen(module))
-        return ZUtility::moduleDescText(module);
+    if (const auto module = moduleOf(travelKind_); module && !ZUtility::moduleIsOpen(*module))
+        return ZUtility::moduleDescText(*module);
     if (travelKind_ == 5 || travelKind_ == 6) {
         if (!stageHasRecord(firstStageOf(travelKind_ == 5 ? 2 : 3)))
             return ui::text("fubenshangweikaiqi");

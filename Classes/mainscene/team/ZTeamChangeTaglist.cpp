@@ -12,6 +12,8 @@
 #include "mainscene/ZMainSceneHooks.h"
 #include "mainscene/team/ZMainTeamInf.h"
 
+#include <optional>
+
 namespace {
 
 constexpr const char* kSheet = "pic/heroTeam.plist";
@@ -23,7 +25,9 @@ constexpr std::array<const char*, 3> kUnselected{"htLeftBg2.png", "htCenterBg2.p
 constexpr std::array<const char*, 3> kOpenNumbers{"htTeamIndex1.png", "htTeamIndex2.png", "htTeamIndex3.png"};
 constexpr std::array<const char*, 3> kLockedNumbers{"", "htTeamIndex22.png", "htTeamIndex33.png"};
 /// The modules that open the second and third teams.
-constexpr std::array<int, 3> kTeamModules{0, 8, 10};
+/// The module that opens each team's tag; the first is always open.
+constexpr std::array<std::optional<ZUtility::EZModuleOpenType>, 3> kTeamModules{
+    std::nullopt, ZUtility::EZModuleOpenType::SecondFormation, ZUtility::EZModuleOpenType::ThirdFormation};
 
 int teamCount()
 {
@@ -141,9 +145,9 @@ void ZTeamChangeTaglist::onClickTag(int index)
         return;
     }
     playSound("music/click_shibai.mp3");
-    const int module = kTeamModules[static_cast<size_t>(index)];
-    if (module != 0 && !ZUtility::moduleIsOpen(module)) {
+    const auto module = kTeamModules[static_cast<size_t>(index)];
+    if (module && !ZUtility::moduleIsOpen(*module)) {
         if (auto* main = ZMainScene::getMainScene())
-            main->addPromtInfo(mainhooks::toast(ZUtility::moduleDescText(module), true));
+            main->addPromtInfo(mainhooks::toast(ZUtility::moduleDescText(*module), true));
     }
 }

@@ -29,18 +29,19 @@ constexpr ElementId kGo{198012};
 constexpr const char* kLevelUpAnimation = "ea/UI_renwushenji.ExportJson,100";
 
 using SModule = ZNGOpenModulePrompt::SModule;
-constexpr std::array<SModule, 12> kModules{{{2, "moEquip.png", 74, 75},
-                                            {3, "moSkill.png", 77, 78},
-                                            {4, "moEliteFb.png", 80, 81},
-                                            {5, "moHeroFb.png", 83, 84},
-                                            {6, "moTestFb.png", 86, 0},
-                                            {7, "moMysteriousShop.png", 91, 92},
-                                            {8, "moTeamTwo.png", 94, 95},
-                                            {9, "moChallengeFb.png", 97, 0},
-                                            {10, "moTeamThree.png", 101, 102},
-                                            {11, "moArean.png", 105, 0},
-                                            {12, "moExplore.png", 106, 0},
-                                            {13, "moShiKongLieHen.png", 107, 0}}};
+using enum ZUtility::EZModuleOpenType;
+constexpr std::array<SModule, 12> kModules{{{Equipment, "moEquip.png", 74, 75},
+                                            {Skills, "moSkill.png", 77, 78},
+                                            {EliteDungeon, "moEliteFb.png", 80, 81},
+                                            {HeroDungeon, "moHeroFb.png", 83, 84},
+                                            {TrialDungeon, "moTestFb.png", 86, 0},
+                                            {MysteriousShop, "moMysteriousShop.png", 91, 92},
+                                            {SecondFormation, "moTeamTwo.png", 94, 95},
+                                            {ChallengeDungeon, "moChallengeFb.png", 97, 0},
+                                            {ThirdFormation, "moTeamThree.png", 101, 102},
+                                            {Arena, "moArean.png", 105, 0},
+                                            {Exploration, "moExplore.png", 106, 0},
+                                            {SpaceRift, "moShiKongLieHen.png", 107, 0}}};
 
 /// The second hero of the first formation as the player's list gives it; 0 when it has fewer than two.
 int64_t secondFormationHero()
@@ -53,13 +54,13 @@ int64_t secondFormationHero()
 
 ZNGOpenModulePrompt* ZNGOpenModulePrompt::instance_ = nullptr;
 
-const SModule* ZNGOpenModulePrompt::moduleOf(int type)
+const SModule* ZNGOpenModulePrompt::moduleOf(ZUtility::EZModuleOpenType type)
 {
     const auto* found = std::ranges::find(kModules, type, &SModule::type);
     return found == kModules.end() ? nullptr : found;
 }
 
-ZNGOpenModulePrompt* ZNGOpenModulePrompt::show(int type)
+ZNGOpenModulePrompt* ZNGOpenModulePrompt::show(ZUtility::EZModuleOpenType type)
 {
     if (instance_) {
         mainhooks::guideCloseCurStep();
@@ -75,7 +76,7 @@ ZNGOpenModulePrompt* ZNGOpenModulePrompt::show(int type)
     return card;
 }
 
-ZNGOpenModulePrompt::ZNGOpenModulePrompt(int type) : type_(type)
+ZNGOpenModulePrompt::ZNGOpenModulePrompt(ZUtility::EZModuleOpenType type) : type_(type)
 {
     instance_ = this;
     setName("moduleCard");
@@ -178,26 +179,28 @@ void ZNGOpenModulePrompt::jump()
     engine::Node* screen = nullptr;
     HomeWidgets widgets = HomeWidgets::bars();
     int z = 0;
+    const bool toHome = type_ == SecondFormation || type_ == ThirdFormation;
     switch (type_) {
-    case 2:
-    case 3:
-        screen = mainhooks::heroDetailOnTab(secondFormationHero(), type_ - 1);
+    case Equipment:
+    case Skills:
+        // The equipment tab is the detail screen's tab 1, the skill tab its tab 2.
+        screen = mainhooks::heroDetailOnTab(secondFormationHero(), type_ == Equipment ? 1 : 2);
         widgets = HomeWidgets::info();
         z = 2;
         break;
-    case 4:
-    case 5: screen = mainhooks::chapterMap(type_ - 3, 0); break;
-    case 6:
-    case 9:
-    case 13: screen = mainhooks::activities(); break;
-    case 7:
+    case EliteDungeon:
+    case HeroDungeon: screen = mainhooks::chapterMap(type_ == EliteDungeon ? 1 : 2, 0); break;
+    case TrialDungeon:
+    case ChallengeDungeon:
+    case SpaceRift: screen = mainhooks::activities(); break;
+    case MysteriousShop:
         screen = mainhooks::shopOnTab(2);
         z = 2;
         break;
-    case 11: screen = mainhooks::arena(0); break;
-    case 12: screen = mainhooks::exploration(0); break;
-    case 8:
-    case 10:
+    case Arena: screen = mainhooks::arena(0); break;
+    case Exploration: screen = mainhooks::exploration(0); break;
+    case SecondFormation:
+    case ThirdFormation:
         main->removeCurShowNode();
         main->setViewVisiableState(HomeWidgets::all());
         break;
@@ -209,6 +212,6 @@ void ZNGOpenModulePrompt::jump()
         main->showScreen(screen, z);
     }
     // The step after the jump points at a control of the new screen; without the screen there is nothing to show.
-    if (module->stepAfterJump != 0 && (screen || type_ == 8 || type_ == 10))
+    if (module->stepAfterJump != 0 && (screen || toHome))
         mainhooks::guideShowStep(module->stepAfterJump);
 }

@@ -3,6 +3,7 @@
 // the feature's first control.
 #pragma once
 
+#include "ZUtility/ZUtility.h"
 #include "engine/scene/Node.h"
 
 class ZNGOpenModulePrompt : public engine::Node {
@@ -11,21 +12,21 @@ public:
 
     /// What the card knows of a module type; types 0, 1 and from 14 on have no picture and no steps.
     struct SModule {
-        int type = 0;
+        ZUtility::EZModuleOpenType type{};
         const char* picture = nullptr;
         int stepOnShow = 0;
         int stepAfterJump = 0;
     };
-    static const SModule* moduleOf(int type);
+    static const SModule* moduleOf(ZUtility::EZModuleOpenType type);
 
     /// Replaces a shown card (closing the open guide step first) with one for the type, at the screen's centre.
-    static ZNGOpenModulePrompt* show(int type);
+    static ZNGOpenModulePrompt* show(ZUtility::EZModuleOpenType type);
     static ZNGOpenModulePrompt* instance_;
 
-    explicit ZNGOpenModulePrompt(int type);
+    explicit ZNGOpenModulePrompt(ZUtility::EZModuleOpenType type);
     ~ZNGOpenModulePrompt() override;
 
-    int type() const { return type_; }
+    ZUtility::EZModuleOpenType type() const { return type_; }
     void closeBtn(engine::Node* sender);
     void goBtn(engine::Node* sender);
     bool onTouchBegan(engine::Touch& touch) override;
@@ -40,6 +41,6 @@ private:
     /// Opens the module's screen on the main layer; false when it has none.
     void jump();
 
-    int type_;
+    ZUtility::EZModuleOpenType type_;
     engine::Ref<engine::Node> content_;
 };

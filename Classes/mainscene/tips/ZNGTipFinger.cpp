@@ -51,12 +51,14 @@ std::optional<Finger> addFinger(engine::Node& tip, int step)
     const std::vector<float> at = numbersOf(row->pointerPos);
     if (at.size() < 2)
         return std::nullopt;
-    finger.spec = animation.empty() ? std::string() : animation.front();
-    if (auto* armature = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(finger.spec, 1.0f, engine::kWhite)) {
+    const std::string spec = animation.empty() ? std::string() : animation.front();
+    if (auto* armature = ZSpriteManager::instance()->parseAndAddRoleArmatureRes(spec, 1.0f, engine::kWhite)) {
         if (animation.size() >= 2)
             armature->animation().play(animation[1]);
         armature->setPosition(at[0] + shift.x, height - at[1] + shift.y);
         tip.addChild(armature);
+        // Only a reference taken is given back when the tip goes.
+        finger.spec = spec;
     }
     return finger;
 }

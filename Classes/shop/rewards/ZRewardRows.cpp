@@ -239,9 +239,11 @@ void ZDailyTask::travelToTaskBtn(engine::Node* /*sender*/)
         return;
     struct Gate {
         int kind;
-        int module;
+        ZUtility::EZModuleOpenType module;
     };
-    constexpr Gate kGates[] = {{2, 7}, {3, 6}, {5, 4}, {6, 5}, {12, 9}, {14, 11}, {15, 12}, {16, 12}};
+    using enum ZUtility::EZModuleOpenType;
+    constexpr Gate kGates[] = {{2, MysteriousShop},    {3, TrialDungeon}, {5, EliteDungeon}, {6, HeroDungeon},
+                               {12, ChallengeDungeon}, {14, Arena},       {15, Exploration}, {16, Exploration}};
     for (const Gate& gate : kGates) {
         if (gate.kind == jumpKind_ && !ZUtility::moduleIsOpen(gate.module)) {
             shoplook::toast(ZUtility::moduleDescText(gate.module), 1);

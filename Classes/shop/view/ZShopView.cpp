@@ -135,8 +135,8 @@ void ZShopView::TabButtonCallBack2(engine::Node* /*sender*/)
 
 void ZShopView::TabButtonCallBack3(engine::Node* /*sender*/)
 {
-    if (!ZUtility::moduleIsOpen(kMysteriousModule)) {
-        shoplook::toast(ZUtility::moduleDescText(kMysteriousModule), 1);
+    if (!ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType::MysteriousShop)) {
+        shoplook::toast(ZUtility::moduleDescText(ZUtility::EZModuleOpenType::MysteriousShop), 1);
         if (tags_)
             tags_->showTagIndex(tab_);
         return;

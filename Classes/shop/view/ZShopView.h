@@ -21,9 +21,6 @@ class ZShopView : public engine::Node {
 public:
     enum EZSVTagType { FindTreasure = 0, ShopList = 1, Mysterious = 2, Charge = 3 };
 
-    /// The feature module that opens the mysterious shop.
-    static constexpr int kMysteriousModule = 7;
-
     static ZShopView* create();
     ZShopView();
     ~ZShopView() override;

@@ -23,6 +23,8 @@ namespace battle_journey {
 namespace {
 
 constexpr int kFirstStage = 10101;
+/// The first stage past the two training ones, with three waves.
+constexpr int kThreeWaveStage = 10103;
 constexpr int kBossStage = 10104;
 
 /// The element that `element` has the advantage over.
@@ -56,12 +58,13 @@ TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
             role.profile.stamina = 60;
             role.heroes.push_back({.id = 0, .code = 109, .level = 10});
             role.heroes.push_back({.id = 0, .code = 105, .level = 9});
+            role.dungeons.stars.push_back({kThreeWaveStage, 0});
         },
         [](localserver::Role& role) {
             role.formations.at(0).heroes = {role.heroes.at(1).id, role.heroes.at(0).id, role.heroes.at(2).id};
         });
     const int staminaBefore = server.role(accountId)->profile.stamina;
-    startStage(kFirstStage);
+    startStage(kThreeWaveStage);
     player.app().step(8);
     shoot("loading");
 
@@ -167,8 +170,8 @@ TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
     ASSERT_NE(victory, nullptr) << "the battle was lost";
     player.app().step(90);
     shoot("victory");
-    EXPECT_GE(starsOf(*server.role(accountId), kFirstStage), 1) << "the server stored the stars";
-    EXPECT_EQ(starsOf(*server.role(accountId), kFirstStage + 1), 0) << "the next stage is open";
+    EXPECT_GE(starsOf(*server.role(accountId), kThreeWaveStage), 1) << "the server stored the stars";
+    EXPECT_EQ(starsOf(*server.role(accountId), kThreeWaveStage + 1), 0) << "the next stage is open";
     EXPECT_GT(victory->experienceShown(), 0);
     EXPECT_NE(support::findByName("victoryTile0"), nullptr) << "the spoils show as tiles";
     ASSERT_NE(ZPlayerUpGrade::shown(), nullptr) << "the new level shows its popup";

@@ -3,6 +3,8 @@
 #include "tests/journeys/hub/SignedIn.h"
 
 #include "ZData/format/ZByteBuffer.h"
+#include "ZData/rows/ZGuideRows.h"
+#include "ZData/tables/ZStaticTableManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "localserver/pushes/Push.h"
@@ -77,6 +79,21 @@ TEST_F(Guide, ANewPlayerTapsThePromptAwayAndOnlyTheShopButtonGetsThrough)
     // The shop opens and its draw page shows the next step.
     ASSERT_TRUE(stepUntil([&] { return guide().openStep == 2; }));
     EXPECT_NE(overlay(), nullptr);
+}
+
+TEST_F(Guide, AStepWithoutItsRowLetsEveryTouchThrough)
+{
+    signIn();
+    // The design data lost the guide's rows (an old update, say): a step of the running guide opens without one.
+    ZStaticTableManager::instance()->getTable(tableNumber(ZNewGuideTable::kTableId))->reset();
+    player.app().contentLog().expect("guide step", "12");
+    guide().showStep(12, false);
+    ASSERT_NE(overlay(), nullptr);
+    EXPECT_TRUE(overlay()->children().empty()) << "no finger and no prompt without the row";
+    // The touch is not swallowed: the hero button below opens the hero centre, and the step stays open.
+    player.tapAt(middleOf("menuHeroes"));
+    EXPECT_TRUE(stepUntil([&] { return main().curShowNode() != nullptr; })) << "the overlay swallowed the touch";
+    EXPECT_EQ(guide().openStep, 12);
 }
 
 TEST_F(Guide, AModuleStepEndsAtAnyTouchAndTheTouchGoesOn)

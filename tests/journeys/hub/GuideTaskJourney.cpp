@@ -11,6 +11,7 @@
 #include "mainscene/guide/ZNGMStepNode.h"
 #include "mainscene/guide/ZNewGuideManager.h"
 #include "mainscene/levelup/ZPlayerUpGrade.h"
+#include "mainscene/tips/ZNGBattleAngerTip.h"
 #include "mainscene/tips/ZNGOpenModulePrompt.h"
 #include "mainscene/tips/ZNGTaskTip.h"
 #include "tests/support/engine/Screen.h"
@@ -134,7 +135,7 @@ TEST_F(GuideTasks, AfterTheGuideALevelUpIntoAModuleOffersItsCard)
     tapButton("levelUpClose");
     player.wait(0.5);
     ASSERT_NE(ZNGOpenModulePrompt::instance_, nullptr) << "no module card";
-    EXPECT_EQ(ZNGOpenModulePrompt::instance_->type(), 2);
+    EXPECT_EQ(ZNGOpenModulePrompt::instance_->type(), ZUtility::EZModuleOpenType::Equipment);
     EXPECT_EQ(guide().openStep, 74) << "the card's zoom did not open its step";
     player.shoot("module-card");
     // A card of a module without a screen here only closes.
@@ -168,6 +169,32 @@ TEST_F(GuideTasks, AfterTheGuideAnEarlyTaskShowsItsTipAndAnyTouchClosesItAndGoes
     ASSERT_NE(support::findByName("taskPrompt"), nullptr);
     ASSERT_NE(ZNGTaskTip::shown(), nullptr);
     EXPECT_EQ(ZNGTaskTip::shown()->type(), ZNGTaskTip::Prompt);
+}
+
+TEST_F(GuideTasks, TheAngerTipClosesWhenATouchInsideEndsAndAtOnceOutside)
+{
+    signIn([](Role& role) { role.profile.level = 1; });
+    // The second fighter's tip: its rectangle is that fighter's card, which lies over the arena's big button here.
+    ZNGBattleAngerTip* tip = ZNGBattleAngerTip::show(ZNGBattleAngerTip::Place1);
+    ASSERT_NE(tip, nullptr) << "the tip borrows guide row 56, which must have a finger";
+    player.app().step(2);
+    const engine::Point arena = middleOf("arena");
+    ASSERT_TRUE(tip->rect().contains(arena));
+    player.app().press(arena);
+    player.app().step(2);
+    EXPECT_EQ(ZNGBattleAngerTip::shown(), tip) << "a touch inside closes the tip only when it ends";
+    player.app().release();
+    player.app().step(2);
+    EXPECT_EQ(ZNGBattleAngerTip::shown(), nullptr);
+    // The touch went on to the button below as well, which tells that the arena is still closed.
+    EXPECT_TRUE(stepUntil([&] { return player.sees("The arena: opens at level 12."); })) << "the button missed it";
+
+    ASSERT_NE(ZNGBattleAngerTip::show(ZNGBattleAngerTip::Place0), nullptr);
+    player.app().step(2);
+    player.app().press({320, 900});
+    player.app().step();
+    EXPECT_EQ(ZNGBattleAngerTip::shown(), nullptr) << "a touch outside closes the tip at once";
+    player.app().release();
 }
 
 TEST_F(GuideTasks, DuringTheGuideNoTaskTipShows)

@@ -1,11 +1,15 @@
 // A new player plays the new-player guide touching only where the guide lets touches through: each step's prompt is
 // tapped away anywhere, and then the finger's hole gets a tap, a drag or a press, through the shop, the hero centre,
-// the formation, the dungeon, the daily tasks and the hero's growth. The client is restarted at every point the
-// server resumes from, and the guide goes on from there. The two guided battles are not fought here: the server
-// records them as won.
+// the formation, the dungeon and its two guided battles, the daily tasks and the hero's growth. Once the guide is
+// played straight through; once the client is restarted at every point the server resumes from, and the guide goes
+// on from there.
 #include "tests/journeys/hub/SignedIn.h"
 
 #include "ZBattle/ZBattleLayer.h"
+#include "ZData/ZBattle/ZBattleManager.h"
+#include "ZData/ZBattle/ZBattleUnit.h"
+#include "ZData/objects/ZHero.h"
+#include "ZData/state/ZPlayerManager.h"
 #include "ZFB/ZFBStory.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +40,11 @@ enum class Gesture {
     DropLeft,
     /// Press and keep pressing until the step closes: the energy pours into the hero up to its cap.
     Press,
+    /// In battle: hold a card until the skill hint shows, then slide right (a special) or left (a charge).
+    HoldRight,
+    HoldLeft,
+    /// In battle: a swipe down the field, the one-key attack.
+    SwipeDown,
 };
 
 struct Step {
@@ -43,7 +52,7 @@ struct Step {
     Gesture gesture = Gesture::Tap;
 };
 
-// Every step that opens an overlay outside the battles, in play order.
+// Every step that opens an overlay, in play order.
 const std::vector<Step> kScript = {
     {1},
     {2},
@@ -66,6 +75,18 @@ const std::vector<Step> kScript = {
     {21},
     {22},
     {23}, // the first stage
+    {24},
+    {25},
+    {26},
+    {27},
+    {28},
+    {29},
+    {30},
+    {31},
+    {32, Gesture::HoldRight},
+    {33, Gesture::HoldRight},
+    {34, Gesture::HoldRight},
+    {36}, // the first battle: mark, tap, call the friend, specials
     {37},
     {38},
     {39}, // the first task
@@ -81,6 +102,15 @@ const std::vector<Step> kScript = {
     {49},
     {50},
     {51}, // the second stage
+    {52, Gesture::HoldLeft},
+    {53, Gesture::HoldLeft},
+    {54, Gesture::HoldLeft},
+    {55, Gesture::HoldRight},
+    {56, Gesture::HoldRight},
+    {57, Gesture::HoldRight},
+    {58},
+    {59, Gesture::SwipeDown},
+    {62}, // the second battle: charges, specials, the friend, the one-key attack
     {63},
     {64},
     {66}, // the second task
@@ -103,18 +133,22 @@ ZNGMStepNode* overlay()
     return scene ? dynamic_cast<ZNGMStepNode*>(scene->getChildByTag(ZNewGuideManager::kOverlayTag)) : nullptr;
 }
 
-support::Player::Options undrawn()
+support::Player::Options options(bool draw)
 {
     support::Player::Options options;
     options.area = "hub";
     options.opening = support::Player::Opening::EmptyScene;
-    options.app.draw = false;
+    options.app.draw = draw;
     return options;
 }
 
 class WholeGuide : public SignedIn {
 protected:
-    WholeGuide() : SignedIn(undrawn()) {}
+    WholeGuide() : SignedIn(options(false)) {}
+    /// Drawn, each step is shot with its prompt and then with its finger.
+    explicit WholeGuide(bool shots) : SignedIn(options(shots)), shots_(shots) {}
+
+    bool shots_ = false;
 
     int storedStep()
     {
@@ -207,10 +241,15 @@ protected:
         player.wait(0.6);
         closeStories();
         ASSERT_EQ(guide().openStep, s.step);
+        const std::string shot = "guide-step-" + std::to_string(s.step);
         if (overlay()->promptLayer()) {
+            if (shots_)
+                player.shoot(shot + "-prompt");
             player.tapAt({320, 480}).wait(0.2);
             ASSERT_EQ(overlay()->promptLayer(), nullptr) << "step " << s.step << ": the prompt stayed";
         }
+        if (shots_)
+            player.wait(0.3).shoot(shot);
         const engine::Rect hole = overlay()->touchRect();
         if (s.step <= ZNewGuideManager::kLastRunningStep)
             ASSERT_FALSE(hole.size.width >= 640 && hole.size.height >= 960)
@@ -220,6 +259,9 @@ protected:
         case Gesture::Tap: player.tapAt(at); break;
         case Gesture::DropRight: drag(at, placeMiddle(0) - at, 0.2); break;
         case Gesture::DropLeft: drag(at, placeMiddle(2) - at, 0.2); break;
+        case Gesture::HoldRight: drag(at, {120, 0}, 0.4); break;
+        case Gesture::HoldLeft: drag(at, {-120, 0}, 0.4); break;
+        case Gesture::SwipeDown: drag(at, {0, -160}, 0); break;
         case Gesture::Press:
             player.app().press(at);
             stepUntil([&] { return guide().openStep != s.step; }, std::chrono::seconds(30));
@@ -244,33 +286,11 @@ protected:
     }
 };
 
-/// What a won guide battle leaves on the server, for the legs that do not fight it: the stage's stars and the next
-/// stage open, the guide's task for it finished, and the step the victory screen's button reported.
-void winGuideBattle(Role& role, int32_t stage, int32_t task, int32_t step)
-{
-    auto& stars = role.dungeons.stars;
-    const auto record = std::ranges::find(stars, stage, &localserver::StageValue::id);
-    if (record == stars.end())
-        stars.push_back({stage, 3});
-    else
-        record->value = 3;
-    stars.push_back({stage + 1, 0});
-    for (auto& t : role.rewards.tasks)
-        if (t.id == task) {
-            t.progress = 1;
-            t.state = 1;
-        }
-    role.profile.exp += 60;
-    role.profile.guideStep = step;
-}
-
 /// One stretch played after a restart: the step the server resumes from, and the first and last step played.
 struct Leg {
     int32_t resume;
     int first;
     int last;
-    /// The stage a guide battle after the last step is won on, by the server, before the next restart.
-    int32_t battle = 0;
 };
 
 const Leg kLegs[] = {
@@ -280,15 +300,52 @@ const Leg kLegs[] = {
     // Heroes placed but the team not saved: the restart starts the formation again.
     {13, 15, 17},
     {13, 15, 18},
-    {18, 19, 23, localserver::kFirstStage},
+    {18, 19, 36},
     {36, 37, 39},
     {39, 40, 44},
     {44, 45, 47},
-    {47, 48, 51, 10102},
+    {47, 48, 62},
     {62, 63, 66},
     {66, 67, 71},
     {71, 72, 72},
 };
+
+class WholeGuideShown : public WholeGuide {
+protected:
+    WholeGuideShown() : WholeGuide(true) {}
+};
+
+TEST_F(WholeGuideShown, ANewPlayerPlaysTheWholeGuideTouchingOnlyTheHoles)
+{
+    signIn([](Role& role) { role.profile.guideStep = 0; });
+    ASSERT_TRUE(stepUntil([&] { return guide().openStep == 1; })) << "the guide did not start at its first step";
+    playSteps(1, 24);
+    ASSERT_FALSE(HasFatalFailure());
+    // The friend fights as strong as the same hero of the player's own would.
+    const auto& ally = ZBattleManager::instance()->friendUnit;
+    ASSERT_NE(ally, nullptr) << "the battle has no friend";
+    const auto helper = server.roleOfPlayer(ZPlayerManager::instance()->battleFriendId);
+    ASSERT_TRUE(helper && !helper->heroes.empty());
+    const localserver::Hero& leader = helper->heroes.front();
+    ASSERT_EQ(leader.code, ally->tableId);
+    const ZHero same(0, leader.code, leader.level, leader.grade(), leader.star(), 0, ZHero::SGrowthValues{});
+    EXPECT_EQ(int64_t{ally->hpBase}, same.getSelfHp());
+    EXPECT_EQ(int64_t{ally->attackBase}, same.getSelfAttack());
+    playSteps(25, 72);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(guide().lastStep, 72);
+    EXPECT_TRUE(stepUntil([&] { return storedStep() == 72; })) << "the server never heard of the last step";
+    const auto role = server.role(accountId);
+    ASSERT_TRUE(role);
+    // Both guided battles were won: the first two stages have their stars and the third is open.
+    for (const int32_t stage : {localserver::kFirstStage, localserver::kFirstStage + 1}) {
+        const auto it = std::ranges::find(role->dungeons.stars, stage, &localserver::StageValue::id);
+        ASSERT_NE(it, role->dungeons.stars.end()) << stage;
+        EXPECT_GT(it->value, 0) << "stage " << stage << " has no stars";
+    }
+    EXPECT_NE(std::ranges::find(role->dungeons.stars, localserver::kFirstStage + 2, &localserver::StageValue::id),
+              role->dungeons.stars.end());
+}
 
 TEST_F(WholeGuide, ARestartAtEachPointTheServerResumesFromGoesOnFromThere)
 {
@@ -310,15 +367,7 @@ TEST_F(WholeGuide, ARestartAtEachPointTheServerResumesFromGoesOnFromThere)
         }
         playSteps(leg.first, leg.last);
         ASSERT_FALSE(HasFatalFailure()) << "in the leg from " << leg.resume;
-        if (leg.battle != 0) {
-            const int32_t task = leg.battle == localserver::kFirstStage ? 20 : 21;
-            const int32_t step = leg.battle == localserver::kFirstStage ? 36 : 62;
-            ASSERT_TRUE(
-                server.changeRole(accountId, [&](Role& role) { winGuideBattle(role, leg.battle, task, step); }));
-        } else {
-            ASSERT_TRUE(stepUntil([&] { return storedStep() == leg.last; }))
-                << "the server never heard of " << leg.last;
-        }
+        ASSERT_TRUE(stepUntil([&] { return storedStep() == leg.last; })) << "the server never heard of " << leg.last;
     }
     EXPECT_EQ(guide().lastStep, 72);
 }

@@ -14,6 +14,8 @@
 #include "login/screens/ZLoginUI.h"
 #include "login/screens/ZServerList.h"
 #include "mainscene/ZMainScene.h"
+#include "mainscene/guide/ZNewGuideManager.h"
+#include "tests/support/engine/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -105,6 +107,12 @@ TEST_F(NewPlayer, IsRefusedWithAWrongPasswordThenSignsUpAndMakesARoleOnTheWayHom
     const auto role = storedRole();
     ASSERT_TRUE(role.has_value());
     EXPECT_EQ(role->profile.name, "Rowan");
+    // The new-player guide begins on the home view, once a waiting sign-in day has been claimed.
+    if (support::findByName("signInReceive")) {
+        player().tap("signInReceive");
+        EXPECT_TRUE(stepUntil([] { return support::findByName("signInPopup") == nullptr; }));
+    }
+    EXPECT_TRUE(stepUntil([] { return ZNewGuideManager::instance()->openStep == 1; })) << "the guide did not begin";
 
     // Nothing secret reached the log on the way: no password, no token, no session id.
     const ZGameLogin login = ZNetManager::instance()->account()->gameLogin();
