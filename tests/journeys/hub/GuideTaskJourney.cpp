@@ -6,6 +6,8 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "hero/detail/ZHDITagList.h"
+#include "hero/detail/ZHeroDetailInfo.h"
 #include "localserver/state/NewRole.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/guide/ZNGMStepNode.h"
@@ -137,10 +139,43 @@ TEST_F(GuideTasks, AfterTheGuideALevelUpIntoAModuleOffersItsCard)
     EXPECT_EQ(ZNGOpenModulePrompt::instance_->type(), 2);
     EXPECT_EQ(guide().openStep, 74) << "the card's zoom did not open its step";
     player.shoot("module-card");
-    // A card of a module without a screen here only closes.
     player.tapAt(middleOf("moduleClose")).wait(0.3);
     EXPECT_EQ(ZNGOpenModulePrompt::instance_, nullptr);
     EXPECT_EQ(guide().openStep, 0);
+}
+
+// The equipment and skill cards go to the detail screen of the first team's leader, on the module's tab, and the
+// guide goes on there.
+TEST_F(GuideTasks, TheEquipmentAndSkillCardsOpenTheLeadersDetailOnTheirTab)
+{
+    signIn(
+        [](Role& role) {
+            role.heroes.push_back({.id = 0, .code = 105, .level = 1});
+            role.heroes.push_back({.id = 0, .code = 109, .level = 1});
+            role.profile.level = 8;
+        },
+        fillTeam);
+    const auto team = ZPlayerManager::instance()->player->getFormationHero(0);
+    ASSERT_TRUE(team.size() >= 2 && team[1]);
+    const int64_t leader = team[1]->id;
+    struct Case {
+        int module, tab, stepAfter;
+        const char* shot;
+    };
+    for (const Case& c : {Case{2, 1, 75, "module-equipment"}, Case{3, 2, 78, "module-skills"}}) {
+        SCOPED_TRACE(c.module);
+        ZNGOpenModulePrompt::show(c.module);
+        player.wait(0.5);
+        player.tapAt(middleOf("moduleGo")).wait(0.5);
+        EXPECT_EQ(ZNGOpenModulePrompt::instance_, nullptr);
+        auto* detail = dynamic_cast<ZHeroDetailInfo*>(ZMainScene::getMainScene()->curShowNode());
+        ASSERT_NE(detail, nullptr) << "the go button opened no hero detail";
+        ASSERT_NE(detail->shownHero(), nullptr);
+        EXPECT_EQ(detail->shownHero()->id, leader);
+        EXPECT_EQ(detail->tagList()->selectedTab(), c.tab);
+        EXPECT_EQ(guide().openStep, c.stepAfter);
+        player.shoot(c.shot);
+    }
 }
 
 TEST_F(GuideTasks, OnlyTheFirstCrossedModuleIsOfferedAndNeverOneOrFive)
