@@ -4,6 +4,7 @@
 
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZUtility/ZUtility.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "hero/detail/ZHDITagList.h"
@@ -203,6 +204,20 @@ TEST_F(GuideTasks, AfterTheGuideAnEarlyTaskShowsItsTipAndAnyTouchClosesItAndGoes
     ASSERT_NE(support::findByName("taskPrompt"), nullptr);
     ASSERT_NE(ZNGTaskTip::shown(), nullptr);
     EXPECT_EQ(ZNGTaskTip::shown()->type(), ZNGTaskTip::Prompt);
+}
+
+// The VIP screen's way back from the recharge closes a task tip that the home view left open.
+TEST_F(GuideTasks, GoingBackToTheVipScreenClosesTheTaskTip)
+{
+    signIn([](Role& role) { role.rewards.tasks = {{3, 1, 1}}; });
+    ASSERT_NE(ZNGTaskTip::shown(), nullptr) << "no tip at the finished early task";
+    auto* utility = ZUtility::instance();
+    utility->addUiBackInfo({.backType = ZUtility::EZU_BackType::HomeThenVip, .params = {}});
+    utility->jumpToBeforeUI();
+    player.app().step(2);
+    EXPECT_EQ(ZNGTaskTip::shown(), nullptr);
+    EXPECT_NE(support::findByName("vipWindow"), nullptr);
+    EXPECT_TRUE(utility->uiBackInfos.empty());
 }
 
 TEST_F(GuideTasks, DuringTheGuideNoTaskTipShows)
