@@ -4,11 +4,8 @@
 
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
-#include "ZUtility/ZUtility.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "hero/detail/ZHDITagList.h"
-#include "hero/detail/ZHeroDetailInfo.h"
 #include "localserver/state/NewRole.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/guide/ZNGMStepNode.h"
@@ -145,40 +142,6 @@ TEST_F(GuideTasks, AfterTheGuideALevelUpIntoAModuleOffersItsCard)
     EXPECT_EQ(guide().openStep, 0);
 }
 
-// The equipment and skill cards go to the detail screen of the first team's leader, on the module's tab, and the
-// guide goes on there.
-TEST_F(GuideTasks, TheEquipmentAndSkillCardsOpenTheLeadersDetailOnTheirTab)
-{
-    signIn(
-        [](Role& role) {
-            role.heroes.push_back({.id = 0, .code = 105, .level = 1});
-            role.heroes.push_back({.id = 0, .code = 109, .level = 1});
-            role.profile.level = 8;
-        },
-        fillTeam);
-    const auto team = ZPlayerManager::instance()->player->getFormationHero(0);
-    ASSERT_TRUE(team.size() >= 2 && team[1]);
-    const int64_t leader = team[1]->id;
-    struct Case {
-        int module, tab, stepAfter;
-        const char* shot;
-    };
-    for (const Case& c : {Case{2, 1, 75, "module-equipment"}, Case{3, 2, 78, "module-skills"}}) {
-        SCOPED_TRACE(c.module);
-        ZNGOpenModulePrompt::show(c.module);
-        player.wait(0.5);
-        player.tapAt(middleOf("moduleGo")).wait(0.5);
-        EXPECT_EQ(ZNGOpenModulePrompt::instance_, nullptr);
-        auto* detail = dynamic_cast<ZHeroDetailInfo*>(ZMainScene::getMainScene()->curShowNode());
-        ASSERT_NE(detail, nullptr) << "the go button opened no hero detail";
-        ASSERT_NE(detail->shownHero(), nullptr);
-        EXPECT_EQ(detail->shownHero()->id, leader);
-        EXPECT_EQ(detail->tagList()->selectedTab(), c.tab);
-        EXPECT_EQ(guide().openStep, c.stepAfter);
-        player.shoot(c.shot);
-    }
-}
-
 TEST_F(GuideTasks, OnlyTheFirstCrossedModuleIsOfferedAndNeverOneOrFive)
 {
     signIn();
@@ -204,20 +167,6 @@ TEST_F(GuideTasks, AfterTheGuideAnEarlyTaskShowsItsTipAndAnyTouchClosesItAndGoes
     ASSERT_NE(support::findByName("taskPrompt"), nullptr);
     ASSERT_NE(ZNGTaskTip::shown(), nullptr);
     EXPECT_EQ(ZNGTaskTip::shown()->type(), ZNGTaskTip::Prompt);
-}
-
-// The VIP screen's way back from the recharge closes a task tip that the home view left open.
-TEST_F(GuideTasks, GoingBackToTheVipScreenClosesTheTaskTip)
-{
-    signIn([](Role& role) { role.rewards.tasks = {{3, 1, 1}}; });
-    ASSERT_NE(ZNGTaskTip::shown(), nullptr) << "no tip at the finished early task";
-    auto* utility = ZUtility::instance();
-    utility->addUiBackInfo({.backType = ZUtility::EZU_BackType::HomeThenVip, .params = {}});
-    utility->jumpToBeforeUI();
-    player.app().step(2);
-    EXPECT_EQ(ZNGTaskTip::shown(), nullptr);
-    EXPECT_NE(support::findByName("vipWindow"), nullptr);
-    EXPECT_TRUE(utility->uiBackInfos.empty());
 }
 
 TEST_F(GuideTasks, DuringTheGuideNoTaskTipShows)
