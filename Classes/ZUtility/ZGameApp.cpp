@@ -137,7 +137,7 @@ bool ZGameApp::launched()
     if (!first)
         first = services::firstScene();
     if (!first) {
-        engine::log("the game has no first scene yet: an empty one runs");
+        engine::log("the first scene could not be built: an empty one runs");
         first = engine::Scene::create();
     }
     director.runWithScene(first);

@@ -2,13 +2,16 @@
 
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/tables/ZStaticTableManager.h"
+#include "ZUtility/dialogs/exit/ZExitGamePrompt.h"
 #include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "login/ZLoginLinks.h"
+#include "login/ZLoginScreens.h"
 #include "login/ZLoginText.h"
 #include "login/account/ZAccountManager.h"
 #include "login/purchase/ZQuDaoSdkManager.h"
+#include "login/screens/ZLoginUI.h"
 #include "login/sdk/ZAnySdkManager.h"
 #include "login/sdk/ZGameDevice.h"
 #include "login/update/ZResUpdateManager.h"
@@ -206,6 +209,17 @@ void installServiceLinks()
     addChannelHooks(hooks);
     hooks.openPrompt = &openPrompt;
     Links::setHooks(std::move(hooks));
+    // A purchase's refusal, the framework's way out of the game and its logout, which signs in again on the login
+    // screen.
+    ZLoginScreens::setHooks({
+        .promptDialog =
+            [](const std::string& text, engine::Color colour) {
+                if (auto* prompt = ZPromptUI::openPromptUI(ZPromptUI::OkOnly))
+                    prompt->addString(text, colour);
+            },
+        .exitGamePrompt = [] { ZExitGamePrompt::create(nullptr); },
+        .reopenFrameworkLogin = [] { ZLoginUI::switchUser_ = true; },
+    });
 }
 
 }

@@ -16,6 +16,8 @@
 #include "hero/ZHeroScreens.h"
 #include "hero/bag/ZItemShowUI.h"
 #include "hero/center/ZHeroCenterContainer.h"
+#include "hero/detail/ZHDITagList.h"
+#include "hero/detail/ZHeroDetailInfo.h"
 #include "hero/team/ZHeroTeamUI.h"
 #include "login/account/ZAccountManager.h"
 #include "login/sdk/ZAnySdkManager.h"
@@ -105,9 +107,12 @@ engine::Node* stageList(const std::string& stages, const std::string& name)
     list->createInitAll();
     return list;
 }
-engine::Node* heroDetailOnTab(int64_t /*heroId*/, int /*tab*/)
+engine::Node* heroDetailOnTab(int64_t heroId, int tab)
 {
-    return nullptr;
+    auto* detail = dynamic_cast<ZHeroDetailInfo*>(heroscreens::heroDetail(heroId));
+    if (detail)
+        detail->tagList()->onClickTag(tab);
+    return detail;
 }
 engine::Node* welfare(int tab)
 {

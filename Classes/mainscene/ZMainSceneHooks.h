@@ -33,7 +33,7 @@ engine::Node* heroDetail(int64_t heroId);
 engine::Node* shopOnTab(int tab);
 /// A chapter's stage list: its stage ids as a comma list and its name.
 engine::Node* stageList(const std::string& stages, const std::string& name);
-/// The hero detail screen of a hero on one of its tabs (1 equipment, 2 skills).
+/// The hero detail screen of an owned hero on one of its tabs (1 equipment, 2 skills); null for another hero.
 engine::Node* heroDetailOnTab(int64_t heroId, int tab);
 engine::Node* welfare(int tab);
 

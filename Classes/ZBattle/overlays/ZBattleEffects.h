@@ -1,4 +1,4 @@
-// The full-screen effects that no battle starts yet: the special-attack cut-in and the first-strike banner, made
+// The full-screen effects that no battle starts: the special-attack cut-in and the first-strike banner, made
 // through the battle-effect manager, and a battle-over layer that no screen opens.
 #pragma once
 

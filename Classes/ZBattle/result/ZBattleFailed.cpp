@@ -111,7 +111,7 @@ void ZBattleFailed::openFullScreen(engine::Node* screen)
         return;
     const engine::Ref<ZBattleFailed> keep(this);
     if (!screen) {
-        // The screen's area is not in the game yet: the home view instead.
+        // A screen that could not be built: the home view instead.
         goHome();
         return;
     }

@@ -40,7 +40,7 @@ public:
     ZItem(long long id, int itemCode, int count);
 };
 
-/// Makes owned objects by code. Nothing calls it yet: the player makes its items itself.
+/// Makes owned objects by code. Nothing calls it: the player makes its items itself.
 class ZObjectManager : public ZSingleton<ZObjectManager> {
 public:
     std::unique_ptr<ZItem> createItem(long long id, int itemCode) const;

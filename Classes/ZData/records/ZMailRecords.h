@@ -31,7 +31,7 @@ struct ZSystemEmailData {
     explicit ZSystemEmailData(ZByteBuffer* buf);
 };
 
-/// A mail of news lines. Nothing sends one yet.
+/// A mail of news lines. Nothing sends one.
 struct ZPlayerEmailData {
     struct SPEDInfo {
         int16_t kind = 0;

@@ -39,7 +39,7 @@ public:
     int32_t vipLevel = 1;
 };
 
-/// Another player. Nothing makes one yet.
+/// Another player. Nothing makes one.
 class ZPlayerOther : public ZPlayerBase {};
 
 /// Lives as long as the player manager, across logins: every list is replaced by the pushes of the next login.

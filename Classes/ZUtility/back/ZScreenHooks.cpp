@@ -30,6 +30,7 @@
 #include "hero/growth/ZHeroLevelUI.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
+#include "mainscene/tips/ZNGTaskTip.h"
 #include "shop/rewards/ZRewardUI.h"
 #include "shop/treasure/ZSVFindTreasure.h"
 #include "shop/view/ZShopView.h"
@@ -158,6 +159,7 @@ ZScreenHooks::Hooks ZScreenHooks::gameHooks()
         if (auto* view = dynamic_cast<ZShopView*>(&shop))
             view->showTagIndex(static_cast<ZShopView::EZSVTagType>(tab));
     };
+    screens.closeGuideTaskTip = [] { ZNGTaskTip::closeTaskTip(); };
     screens.showVip = [](int enterType) { ZVipDescribe::show(enterType); };
     screens.rewards = [](int tab, float scroll) -> Screen { return ZRewardUI::create(tab, scroll); };
     screens.rewardsStage = [](engine::Node& screen, int step) {

@@ -1,4 +1,4 @@
-// Loads the layout files that the UI editor writes. Nothing in the game loads one yet; the loader is complete.
+// Loads the layout files that the UI editor writes. Nothing in the game loads one; the loader is complete.
 #pragma once
 
 #include "ZUtility/ZSingleton.h"

@@ -138,7 +138,6 @@ TEST_F(GuideTasks, AfterTheGuideALevelUpIntoAModuleOffersItsCard)
     EXPECT_EQ(ZNGOpenModulePrompt::instance_->type(), ZUtility::EZModuleOpenType::Equipment);
     EXPECT_EQ(guide().openStep, 74) << "the card's zoom did not open its step";
     player.shoot("module-card");
-    // A card of a module without a screen here only closes.
     player.tapAt(middleOf("moduleClose")).wait(0.3);
     EXPECT_EQ(ZNGOpenModulePrompt::instance_, nullptr);
     EXPECT_EQ(guide().openStep, 0);

@@ -3,7 +3,9 @@
 #include "tests/journeys/login/SignInJourney.h"
 
 #include "engine/file/Files.h"
+#include "login/ZLoginScreens.h"
 #include "login/account/ZAccountLogin.h"
+#include "login/purchase/ZPurchaseManager.h"
 #include "login/screens/ZLoginUI.h"
 #include "login/start/ZDownLoadScene.h"
 #include "login/start/ZGamePackUpdate.h"
@@ -11,6 +13,7 @@
 #include "mainscene/notice/ZNoticeItem.h"
 #include "mainscene/notice/ZNoticeView.h"
 #include "platform/Device.h"
+#include "tests/support/engine/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -123,6 +126,31 @@ TEST_F(SignInJourney, ANewerPackageIsAskedForAndOnlyStored)
     const auto permissions = std::filesystem::status(stored).permissions();
     EXPECT_EQ(permissions & (perms::owner_exec | perms::group_exec | perms::others_exec), perms::none);
     EXPECT_TRUE(player.device().openedLinks.empty());
+}
+
+// What the purchases and the channel framework ask of the sign-in screens reaches the player: a refused purchase's
+// text in a dialog, the framework's way out as the quit dialog, and its logout as a framework login at the next
+// login screen.
+TEST_F(SignInJourney, ThePurchaseAndFrameworkRequestsReachTheScreens)
+{
+    auto& player = launch();
+    ASSERT_TRUE(stepUntil([] { return onScreen<ZLoginUI>() != nullptr; })) << "the login screen never came";
+    player.wait(1.5);
+    closeNoticeBoard();
+    ZPurchaseManager::instance()->buyFail("No such product");
+    player.wait(0.3);
+    EXPECT_TRUE(player.sees("No such product"));
+    tapButton("promptOk");
+    player.wait(0.3);
+    EXPECT_FALSE(player.sees("No such product"));
+    ZLoginScreens::exitGamePrompt();
+    player.wait(0.3);
+    EXPECT_NE(support::findByName("exitCancel"), nullptr) << "no quit dialog";
+    tapButton("exitCancel");
+    ZLoginUI::switchUser_ = false;
+    ZLoginScreens::reopenFrameworkLogin();
+    EXPECT_TRUE(ZLoginUI::switchUser_);
+    ZLoginUI::switchUser_ = false;
 }
 
 }
