@@ -66,7 +66,7 @@ constexpr ElementId kParticle{132047};
 constexpr ElementId kLevelUp{132046};
 
 constexpr const char* kLevelUpFile = "ea/Levelup_hero.ExportJson,100";
-constexpr const char* kParticleFile = "particle/in_energy.plist";
+constexpr const char* kParticleFile = "ea/in_energy.plist";
 constexpr ZNetMsg kFeedMsg{6, 33};
 constexpr ZNetMsg kFeedReply{6, 34};
 constexpr int kListZ = 3;
