@@ -158,9 +158,9 @@ void ZPropsPrompt::onEnter()
         page_->addItemList(rows);
     }
     auto* net = ZNetManager::instance();
-    net->addNetMsgFunc(kUseReply.id(), this, &ZPropsPrompt::usePropsMsgFunc);
-    net->addNetMsgFunc(kSellReply.id(), this, &ZPropsPrompt::salePropsMsgFunc);
-    net->addNetMsgFunc(kResolveReply.id(), this, &ZPropsPrompt::resolvePropsMsgFunc);
+    net->addNetMsgFunc(kUseReply.id(), {this, [this](ZByteBuffer* reply) { S_usePropsMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kSellReply.id(), {this, [this](ZByteBuffer* reply) { S_salePropsMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kResolveReply.id(), {this, [this](ZByteBuffer* reply) { S_resolvePropsMsgFunc(this, reply); }});
 }
 
 void ZPropsPrompt::onExit()
@@ -252,6 +252,12 @@ void ZPropsPrompt::salePropsMsgFunc(ZByteBuffer* reply)
     countDown(1);
 }
 
+void ZPropsPrompt::S_salePropsMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* prompt = dynamic_cast<ZPropsPrompt*>(target))
+        prompt->salePropsMsgFunc(reply);
+}
+
 void ZPropsPrompt::usePropsMsgFunc(ZByteBuffer* reply)
 {
     ZWaitUI::closeWait();
@@ -260,10 +266,22 @@ void ZPropsPrompt::usePropsMsgFunc(ZByteBuffer* reply)
     countDown(1);
 }
 
+void ZPropsPrompt::S_usePropsMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* prompt = dynamic_cast<ZPropsPrompt*>(target))
+        prompt->usePropsMsgFunc(reply);
+}
+
 void ZPropsPrompt::resolvePropsMsgFunc(ZByteBuffer* reply)
 {
     ZWaitUI::closeWait();
     if (net::showRefusal<int32_t>(*reply, net::Refusal::RedPrompt))
         return;
     countDown(resolveQuantity);
+}
+
+void ZPropsPrompt::S_resolvePropsMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* prompt = dynamic_cast<ZPropsPrompt*>(target))
+        prompt->resolvePropsMsgFunc(reply);
 }

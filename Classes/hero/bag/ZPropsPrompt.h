@@ -45,8 +45,11 @@ public:
     void removeThisNode();
 
     void usePropsMsgFunc(ZByteBuffer* reply);
+    static void S_usePropsMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void salePropsMsgFunc(ZByteBuffer* reply);
+    static void S_salePropsMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void resolvePropsMsgFunc(ZByteBuffer* reply);
+    static void S_resolvePropsMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     int32_t ownedCount() const { return owned_; }
     int32_t resolveQuantity = 1;

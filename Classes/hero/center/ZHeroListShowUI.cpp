@@ -56,7 +56,8 @@ void ZHeroListShowUI::init(bool restoreScroll)
 void ZHeroListShowUI::onEnter()
 {
     Node::onEnter();
-    ZNetManager::instance()->addNetMsgFunc(kRecruitReply.id(), this, &ZHeroListShowUI::heroExchangeMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(kRecruitReply.id(),
+                                           {this, [this](ZByteBuffer* reply) { S_heroExchangeMsgFunc(this, reply); }});
 }
 
 void ZHeroListShowUI::onExit()
@@ -153,6 +154,12 @@ void ZHeroListShowUI::heroExchangeMsgFunc(ZByteBuffer* reply)
         initViewUI();
     }
     heroscreens::showRecruitReveal(heroCode, grade, star);
+}
+
+void ZHeroListShowUI::S_heroExchangeMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* list = dynamic_cast<ZHeroListShowUI*>(target))
+        list->heroExchangeMsgFunc(reply);
 }
 
 void ZHeroListShowUI::scrollEnterEffect(engine::Callback<engine::Node*> done)

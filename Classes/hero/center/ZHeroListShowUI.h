@@ -21,6 +21,7 @@ public:
     void sortScrollItem();
     void setRecruitHero(int heroCode, int grade, int star);
     void heroExchangeMsgFunc(ZByteBuffer* reply);
+    static void S_heroExchangeMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     void scrollEnterEffect(engine::Callback<engine::Node*> done = {});
     void scrollLeaveEffect(engine::Callback<engine::Node*> done = {});

@@ -53,6 +53,8 @@ constexpr engine::Color kGrey{125, 125, 125};
 const ZUpgradePopup::Kind kKind{
     .strengthenReply = kStrengthenReply,
     .evolveReply = kEvolveReply,
+    .strengthenReceiver = &ZEquipEvolution::S_equipStrengthenMsgFunc,
+    .evolveReceiver = &ZEquipEvolution::S_equipEvolutionMsgFunc,
     .backType = static_cast<int32_t>(ZUtility::EZU_BackType::HeroEquipPiece),
     .propsKind = ZPropsPrompt::EquipUpgrade,
     .guideStep = 75,
@@ -327,9 +329,21 @@ void ZEquipEvolution::equipStrengthenMsgFunc(ZByteBuffer* reply)
     readReply(*reply, "qinghua");
 }
 
+void ZEquipEvolution::S_equipStrengthenMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* popup = dynamic_cast<ZEquipEvolution*>(target))
+        popup->equipStrengthenMsgFunc(reply);
+}
+
 void ZEquipEvolution::equipEvolutionMsgFunc(ZByteBuffer* reply)
 {
     readReply(*reply, "jinjie");
+}
+
+void ZEquipEvolution::S_equipEvolutionMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* popup = dynamic_cast<ZEquipEvolution*>(target))
+        popup->equipEvolutionMsgFunc(reply);
 }
 
 void ZEquipEvolution::closeBtn(engine::Node* /*sender*/)

@@ -23,7 +23,9 @@ public:
     void clickItemBtn(engine::Node* sender);
     void buyMoneyCallFunc(engine::Node* sender);
     void equipStrengthenMsgFunc(ZByteBuffer* reply);
+    static void S_equipStrengthenMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void equipEvolutionMsgFunc(ZByteBuffer* reply);
+    static void S_equipEvolutionMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void equipInfo();
     void equipAttribute();
     void equipStrengthen();

@@ -142,8 +142,10 @@ void ZHeroDetailInfo::onEnter()
         registerTouch(ui::kScreenPriority, true);
     if (!isOtherHero()) {
         auto* net = ZNetManager::instance();
-        net->addNetMsgFunc(kBuyEquipPointsReply.id(), this, &ZHeroDetailInfo::buyEquipPointMsgFunc);
-        net->addNetMsgFunc(kBuySkillPointsReply.id(), this, &ZHeroDetailInfo::buySkillPointMsgFunc);
+        net->addNetMsgFunc(kBuyEquipPointsReply.id(),
+                           {this, [this](ZByteBuffer* reply) { S_buyEquipPointMsgFunc(this, reply); }});
+        net->addNetMsgFunc(kBuySkillPointsReply.id(),
+                           {this, [this](ZByteBuffer* reply) { S_buySkillPointMsgFunc(this, reply); }});
     }
     switch (heroguide::lastStep()) {
     case 41: heroguide::showStep(42); break;
@@ -183,12 +185,24 @@ void ZHeroDetailInfo::buyEquipPointMsgFunc(ZByteBuffer* reply)
     me().equipPoints = static_cast<int16_t>(reply->readInt());
 }
 
+void ZHeroDetailInfo::S_buyEquipPointMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* screen = dynamic_cast<ZHeroDetailInfo*>(target))
+        screen->buyEquipPointMsgFunc(reply);
+}
+
 void ZHeroDetailInfo::buySkillPointMsgFunc(ZByteBuffer* reply)
 {
     ZWaitUI::closeWait();
     if (reply->readInt() != 0)
         return;
     me().skillPoints = static_cast<int16_t>(reply->readInt());
+}
+
+void ZHeroDetailInfo::S_buySkillPointMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* screen = dynamic_cast<ZHeroDetailInfo*>(target))
+        screen->buySkillPointMsgFunc(reply);
 }
 
 void ZHeroDetailInfo::heroListSort()

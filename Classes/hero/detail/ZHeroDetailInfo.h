@@ -56,7 +56,9 @@ public:
     ZHDISkill* skillPage() const;
     /// The replies of the point purchases.
     void buyEquipPointMsgFunc(ZByteBuffer* reply);
+    static void S_buyEquipPointMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void buySkillPointMsgFunc(ZByteBuffer* reply);
+    static void S_buySkillPointMsgFunc(engine::Object* target, ZByteBuffer* reply);
     /// The page shown now, 0..4, or -1.
     int visiblePage() const;
     int currentIndex() const { return curIndex_; }

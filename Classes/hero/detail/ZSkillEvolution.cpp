@@ -53,6 +53,8 @@ constexpr engine::Color kRed{255, 0, 0};
 const ZUpgradePopup::Kind kKind{
     .strengthenReply = kStrengthenReply,
     .evolveReply = kEvolveReply,
+    .strengthenReceiver = &ZSkillEvolution::S_skillStrengthenMsgFunc,
+    .evolveReceiver = &ZSkillEvolution::S_skillEvolutionMsgFunc,
     .backType = static_cast<int32_t>(ZUtility::EZU_BackType::HeroSkillPiece),
     .propsKind = ZPropsPrompt::SkillUpgrade,
     .guideStep = 78,
@@ -358,9 +360,21 @@ void ZSkillEvolution::skillStrengthenMsgFunc(ZByteBuffer* reply)
     readReply(*reply, "qinghua");
 }
 
+void ZSkillEvolution::S_skillStrengthenMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* popup = dynamic_cast<ZSkillEvolution*>(target))
+        popup->skillStrengthenMsgFunc(reply);
+}
+
 void ZSkillEvolution::skillEvolutionMsgFunc(ZByteBuffer* reply)
 {
     readReply(*reply, "jinjie");
+}
+
+void ZSkillEvolution::S_skillEvolutionMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* popup = dynamic_cast<ZSkillEvolution*>(target))
+        popup->skillEvolutionMsgFunc(reply);
 }
 
 void ZSkillEvolution::closeBtn(engine::Node* /*sender*/)

@@ -25,7 +25,9 @@ public:
     void clickItemBtn(engine::Node* sender);
     void buyEnergyCallFunc(engine::Node* sender);
     void skillStrengthenMsgFunc(ZByteBuffer* reply);
+    static void S_skillStrengthenMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void skillEvolutionMsgFunc(ZByteBuffer* reply);
+    static void S_skillEvolutionMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void skillInfo();
     void skillAttribute();
     void skillStrengthen();

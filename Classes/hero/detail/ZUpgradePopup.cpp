@@ -287,9 +287,10 @@ void ZUpgradePopup::onEnter()
     registerTouch(ui::kScreenPriority, true);
     Node::onEnter();
     auto* net = ZNetManager::instance();
-    net->addNetMsgFunc(kind_.evolveReply.id(), {this, [this](ZByteBuffer* reply) { readReply(*reply, "jinjie"); }});
+    net->addNetMsgFunc(kind_.evolveReply.id(),
+                       {this, [this](ZByteBuffer* reply) { kind_.evolveReceiver(this, reply); }});
     net->addNetMsgFunc(kind_.strengthenReply.id(),
-                       {this, [this](ZByteBuffer* reply) { readReply(*reply, "qinghua"); }});
+                       {this, [this](ZByteBuffer* reply) { kind_.strengthenReceiver(this, reply); }});
     if (heroguide::lastStep() == kind_.guideStep)
         heroguide::showStep(kind_.guideStep + 1);
 }

@@ -29,6 +29,9 @@ public:
     struct Kind {
         ZNetMsg strengthenReply;
         ZNetMsg evolveReply;
+        /// The popup's static receivers of the two replies, registered for them while it is on the stage.
+        void (*strengthenReceiver)(engine::Object* target, ZByteBuffer* reply);
+        void (*evolveReceiver)(engine::Object* target, ZByteBuffer* reply);
         /// The back record of the energy quick-buy, which rebuilds this popup.
         int32_t backType;
         /// Who opens the material's prompt.

@@ -140,7 +140,8 @@ void ZHeroAdvancedUI::createInit2()
 void ZHeroAdvancedUI::onEnter()
 {
     ZHeroGrowthFrame::onEnter();
-    ZNetManager::instance()->addNetMsgFunc(kAdvanceReply.id(), this, &ZHeroAdvancedUI::heroAdvancedMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(kAdvanceReply.id(),
+                                           {this, [this](ZByteBuffer* reply) { S_heroAdvancedMsgFunc(this, reply); }});
     if (heroguide::lastStep() == 69)
         heroguide::showStep(70);
     registerTouch(ui::kScreenPriority, true);
@@ -313,6 +314,12 @@ void ZHeroAdvancedUI::heroAdvancedMsgFunc(ZByteBuffer* reply)
     }
     if (heroguide::lastStep() == 70)
         heroguide::showStep(71);
+}
+
+void ZHeroAdvancedUI::S_heroAdvancedMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* screen = dynamic_cast<ZHeroAdvancedUI*>(target))
+        screen->heroAdvancedMsgFunc(reply);
 }
 
 void ZHeroAdvancedUI::onArmatureFrameEvent(const std::string& /*bone*/, const std::string& event, int /*frame*/,

@@ -38,6 +38,7 @@ public:
     void advancedCallback(engine::Node* sender);
     void promptCallFunc(engine::Node* sender);
     void heroAdvancedMsgFunc(ZByteBuffer* reply);
+    static void S_heroAdvancedMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void clearLeftHeroShowAndConsume();
     void onArmatureFrameEvent(const std::string& bone, const std::string& event, int frame, int reached);
     void onAnimationEvent(engine::Armature* armature, engine::MovementEvent event, const std::string& movement);

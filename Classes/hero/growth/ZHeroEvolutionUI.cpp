@@ -300,7 +300,8 @@ void ZHeroEvolutionUI::createInit2()
 void ZHeroEvolutionUI::onEnter()
 {
     ZHeroGrowthFrame::onEnter();
-    ZNetManager::instance()->addNetMsgFunc(kEvolveReply.id(), this, &ZHeroEvolutionUI::heroEvolutionMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(kEvolveReply.id(),
+                                           {this, [this](ZByteBuffer* reply) { S_heroEvolutionMsgFunc(this, reply); }});
     if (heroguide::lastStep() == 45)
         heroguide::showStep(46);
 }
@@ -467,6 +468,12 @@ void ZHeroEvolutionUI::heroEvolutionMsgFunc(ZByteBuffer* reply)
     // Without the animation in the pack the evolved hero shows at once.
     if (!animation_.playing())
         setHeroInfo(currentHero());
+}
+
+void ZHeroEvolutionUI::S_heroEvolutionMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* screen = dynamic_cast<ZHeroEvolutionUI*>(target))
+        screen->heroEvolutionMsgFunc(reply);
 }
 
 void ZHeroEvolutionUI::clearLeftHeroShowAndConsume()

@@ -84,6 +84,7 @@ public:
     void evolutionCallback(engine::Node* sender);
     void promptCallFunc(engine::Node* sender);
     void heroEvolutionMsgFunc(ZByteBuffer* reply);
+    static void S_heroEvolutionMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void clearLeftHeroShowAndConsume();
     void onAnimationEvent(engine::Armature* armature, engine::MovementEvent event, const std::string& movement);
     void topButtonCallFunc1(engine::Node*) { openGrowth(LevelTab, heroId_); }

@@ -66,7 +66,7 @@ constexpr ElementId kParticle{132047};
 constexpr ElementId kLevelUp{132046};
 
 constexpr const char* kLevelUpFile = "ea/Levelup_hero.ExportJson,100";
-constexpr const char* kParticleFile = "particle/in_energy.plist";
+constexpr const char* kParticleFile = "ea/in_energy.plist";
 constexpr ZNetMsg kFeedMsg{6, 33};
 constexpr ZNetMsg kFeedReply{6, 34};
 constexpr int kListZ = 3;
@@ -227,7 +227,8 @@ void ZHeroLevelUI::onEnter()
     registerTouch(ui::kScreenPriority, true);
     schedule(&ZHeroLevelUI::levelUpScheduleUpdate, kStepSeconds);
     scheduleUpdate();
-    ZNetManager::instance()->addNetMsgFunc(kFeedReply.id(), this, &ZHeroLevelUI::heroLevelMsgFunc);
+    ZNetManager::instance()->addNetMsgFunc(kFeedReply.id(),
+                                           {this, [this](ZByteBuffer* reply) { S_heroLevelMsgFunc(this, reply); }});
     if (heroguide::lastStep() == 42)
         heroguide::showStep(43);
 }
@@ -618,6 +619,12 @@ void ZHeroLevelUI::heroLevelMsgFunc(ZByteBuffer* reply)
 {
     // Nothing is undone: the server's pushes put the state right.
     net::showRefusal<int32_t>(*reply);
+}
+
+void ZHeroLevelUI::S_heroLevelMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* screen = dynamic_cast<ZHeroLevelUI*>(target))
+        screen->heroLevelMsgFunc(reply);
 }
 
 void ZHeroLevelUI::tabTo(Tab tab)

@@ -47,6 +47,7 @@ public:
     std::string curHeroAddEnergy(SHLUISendAddEnergyInfo* info);
     void sendHeroLevelUpInfo();
     void heroLevelMsgFunc(ZByteBuffer* reply);
+    static void S_heroLevelMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void topButtonCallFunc2(engine::Node* /*sender*/) { tabTo(EvolutionTab); }
     void topButtonCallFunc3(engine::Node* /*sender*/) { tabTo(AdvancementTab); }
     void UpLeftButtonCallBack(engine::Node* sender) { backCallback(sender); }

@@ -296,11 +296,13 @@ void ZHeroTeamUI::onEnter()
     Node::onEnter();
     registerTouch(ui::kScreenPriority, true);
     auto* net = ZNetManager::instance();
-    net->addNetMsgFunc(kMainReply.id(), this, &ZHeroTeamUI::heroTeamChangeMsgFunc);
-    net->addNetMsgFunc(kArenaReply.id(), this, &ZHeroTeamUI::arenaHeroChangeMsgFunc);
-    net->addNetMsgFunc(kRiftReply.id(), this, &ZHeroTeamUI::shiKongLieHenChangeMsgFunc);
-    net->addNetMsgFunc(kBossReply.id(), this, &ZHeroTeamUI::worldBossChangeMsgFunc);
-    net->addNetMsgFunc(kEndlessReply.id(), this, &ZHeroTeamUI::endlessChallengeMsgFunc);
+    net->addNetMsgFunc(kMainReply.id(), {this, [this](ZByteBuffer* reply) { S_heroTeamChangeMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kArenaReply.id(), {this, [this](ZByteBuffer* reply) { S_arenaHeroChangeMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kRiftReply.id(),
+                       {this, [this](ZByteBuffer* reply) { S_shiKongLieHenChangeMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kBossReply.id(), {this, [this](ZByteBuffer* reply) { S_worldBossChangeMsgFunc(this, reply); }});
+    net->addNetMsgFunc(kEndlessReply.id(),
+                       {this, [this](ZByteBuffer* reply) { S_endlessChallengeMsgFunc(this, reply); }});
     if (heroguide::lastStep() == 15)
         heroguide::showStep(16);
 }
@@ -578,9 +580,39 @@ void ZHeroTeamUI::heroTeamChangeMsgFunc(ZByteBuffer* reply)
     readSaveReply(*reply, true);
 }
 
+void ZHeroTeamUI::S_heroTeamChangeMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* screen = dynamic_cast<ZHeroTeamUI*>(target))
+        screen->heroTeamChangeMsgFunc(reply);
+}
+
 void ZHeroTeamUI::arenaHeroChangeMsgFunc(ZByteBuffer* reply)
 {
     readSaveReply(*reply, true);
+}
+
+void ZHeroTeamUI::S_arenaHeroChangeMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* screen = dynamic_cast<ZHeroTeamUI*>(target))
+        screen->arenaHeroChangeMsgFunc(reply);
+}
+
+void ZHeroTeamUI::S_shiKongLieHenChangeMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* screen = dynamic_cast<ZHeroTeamUI*>(target))
+        screen->shiKongLieHenChangeMsgFunc(reply);
+}
+
+void ZHeroTeamUI::S_worldBossChangeMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* screen = dynamic_cast<ZHeroTeamUI*>(target))
+        screen->worldBossChangeMsgFunc(reply);
+}
+
+void ZHeroTeamUI::S_endlessChallengeMsgFunc(engine::Object* target, ZByteBuffer* reply)
+{
+    if (auto* screen = dynamic_cast<ZHeroTeamUI*>(target))
+        screen->endlessChallengeMsgFunc(reply);
 }
 
 void ZHeroTeamUI::leave()

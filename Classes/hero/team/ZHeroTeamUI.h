@@ -50,10 +50,15 @@ public:
     void dragItemCallback(engine::Node* copy);
 
     void heroTeamChangeMsgFunc(ZByteBuffer* reply);
+    static void S_heroTeamChangeMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void arenaHeroChangeMsgFunc(ZByteBuffer* reply);
+    static void S_arenaHeroChangeMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void shiKongLieHenChangeMsgFunc(ZByteBuffer* reply) { arenaHeroChangeMsgFunc(reply); }
+    static void S_shiKongLieHenChangeMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void worldBossChangeMsgFunc(ZByteBuffer* reply) { arenaHeroChangeMsgFunc(reply); }
+    static void S_worldBossChangeMsgFunc(engine::Object* target, ZByteBuffer* reply);
     void endlessChallengeMsgFunc(ZByteBuffer* reply) { arenaHeroChangeMsgFunc(reply); }
+    static void S_endlessChallengeMsgFunc(engine::Object* target, ZByteBuffer* reply);
 
     bool isRearranging() const { return rearranging_; }
     int currentPage() const { return curPage_; }

@@ -48,13 +48,18 @@ protected:
         ASSERT_NE(screen(), nullptr) << "the formation screen did not open";
     }
 
-    /// Toasts wrap by character into several labels: the text shows when the labels on screen spell it.
+    /// Toasts wrap into several labels, and the space where a line breaks shows on neither line: the text shows when
+    /// the labels on screen spell it, spaces aside.
     bool seesSpelled(const std::string& text)
     {
+        auto letters = [](std::string spelled) {
+            std::erase(spelled, ' ');
+            return spelled;
+        };
         std::string all;
         for (const auto& shown : player.textOnScreen())
             all += shown;
-        return all.find(text) != std::string::npos;
+        return letters(all).find(letters(text)) != std::string::npos;
     }
 
     engine::Point worldOf(const engine::Node& node) { return node.parent()->convertToWorldSpace(node.position()); }

@@ -1,4 +1,5 @@
-// Particles: content/particles/NAME.yaml is the emitter particle/NAME.plist. Its picture is a frame of a sheet
+// Particles: content/particles/NAME.yaml is the emitter particle/NAME.plist, and content/particles/ea/NAME.yaml the
+// emitter ea/NAME.plist, beside the animations of the screen that plays it. Its picture is a frame of a sheet
 // (texture: NAME.png) or a recipe of its own (picture: "spark 32x32 ..."), packed as particle/NAME.png.
 #include "tools/packer/core/Files.h"
 #include "tools/packer/core/Modules.h"
@@ -7,6 +8,7 @@
 #include "tools/packer/plist/Plist.h"
 
 #include <optional>
+#include <set>
 
 namespace packer {
 
@@ -34,6 +36,8 @@ constexpr Setting kSettings[] = {
 
 struct Emitter {
     std::string name;
+    /// Where the emitter is packed: "particle/", or "ea/" for the sources below content/particles/ea/.
+    std::string folder = "particle/";
     std::string texture;
     std::optional<Recipe> picture;
     PlistValue plist;
@@ -96,16 +100,22 @@ Emitter readEmitter(const YamlFile& source, const Catalogue& catalogue)
 
 void addParticles(const fs::path& folder, Catalogue& catalogue, Problems& problems, Jobs& jobs)
 {
+    // An emitter's own picture is named after the emitter alone, wherever the emitter is packed.
+    std::set<std::string> names;
     for (const fs::path& file : sourcesIn(folder)) {
         problems.guard([&] {
             auto emitter = std::make_shared<Emitter>(readEmitter(YamlFile::load(file), catalogue));
-            jobs.push_back(
-                {"particle/" + emitter->name, {file}, "", [emitter] {
-                     std::vector<Output> outputs{{"particle/" + emitter->name + ".plist", emitter->plist.document()}};
-                     if (emitter->picture)
-                         outputs.push_back({emitter->texture, paintRecipe(*emitter->picture).png()});
-                     return outputs;
-                 }});
+            if (file.parent_path() == folder / "ea")
+                emitter->folder = "ea/";
+            if (!names.insert(emitter->name).second)
+                throw SourceError(file, 1, fmt::format("another emitter is already named {}", emitter->name));
+            jobs.push_back({"particle/" + emitter->name, {file}, "", [emitter] {
+                                std::vector<Output> outputs{
+                                    {emitter->folder + emitter->name + ".plist", emitter->plist.document()}};
+                                if (emitter->picture)
+                                    outputs.push_back({emitter->texture, paintRecipe(*emitter->picture).png()});
+                                return outputs;
+                            }});
         });
     }
 }
