@@ -158,7 +158,7 @@ bool ZMainScene::continueGuide()
         const int64_t leader = firstLeaderId();
         auto* detail = leader != 0 ? mainhooks::heroDetail(leader) : nullptr;
         if (!detail)
-            return;
+            return false;
         addChild(detail, 2);
         removeCurShowNode();
         setViewVisiableState(HomeWidgets::info());

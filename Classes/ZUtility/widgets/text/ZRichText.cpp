@@ -133,3 +133,63 @@ std::string ZRichText::placeLine(std::string_view text, size_t pos, engine::Colo
     placeLabel(text.substr(0, end), colour);
     return std::string(text.substr(pos));
 }
+
+void ZRichText::addString(std::string_view text, engine::Color colour)
+{
+    std::string rest(text);
+    while (!rest.empty()) {
+        rest = addText(rest, colour);
+        if (!rest.empty())
+            newLine();
+    }
+}
+
+void ZRichText::addStringWithColor(std::string_view text)
+{
+    std::vector<std::string> parts;
+    std::vector<engine::Color> colours;
+    ZStringManager::parsingColorString(text, parts, colours);
+    for (size_t i = 0; i < parts.size() && i < colours.size(); ++i)
+        addString(parts[i], colours[i]);
+}
+
+void ZRichText::clearAllStr()
+{
+    removeAllChildren();
+    pen_ = startPen();
+    widestLine_ = 0;
+}
+
+void ZRichText::playText(std::string_view text, engine::Color colour, float interval)
+{
+    typedCharacter_.clear();
+    typedText_ = text;
+    typedPosition_ = 0;
+    typedColour_ = colour;
+    schedule(&ZRichText::typeNext, interval);
+}
+
+bool ZRichText::isPlaying() const
+{
+    return isScheduled(&ZRichText::typeNext);
+}
+
+// One character a tick; the tick after the last one ends the play. A backslash and an n arrive one by one, so the
+// type-writer shows them as they are.
+void ZRichText::typeNext(float)
+{
+    if (typedPosition_ < typedText_.size()) {
+        const size_t length = engine::utf8::sequenceLength(typedText_[typedPosition_]);
+        if (typedPosition_ + length > typedText_.size()) {
+            typedPosition_ = typedText_.size();
+            return;
+        }
+        typedCharacter_ = typedText_.substr(typedPosition_, length);
+        typedPosition_ += length;
+        addString(typedCharacter_, typedColour_);
+        return;
+    }
+    unschedule(&ZRichText::typeNext);
+    if (completion_)
+        completion_(this);
+}
