@@ -641,7 +641,8 @@ TEST_F(SubDungeons, ASpecialStageIsFoughtUnderItsBattleTypeAndTheListComesBackWi
 // A sweep button of a row scrolled out of view lies above the menu and the back button: it must do nothing.
 TEST_F(SubDungeons, TheSweepButtonOfARowOutOfViewDoesNothing)
 {
-    signInForDungeons();
+    // Level 30 from the start: a level pushed later would open the level-up popup, which swallows every tap.
+    signInForDungeons(60, 0, 30);
     changeAndPush(
         [](Role& role) {
             for (const int32_t stage : {50101, 50102, 50103})
@@ -649,13 +650,9 @@ TEST_F(SubDungeons, TheSweepButtonOfARowOutOfViewDoesNothing)
         },
         localserver::push::kDungeons);
     ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->getFBPointState(50103) == 3; }));
-    changeAndPush(
-        [](Role& role) {
-            role.profile.level = 30;
-            role.profile.vipLevel = 3;
-        },
-        localserver::push::kProfile);
+    changeAndPush([](Role& role) { role.profile.vipLevel = 3; }, localserver::push::kProfile);
     ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->vipLevel == 3; }));
+    ASSERT_EQ(ZPlayerUpGrade::shown(), nullptr);
     ZSubFBChooseUI* list = openTrials();
     ASSERT_EQ(list->rows().size(), 3u);
     auto* row = list->rows()[2].get();
