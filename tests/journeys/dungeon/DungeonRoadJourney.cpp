@@ -36,6 +36,8 @@
 #include "mainscene/tips/ZNGTaskTip.h"
 #include "tests/support/engine/Screen.h"
 
+#include <algorithm>
+
 namespace dungeon {
 namespace {
 
@@ -269,8 +271,11 @@ TEST_F(DungeonRoad, ALockedTabKeepsTheMapAndTellsWhyAndBackGoesHome)
     EXPECT_EQ(map->currentTab(), 0);
     EXPECT_EQ(bar->selectedIndex(), 0);
     player.app().stepSeconds(0.6);
-    // The toast wraps by character; its first words are enough.
-    EXPECT_TRUE(player.sees("Elite dungeons: opens after Green Meado"));
+    // The toast wraps at a space; its first words are enough.
+    const auto texts = player.textOnScreen();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) {
+        return text.starts_with("Elite dungeons: opens after");
+    })) << "the locked tab's toast";
     shoot("chapter-map-locked-tab");
     tapButton("back");
     EXPECT_TRUE(stepUntil([&] { return main().isHomeView(); }));
