@@ -127,8 +127,9 @@ void ZArenaSettlement::init(ZASType type, float value, int intValue, EZASEnterTy
         ui::addSprite(*panel_, kFirstCaption, score ? "suScoreText.png" : "suPresText.png", ui::Fit::Stretch);
         ui::addSprite(*panel_, kSecondCaption, score ? "suHonorText.png" : "suMoneyText.png", ui::Fit::Stretch);
     }
-    ui::addLabel(*panel_, kFirstValue, ui::format("%0.2f", static_cast<double>(value)),
-                 {.size = 30, .anchor = {1, 0.5f}});
+    // A loss of nothing arrives as minus zero; it reads as a plain 0.00.
+    const double shown = value == 0 ? 0.0 : static_cast<double>(value);
+    ui::addLabel(*panel_, kFirstValue, ui::format("%0.2f", shown), {.size = 30, .anchor = {1, 0.5f}});
     ui::addLabel(*panel_, kSecondValue, ui::format("%d", intValue), {.size = 30, .anchor = {1, 0.5f}});
     arena::addAnimation(*panel_, "ea/continue.ExportJson,100", "Animation1", {0, 0}, 2);
     if (enter == ScoreAndHonour && type == Victory)

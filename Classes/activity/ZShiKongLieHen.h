@@ -46,6 +46,9 @@ public:
 
     bool onTouchBegan(engine::Touch& touch) override;
     int starsShown() const { return stars_; }
+    /// The amounts beside the space rift's currency and gold.
+    int currencyShown() const { return value2_; }
+    int goldShown() const { return value3_; }
 
 protected:
     void onEnter() override;

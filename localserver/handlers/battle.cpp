@@ -326,13 +326,15 @@ void arenaOver(Request& request, Role& role, const battles::Expected& battle, bo
 }
 
 /// A space-rift result: the rift currency for the damage dealt, whose check value must match, and gold for a
-/// victory.
-void riftOver(Role& role, bool won, int64_t damage, int64_t check)
+/// victory. True when the run counted: won, or its damage paid.
+bool riftOver(Role& role, bool won, int64_t damage, int64_t check)
 {
-    if (damage > 0 && check == zbattle::riftCheckValue(damage))
+    const bool paid = damage > 0 && check == zbattle::riftCheckValue(damage);
+    if (paid)
         role.profile.spaceRiftCurrency += damage / kRiftDamagePerCurrency;
     if (won)
         role.profile.gold += kRiftVictoryGold;
+    return won || paid;
 }
 
 void battleOver(Request& request)
@@ -367,14 +369,17 @@ void battleOver(Request& request)
     }
     if (battle.expected.kind != battles::Kind::Stage) {
         const Profile before = role.profile;
+        bool counted = won;
         if (battle.expected.kind == battles::Kind::Rift) {
-            riftOver(role, won, result->damageTotal, result->checkValue);
+            // A lost answer carries no amounts that the game reads, so a lost run whose damage was paid is answered
+            // as counted: its result then shows the currency it brought (and no gold, which only a victory pays).
+            counted = riftOver(role, won, result->damageTotal, result->checkValue);
             request.push(push::kCurrencies);
             request.push(push::kProfile);
         } else {
             arenaOver(request, role, battle.expected, won);
         }
-        const std::string answer = overAnswer(won, before, role.profile);
+        const std::string answer = overAnswer(counted, before, role.profile);
         {
             const std::scoped_lock lock(pendingMutex());
             pending()[role.playerId].answer = answer;

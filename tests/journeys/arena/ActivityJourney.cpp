@@ -19,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "localserver/pushes/Push.h"
+#include "localserver/rules/BattleResult.h"
 #include "mainscene/ZMainScene.h"
 #include "tests/support/engine/Screen.h"
 
@@ -113,7 +114,7 @@ TEST_F(ActivityJourney, AGroupUnfoldsAndItsEntriesOpenTheirStagesOrSayWhyNot)
         return !rows.empty() && std::ranges::none_of(rows, [&](const auto& row) { return row.get() == tapped.get(); });
     })) << "the rows were not rebuilt while the screen darkened";
     tapped = nullptr;
-    ASSERT_TRUE(waitFor("subStage30101")) << "the entry did not open its stages";
+    ASSERT_TRUE(waitFor("subStage50101")) << "the entry did not open its stages";
     const auto* stages = current<ZSubFBChooseUI>();
     ASSERT_NE(stages, nullptr);
     EXPECT_EQ(stages->battleType, 3);
@@ -153,6 +154,7 @@ TEST_F(ActivityJourney, ARiftBattleStartsAndItsResultLeadsBackToTheRift)
 
     ZBattleManager::instance()->setAllHurtValue(777);
     const int64_t currency = stored().profile.spaceRiftCurrency;
+    const int64_t gold = stored().profile.gold;
     tapButton("riftLeft");
     ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() != nullptr; })) << "the rift battle never started";
     EXPECT_EQ(ZBattleManager::instance()->allHurtValue, 0) << "a rift battle counts its damage from nothing";
@@ -173,6 +175,17 @@ TEST_F(ActivityJourney, ARiftBattleStartsAndItsResultLeadsBackToTheRift)
     EXPECT_GT(damage, 0) << "the heroes' blows count into the damage total";
     EXPECT_TRUE(player.sees(std::to_string(damage))) << "the result shows the damage total";
     EXPECT_EQ(stored().profile.spaceRiftCurrency, currency + damage / 100) << "a point of currency per 100 damage";
+    // The result shows what the run brought, won or lost: the currency for its damage, and gold only for a victory.
+    const auto reports = server.requestBodies({4, 3});
+    ASSERT_EQ(reports.size(), 1u);
+    ZByteBuffer report(reports.front());
+    std::string fault;
+    const auto sent = localserver::BattleResult::read(report, ZBattleManager::SpaceRift, &fault);
+    ASSERT_TRUE(sent) << fault;
+    const auto* popup = dynamic_cast<ZSettlementUI*>(support::findByName("activityResult"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->currencyShown(), damage / 100) << (sent->won ? "won" : "lost");
+    EXPECT_EQ(popup->goldShown(), stored().profile.gold - gold) << (sent->won ? "won" : "lost");
     player.shoot("rift-result");
     tapButton("activityResultClose");
     ASSERT_TRUE(waitFor("riftLeft"));

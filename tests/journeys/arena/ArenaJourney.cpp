@@ -189,6 +189,15 @@ TEST_F(ArenaJourney, AVictoryThatReachesANewBandShowsThePromotion)
     player.shoot("result-defeat");
     player.wait(0.5);
     EXPECT_EQ(support::findByName("arenaPromotion"), nullptr) << "a defeat never looks for a promotion";
+    player.tapAt(engine::Director::instance().winSize().center());
+    player.app().step(5);
+
+    // A defeat that cost no score: the battle divides 0 by -100.
+    ZArenaSettlement::show(ZArenaSettlement::Defeat, static_cast<float>(0 / -100.0), 5, {},
+                           ZArenaSettlement::ScoreAndHonour);
+    player.app().step(17);
+    EXPECT_TRUE(player.sees("0.00"));
+    EXPECT_FALSE(player.sees("-0.00"));
 }
 
 TEST_F(ArenaJourney, WithNoAttemptsLeftThePlayerBuysOneThenReadsTheRankingAndTakesRevenge)

@@ -36,6 +36,8 @@
 #include "mainscene/tips/ZNGTaskTip.h"
 #include "tests/support/engine/Screen.h"
 
+#include <algorithm>
+
 namespace dungeon {
 namespace {
 
@@ -269,8 +271,11 @@ TEST_F(DungeonRoad, ALockedTabKeepsTheMapAndTellsWhyAndBackGoesHome)
     EXPECT_EQ(map->currentTab(), 0);
     EXPECT_EQ(bar->selectedIndex(), 0);
     player.app().stepSeconds(0.6);
-    // The toast wraps by character; its first words are enough.
-    EXPECT_TRUE(player.sees("Elite dungeons: opens after Green Meado"));
+    // The toast wraps at a space; its first words are enough.
+    const auto texts = player.textOnScreen();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) {
+        return text.starts_with("Elite dungeons: opens after");
+    })) << "the locked tab's toast";
     shoot("chapter-map-locked-tab");
     tapButton("back");
     EXPECT_TRUE(stepUntil([&] { return main().isHomeView(); }));
@@ -641,7 +646,8 @@ TEST_F(SubDungeons, ASpecialStageIsFoughtUnderItsBattleTypeAndTheListComesBackWi
 // A sweep button of a row scrolled out of view lies above the menu and the back button: it must do nothing.
 TEST_F(SubDungeons, TheSweepButtonOfARowOutOfViewDoesNothing)
 {
-    signInForDungeons();
+    // Level 30 from the start: a level pushed later would open the level-up popup, which swallows every tap.
+    signInForDungeons(60, 0, 30);
     changeAndPush(
         [](Role& role) {
             for (const int32_t stage : {50101, 50102, 50103})
@@ -649,13 +655,9 @@ TEST_F(SubDungeons, TheSweepButtonOfARowOutOfViewDoesNothing)
         },
         localserver::push::kDungeons);
     ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->getFBPointState(50103) == 3; }));
-    changeAndPush(
-        [](Role& role) {
-            role.profile.level = 30;
-            role.profile.vipLevel = 3;
-        },
-        localserver::push::kProfile);
+    changeAndPush([](Role& role) { role.profile.vipLevel = 3; }, localserver::push::kProfile);
     ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->vipLevel == 3; }));
+    ASSERT_EQ(ZPlayerUpGrade::shown(), nullptr);
     ZSubFBChooseUI* list = openTrials();
     ASSERT_EQ(list->rows().size(), 3u);
     auto* row = list->rows()[2].get();
