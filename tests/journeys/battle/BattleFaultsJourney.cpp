@@ -66,7 +66,7 @@ TEST_F(BattleFaults, ASideEndedByABuffOutsideAnAttackStillEndsTheWave)
 {
     // A poison of the round start that fells the whole wave: the round does not open, the next wave comes.
     signInWithTeam();
-    startStage(10101);
+    startStage(10103);
     untilFirstWaveBound();
     give(side(3, 5), ZSkillBuff::Poison, 1, 1000000);
     ASSERT_TRUE(stepUntil([this] { return battle()->waveNum() == 2; }, std::chrono::seconds(30)))
@@ -76,7 +76,7 @@ TEST_F(BattleFaults, ASideEndedByABuffOutsideAnAttackStillEndsTheWave)
 TEST_F(BattleFaults, AWaveClearedByABuffAfterTheEnemysBlowGoesOnWhenThePlayerIsSecond)
 {
     signInWithTeam();
-    startStage(10101);
+    startStage(10103);
     untilFirstWaveBound();
     slower(side(0, 2));
     // The poison acts after every attack: the first enemy blow of the round fells the whole wave.
@@ -90,7 +90,7 @@ TEST_F(BattleFaults, AWaveClearedByABuffAfterTheEnemysBlowGoesOnWhenThePlayerIsS
 TEST_F(BattleFaults, ATeamFelledByABuffAfterItsOwnBlowLosesInsteadOfWaiting)
 {
     signInWithTeam();
-    startStage(10101);
+    startStage(10103);
     untilFirstWaveBound();
     slower(side(3, 5));
     give(side(0, 2), ZSkillBuff::Poison, 2, 1000000);
@@ -105,7 +105,7 @@ TEST_F(BattleFaults, APlayerTurnWithNobodyWhoCanActEndsAtOnce)
 {
     // The enemy first, manual play, every hero stunned for the whole battle: the rounds still go by.
     signInWithTeam();
-    startStage(10101);
+    startStage(10103);
     untilFirstWaveBound();
     slower(side(0, 2));
     give(side(0, 2), ZSkillBuff::NoAttack, 1);
@@ -119,7 +119,7 @@ TEST_F(BattleFaults, APlayerTurnWithNobodyWhoCanActEndsAtOnce)
 TEST_F(BattleFaults, ABattleGoneBeforeItsAnswerLeavesNoReconnectTarget)
 {
     signInWithTeam();
-    startStage(10101);
+    startStage(10103);
     ASSERT_TRUE(waitForPlayerTurn());
     battle()->sendBattleOver(false);
     ZMainScene& home = main();
@@ -136,7 +136,7 @@ TEST_F(BattleFaults, ABattleGoneBeforeItsAnswerLeavesNoReconnectTarget)
 TEST_F(BattleFaults, AFinishedBattleSendsOneResultAndTakesNoMoreOrders)
 {
     signInWithTeam();
-    startStage(10101);
+    startStage(10103);
     ASSERT_TRUE(waitForPlayerTurn());
     tapButton("battleMenuButton");
     tapButton("battleMenuLeave");
@@ -163,7 +163,7 @@ TEST_F(BattleFaults, AFinishedBattleSendsOneResultAndTakesNoMoreOrders)
 TEST_F(BattleFaults, AFighterBroughtBackDuringItsFallIsSeenAgain)
 {
     signInWithTeam();
-    startStage(10101);
+    startStage(10103);
     ASSERT_TRUE(waitForPlayerTurn());
     ZBattleRole& figure = *battle()->role(0);
     ASSERT_NE(figure.mainArmature(), nullptr);
@@ -191,7 +191,7 @@ TEST_F(BattleFaults, AFighterBroughtBackDuringItsFallIsSeenAgain)
 TEST_F(BattleFaults, AResultSentAgainAfterAReloginIsAnsweredWithoutPayingTwice)
 {
     signInWithTeam();
-    startStage(10101);
+    startStage(10103);
     ASSERT_TRUE(waitForPlayerTurn());
     tapButton("battleAutoButton");
     ASSERT_TRUE(waitForResult());
@@ -211,7 +211,7 @@ TEST_F(BattleFaults, AResultSentAgainAfterAReloginIsAnsweredWithoutPayingTwice)
 TEST_F(BattleFaults, RetryWithoutEnoughStaminaOffersStaminaAndStartsNothing)
 {
     signInWithTeam();
-    startStage(10101);
+    startStage(10103);
     ASSERT_TRUE(waitForPlayerTurn());
     tapButton("battleMenuButton");
     tapButton("battleMenuLeave");

@@ -66,11 +66,13 @@ TEST_F(ModuleCards, TheEquipmentAndSkillCardsOpenTheLeadersDetailOnTheirTab)
     ASSERT_TRUE(team.size() >= 2 && team[1]);
     const int64_t leader = team[1]->id;
     struct Case {
-        int module, tab, stepAfter;
+        ZUtility::EZModuleOpenType module;
+        int tab, stepAfter;
         const char* shot;
     };
-    for (const Case& c : {Case{2, 1, 75, "module-equipment"}, Case{3, 2, 78, "module-skills"}}) {
-        SCOPED_TRACE(c.module);
+    for (const Case& c : {Case{ZUtility::EZModuleOpenType::Equipment, 1, 75, "module-equipment"},
+                          Case{ZUtility::EZModuleOpenType::Skills, 2, 78, "module-skills"}}) {
+        SCOPED_TRACE(static_cast<int>(c.module));
         ZNGOpenModulePrompt::show(c.module);
         player.wait(0.5);
         player.tapAt(middleOf("moduleGo")).wait(0.5);
