@@ -34,11 +34,11 @@ std::string labelText(std::string_view name)
 
 class Tasks : public SignedIn {};
 
-// Task 1 gives 50 experience: with 20 of the 60 that level 1 needs, the claim reaches level 2.
+// Task 1 gives 50 experience: with 30 of the 70 that level 1 needs, the claim reaches level 2.
 void nearlyLevelTwo(Role& role)
 {
     role.profile.level = 1;
-    role.profile.exp = 20;
+    role.profile.exp = 30;
     role.rewards.tasks = {{7, 1, 0}, {1, 3, 1}, {9, 0, 1}};
 }
 
