@@ -76,13 +76,20 @@ TEST_F(GuideContent, EveryPromptIsShownAndBreaksOnlyWhereItsTextSays)
         std::set<float> lines;
         std::string shown;
         for (const auto& piece : words->children())
-            if (const auto* label = dynamic_cast<const engine::Label*>(piece.get())) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(piece.get());
+                label && !label->string().empty()) {
                 lines.insert(label->position().y);
                 shown += label->string();
             }
         // A line that the box cut would split a word or start with a space.
         EXPECT_EQ(lines.size(), occurrences(row->promptText, "\\n") + 1)
             << "step " << step << " wraps by itself: \"" << shown << "\"; break it with \\n between words";
+        // A break written where the box had just cut leaves an empty line.
+        if (lines.size() > 2) {
+            const float pitch = *std::next(lines.begin()) - *lines.begin();
+            for (auto at = lines.begin(); std::next(at) != lines.end(); ++at)
+                EXPECT_FLOAT_EQ(*std::next(at) - *at, pitch) << "step " << step << " has an empty line";
+        }
     }
     EXPECT_GT(prompts, 30u);
 }
