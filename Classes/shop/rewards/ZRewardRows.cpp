@@ -92,9 +92,12 @@ std::vector<SRewardLine> linesOf(const std::vector<int32_t>& kinds, const std::v
     return lines;
 }
 
+/// Anchored at its left edge, with every line of a text of several lines starting there.
 engine::Label* leftLabel(engine::Node& parent, ElementId at, const std::string& text, float size, engine::Color c)
 {
-    return ui::addLabel(parent, at, text, {.size = size, .color = c, .anchor = {0, 0.5f}}, 3);
+    auto* label = ui::addLabel(parent, at, text, {.size = size, .color = c, .anchor = {0, 0.5f}}, 3);
+    label->setHorizontalAlignment(engine::TextAlign::Left);
+    return label;
 }
 
 }

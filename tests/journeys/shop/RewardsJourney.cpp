@@ -11,6 +11,7 @@
 #include "ZUtility/lists/ZScrollPage.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
 #include "localserver/pushes/Push.h"
 #include "mainscene/ZMainScene.h"
 #include "shop/rewards/ZRewardUI.h"
@@ -142,4 +143,18 @@ TEST_F(Rewards, ATaskPushWhileTheAchievementsShowLeavesThemShown)
 }
 
 }
+
+// A description of two lines starts both lines at the row's text column, as its one-line neighbours do.
+TEST_F(Rewards, ATaskDescriptionOfTwoLinesStartsEachLineAtTheLeft)
+{
+    signInShopper([](Role& role) { role.rewards.tasks = {{9, 0, 0}, {6, 0, 0}}; });
+    ZRewardUI& screen = openRewards();
+    tapTab(screen, ZRewardUI::DailyTasks);
+    player.shoot("rewards-two-lines");
+    const auto* twoLines =
+        dynamic_cast<const engine::Label*>(support::findByText("Log in between 12:00\nand 14:00 for stamina."));
+    ASSERT_NE(twoLines, nullptr);
+    EXPECT_EQ(twoLines->horizontalAlignment(), engine::TextAlign::Left);
+}
+
 }
