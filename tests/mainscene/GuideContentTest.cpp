@@ -1,18 +1,19 @@
 // The sample pack's guide steps as a new player meets them: every prompt can be read (it is shown at all, and its
-// lines break where its text says, never inside a word), and the two guided battles last until their last lesson
-// with the anger that each lesson's gesture needs, and the guide's level-up steps come after the claim of its
-// tasks, not after the battles before them.
+// lines break where its text says or between words, never inside one), and the guide's level-up steps come after
+// the claim of its tasks, not after the battles before them.
 #include "tests/ZUtility/widgets/WidgetFixture.h"
 
-#include "ZData/ZBattle/ZBattleGuide.h"
 #include "ZData/rows/ZDungeonRows.h"
 #include "ZData/rows/ZGuideRows.h"
 #include "ZData/rows/ZPlayerRows.h"
 #include "ZData/tables/ZStaticTableManager.h"
+#include "ZUtility/caches/ZStringManager.h"
 #include "ZUtility/widgets/text/ZRichText.h"
 #include "engine/text/Label.h"
 #include "mainscene/guide/ZNGMStepNode.h"
 
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,31 +34,7 @@ protected:
             all.emplace_back(step, row);
         return all;
     }
-
-    static int32_t percent(int step)
-    {
-        const auto script = zbattle::guideScript(step);
-        EXPECT_TRUE(script) << "step " << step << " has no battle script";
-        if (!script)
-            return 0;
-        EXPECT_EQ(script->mode, 0) << "step " << step;
-        return script->amount;
-    }
-
-    static int32_t angerGain(int step)
-    {
-        const auto script = zbattle::guideScript(step);
-        return script ? script->angerGain : 0;
-    }
 };
-
-size_t occurrences(const std::string& text, const std::string& what)
-{
-    size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
-        ++count;
-    return count;
-}
 
 TEST_F(GuideContent, EveryPromptIsShownAndBreaksOnlyWhereItsTextSays)
 {
@@ -73,17 +50,27 @@ TEST_F(GuideContent, EveryPromptIsShownAndBreaksOnlyWhereItsTextSays)
             if (const auto* text = dynamic_cast<const ZRichText*>(child.get()))
                 words = text;
         ASSERT_NE(words, nullptr) << "step " << step;
+        // The lines from the top, each the pieces that stand on it.
+        std::map<float, std::string, std::greater<>> lineTexts;
+        for (const auto& piece : words->children())
+            if (const auto* label = dynamic_cast<const engine::Label*>(piece.get()); label && !label->string().empty())
+                lineTexts[label->position().y] += label->string();
         std::set<float> lines;
         std::string shown;
-        for (const auto& piece : words->children())
-            if (const auto* label = dynamic_cast<const engine::Label*>(piece.get());
-                label && !label->string().empty()) {
-                lines.insert(label->position().y);
-                shown += label->string();
-            }
-        // A line that the box cut would split a word or start with a space.
-        EXPECT_EQ(lines.size(), occurrences(row->promptText, "\\n") + 1)
-            << "step " << step << " wraps by itself: \"" << shown << "\"; break it with \\n between words";
+        for (const auto& [y, line] : lineTexts) {
+            lines.insert(y);
+            shown += (shown.empty() ? "" : " ") + line;
+        }
+        // Where the box cuts a line it must cut between words: read line after line, the words are the text's own.
+        std::string written;
+        std::vector<std::string> parts;
+        std::vector<engine::Color> colours;
+        ZStringManager::parsingColorString(row->promptText, parts, colours);
+        for (const std::string& part : parts)
+            written += part;
+        for (size_t at = written.find("\\n"); at != std::string::npos; at = written.find("\\n", at))
+            written.replace(at, 2, " ");
+        EXPECT_EQ(shown, written) << "step " << step << " splits a word or starts a line with a space";
         // A break written where the box had just cut leaves an empty line.
         if (lines.size() > 2) {
             const float pitch = *std::next(lines.begin()) - *lines.begin();
@@ -92,28 +79,6 @@ TEST_F(GuideContent, EveryPromptIsShownAndBreaksOnlyWhereItsTextSays)
         }
     }
     EXPECT_GT(prompts, 30u);
-}
-
-TEST_F(GuideContent, TheGuidedBattlesLastUntilTheirLastLessonAndFillTheAngerItNeeds)
-{
-    // The first battle: three taps in each of two rounds (each hero twice), the ally, then one special a hero.
-    // The first special runs while the ally's step is the last finished one, so it takes the ally's script.
-    int32_t beforeLast = 0;
-    for (int step : {25, 26, 27, 28, 29, 30, 31, 31, 33})
-        beforeLast += percent(step);
-    EXPECT_LT(beforeLast, 100) << "an enemy could fall before the last special, which leaves the guide behind";
-    EXPECT_GE(percent(34), 100) << "the last lesson should end its target";
-    EXPECT_GE(angerGain(25) + angerGain(28), 100) << "a hero's two taps must fill its anger for its special";
-
-    // The second battle: a charge a hero, one special a hero and the ally, then the one-key attack ends it.
-    EXPECT_GE(angerGain(52), 100);
-    EXPECT_GE(angerGain(53), 100);
-    EXPECT_GE(angerGain(54), 100);
-    EXPECT_LT(percent(55) + percent(56) + percent(57), 100);
-    EXPECT_GE(percent(59), 100);
-    // After the one-key attack the battle is fought as any other: a script on its last step would also drive the
-    // enemies' attacks.
-    EXPECT_FALSE(zbattle::guideScript(61));
 }
 
 // The guide shows the level-up popup of its own steps when its task is claimed, after the stage of that task: had

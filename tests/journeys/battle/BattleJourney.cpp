@@ -32,6 +32,8 @@ void team(localserver::Role& role)
     role.profile.stamina = 60;
     role.heroes.push_back({.id = 0, .code = 109, .level = 10});
     role.heroes.push_back({.id = 0, .code = 105, .level = 9});
+    // The first stage past the two training ones, with three waves of three.
+    role.dungeons.stars.push_back({10103, 0});
 }
 
 void placeTeam(localserver::Role& role)

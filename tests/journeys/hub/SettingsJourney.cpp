@@ -151,7 +151,7 @@ TEST_F(Settings, CustomerServiceSendsOnlyTheMessageConfirmedWithReturn)
     player.app().step(2);
     player.shoot("customer-service");
     tapButton("serviceSubmit");
-    ASSERT_TRUE(stepUntil([this] { return player.sees("reply soon."); }))
+    ASSERT_TRUE(stepUntil([this] { return player.sees("We will reply soon."); }))
         << ::testing::PrintToString(player.textOnScreen());
     EXPECT_TRUE(popup->keptMessage().empty());
     EXPECT_EQ(popup->preview(), nullptr);

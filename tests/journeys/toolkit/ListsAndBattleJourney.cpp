@@ -290,6 +290,12 @@ void dungeonPlayer(Role& role)
     role.profile.gold = 100'000;
     role.profile.stamina = 60;
     role.profile.staminaCap = 100;
+    // Past the two training stages, whose one golem falls to the first blows, to a stage of three waves of three.
+    role.dungeons.stars.push_back({10101, 3});
+    role.dungeons.stars.push_back({10102, 3});
+    role.dungeons.stars.push_back({10103, 0});
+    for (auto& hero : role.heroes)
+        hero.level = 20;
 }
 
 /// The digits that a stopped counter reads, left to right.
@@ -324,7 +330,7 @@ TEST_F(ListsAndBattle, ADungeonBattleWonAnimatesItsBarsFloatsItsDigitsRollsItsCo
     ASSERT_TRUE(stepUntil([&] { return story() && story()->mayClose(); }, 30s)) << "no story to close";
     player.tapAt({320, 480});
     player.app().stepSeconds(ZFBStoryDescribe::kFadeSeconds + 0.2);
-    tapButton("stage10101");
+    tapButton("stage10103");
     ASSERT_NE(waitFor<ZFBInviteFriend>(), nullptr);
     tapButton("skip");
     ASSERT_NE(waitFor<ZStartBattleUI>(), nullptr);

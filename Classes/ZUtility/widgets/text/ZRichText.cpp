@@ -118,7 +118,9 @@ std::string ZRichText::placeLine(std::string_view text, size_t pos, engine::Colo
     size_t end = pos;
     if (full) {
         if (text[pos] == ' ') {
-            ++pos;
+            // The space goes with the line's end, unless the piece ends with it: a piece that follows still needs it.
+            if (pos + 1 < text.size())
+                ++pos;
         } else if (pos > 0 && text[pos - 1] == ' ') {
             end = pos - 1;
         } else if (pos > 0) {
