@@ -57,6 +57,10 @@ TEST_F(TeamChange, TheFirstTeamFallsTheSecondJumpsInAndTheMenuLeadsBackToTheStag
             role.social.fixedBattleFriends.clear();
             for (const int code : {109, 105, 101, 102, 103})
                 role.heroes.push_back({.id = 0, .code = code, .level = 10});
+            // Past the two training stages, whose one golem falls too soon, to three waves of three.
+            role.dungeons.stars.push_back({10101, 3});
+            role.dungeons.stars.push_back({10102, 3});
+            role.dungeons.stars.push_back({10103, 0});
         },
         [this](localserver::Role& role) {
             for (size_t i = 0; i < heroIds.size(); ++i)
@@ -74,7 +78,7 @@ TEST_F(TeamChange, TheFirstTeamFallsTheSecondJumpsInAndTheMenuLeadsBackToTheStag
     ASSERT_NE(waitFor<ZFBChooseUI>(), nullptr);
     closeStory();
     // Without battle friends on offer the stage goes straight to the start screen.
-    tapButton("stage10101");
+    tapButton("stage10103");
     ASSERT_NE(waitFor<ZStartBattleUI>(), nullptr);
     tapButton("start");
     ASSERT_TRUE(stepUntil([] { return ZBattleLayer::current() != nullptr; })) << "the battle never started";

@@ -123,7 +123,7 @@ TEST_F(HeroCentre, RecruitingACompleteHeroCostsItsStonesAndGoldAndListsItAsOwned
     tapCard(*card);
     player.app().step(3);
     EXPECT_TRUE(player.sees(ui::text("shifoujixu")));
-    EXPECT_TRUE(player.sees("It costs 10000 gold.\n"));
+    EXPECT_TRUE(player.sees("It costs 10000 gold."));
     player.shoot("recruit-prompt");
     tapButton("promptOk");
     ASSERT_TRUE(stepUntil([&] { return page().ownedCards().size() == 3; })) << "the list never showed the recruit";
