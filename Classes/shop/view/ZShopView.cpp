@@ -111,16 +111,21 @@ void ZShopView::hidePages(bool treasure, bool shopList, bool mysterious, bool ch
         charge_->setVisible(false);
 }
 
+void ZShopView::openAfterListsLeave(void (ZShopView::*open)(engine::Node*))
+{
+    if (shown(shopList_))
+        shopList_->playListExitEffect({this, open});
+    else if (shown(charge_))
+        charge_->playListExitEffect({this, open});
+    else
+        (this->*open)(nullptr);
+}
+
 void ZShopView::TabButtonCallBack1(engine::Node* /*sender*/)
 {
     tab_ = FindTreasure;
     hidePages(false, false, true, false, false);
-    if (shown(shopList_))
-        shopList_->playListExitEffect({this, &ZShopView::addXunBaoInfo});
-    else if (shown(charge_))
-        charge_->playListExitEffect({this, &ZShopView::addXunBaoInfo});
-    else
-        addXunBaoInfo();
+    openAfterListsLeave(&ZShopView::addXunBaoInfo);
 }
 
 void ZShopView::TabButtonCallBack2(engine::Node* /*sender*/)
@@ -143,12 +148,7 @@ void ZShopView::TabButtonCallBack3(engine::Node* /*sender*/)
     }
     tab_ = Mysterious;
     hidePages(true, false, false, false, false);
-    if (shown(shopList_))
-        shopList_->playListExitEffect({this, &ZShopView::refreshMysteriousShop});
-    else if (shown(charge_))
-        charge_->playListExitEffect({this, &ZShopView::refreshMysteriousShop});
-    else
-        refreshMysteriousShop();
+    openAfterListsLeave(&ZShopView::refreshMysteriousShop);
 }
 
 void ZShopView::TabButtonCallBack4(engine::Node* /*sender*/)
@@ -166,12 +166,7 @@ void ZShopView::TabButtonCallBack5(engine::Node* /*sender*/)
     // The exchange page shares the charge tab's number.
     tab_ = Charge;
     hidePages(true, false, true, false, false);
-    if (shown(shopList_))
-        shopList_->playListExitEffect({this, &ZShopView::addPresitigeShopInfo});
-    else if (shown(charge_))
-        charge_->playListExitEffect({this, &ZShopView::addPresitigeShopInfo});
-    else
-        addPresitigeShopInfo();
+    openAfterListsLeave(&ZShopView::addPresitigeShopInfo);
 }
 
 void ZShopView::UpLeftButtonCallBack(engine::Node* /*sender*/)

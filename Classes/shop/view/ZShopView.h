@@ -72,6 +72,8 @@ protected:
 private:
     EZSVTagType startTab_ = FindTreasure;
     void hidePages(bool treasure, bool shopList, bool mysterious, bool charge, bool exchange);
+    /// Opens a page once the supplies or recharge list that shows has played its way out; at once when neither does.
+    void openAfterListsLeave(void (ZShopView::*open)(engine::Node*));
     void leaveShop(engine::Node* node);
     static bool shown(const engine::Node* page) { return page && page->isVisible(); }
 

@@ -59,6 +59,21 @@ protected:
         return dynamic_cast<ZExploreContainer*>(main().curShowNode());
     }
 
+    /// A visitor with diamonds and visit items, on the exploration's visit tab; null when the screen did not open.
+    ZExploreContainer* openVisits()
+    {
+        signIn([](Role& role) {
+            role.profile.level = 15;
+            role.profile.vipLevel = 1;
+            role.profile.diamonds = 100;
+            role.items.push_back({.id = 0, .code = 1101, .count = 2});
+        });
+        ZExploreContainer* screen = openExploration();
+        if (screen)
+            tapTab(1);
+        return screen;
+    }
+
     void tapNode(const engine::Node& node)
     {
         player.tapAt(node.parent()->convertToWorldSpace(node.position()));
@@ -252,15 +267,8 @@ TEST_F(Explore, AFinishedExplorationShowsAllOfItsProgressAndAVanishedOneClosesIt
 
 TEST_F(Explore, VisitAFriendAndFinishTheVisitForDiamonds)
 {
-    signIn([](Role& role) {
-        role.profile.level = 15;
-        role.profile.vipLevel = 1;
-        role.profile.diamonds = 100;
-        role.items.push_back({.id = 0, .code = 1101, .count = 2});
-    });
-    ZExploreContainer* screen = openExploration();
+    ZExploreContainer* screen = openVisits();
     ASSERT_NE(screen, nullptr);
-    tapTab(1);
     ZVisitFriendMap* map = screen->visitMap();
     ASSERT_NE(map, nullptr);
     EXPECT_FALSE(screen->resourceMap()->isVisible());
@@ -513,15 +521,8 @@ TEST_F(Explore, TheSecondBadgeExchangeSellsForBadgesAndRefreshesForDiamonds)
 // A refused visit start or paid refresh still takes the waiting overlay away; the popup stays for another try.
 TEST_F(Explore, ARefusedVisitOrRefreshTakesTheWaitingOverlayAway)
 {
-    signIn([](Role& role) {
-        role.profile.level = 15;
-        role.profile.vipLevel = 1;
-        role.profile.diamonds = 100;
-        role.items.push_back({.id = 0, .code = 1101, .count = 2});
-    });
-    ZExploreContainer* screen = openExploration();
+    ZExploreContainer* screen = openVisits();
     ASSERT_NE(screen, nullptr);
-    tapTab(1);
     ZVisitFriendMap* map = screen->visitMap();
     ASSERT_NE(map, nullptr);
     tapButton("visitSearch");

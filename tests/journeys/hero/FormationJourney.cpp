@@ -22,6 +22,8 @@
 namespace hero {
 namespace {
 
+using support::worldOf;
+
 using localserver::Role;
 
 constexpr engine::Point kTeamStrip{320, 536}; // y up: the middle of the home view's team page
@@ -62,7 +64,6 @@ protected:
         return letters(all).find(letters(text)) != std::string::npos;
     }
 
-    engine::Point worldOf(const engine::Node& node) { return node.parent()->convertToWorldSpace(node.position()); }
     engine::Point placeCentre(int place)
     {
         const engine::Rect r = screen()->placeRect(place);

@@ -44,20 +44,11 @@ ZPlayer& me()
     return *ZPlayerManager::instance()->player;
 }
 
-engine::Point worldOf(const engine::Node& node)
-{
-    return node.parent()->convertToWorldSpace(node.position());
-}
+using support::worldOf;
 
 class Growth : public hub::SignedIn {
 protected:
     Growth() : SignedIn("hero") {}
-
-    template <class Screen>
-    Screen* screen()
-    {
-        return dynamic_cast<Screen*>(main().curShowNode());
-    }
 
     void openDetail(int32_t code)
     {

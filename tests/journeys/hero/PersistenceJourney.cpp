@@ -38,20 +38,11 @@ ZPlayer& me()
     return *ZPlayerManager::instance()->player;
 }
 
-engine::Point worldOf(const engine::Node& node)
-{
-    return node.parent()->convertToWorldSpace(node.position());
-}
+using support::worldOf;
 
 class Persistence : public hub::SignedIn {
 protected:
     Persistence() : SignedIn("hero") {}
-
-    template <class Screen>
-    Screen* screen()
-    {
-        return dynamic_cast<Screen*>(main().curShowNode());
-    }
 
     void openCentre()
     {

@@ -27,16 +27,6 @@ ZNewGuideManager& guide()
     return *ZNewGuideManager::instance();
 }
 
-const engine::Node* named(const engine::Node& node, std::string_view name)
-{
-    const engine::Node* found = node.name() == name && node.isRunning() ? &node : nullptr;
-    for (const auto& child : node.children()) {
-        if (const engine::Node* below = named(*child, name))
-            found = below;
-    }
-    return found;
-}
-
 /// The guide played up to the first victory: the heroes of the draws and the recruit, the first team full and the
 /// first stage won, which is what the server needs to resume the guide after the battle.
 void pastFirstVictory(Role& role)
@@ -63,7 +53,7 @@ protected:
     /// controls below, so they are looked up in the scene rather than among the shown nodes.
     engine::Point middleOf(std::string_view name)
     {
-        const engine::Node* control = named(*engine::Director::instance().runningScene(), name);
+        const engine::Node* control = support::findRunningBelow(*engine::Director::instance().runningScene(), name);
         EXPECT_NE(control, nullptr) << name;
         return control ? control->parent()->convertToWorldSpace(control->position()) : engine::Point{};
     }
@@ -72,7 +62,8 @@ protected:
     {
         const int step = guide().openStep;
         player.tapAt(middleOf(control)).wait(0.3);
-        if (guide().openStep == step && named(*engine::Director::instance().runningScene(), control))
+        if (guide().openStep == step &&
+            support::findRunningBelow(*engine::Director::instance().runningScene(), control))
             player.tapAt(middleOf(control)).wait(0.5);
     }
 };

@@ -26,16 +26,6 @@ ZNewGuideManager& guide()
     return *ZNewGuideManager::instance();
 }
 
-const engine::Node* named(const engine::Node& node, std::string_view name)
-{
-    const engine::Node* found = node.name() == name && node.isRunning() ? &node : nullptr;
-    for (const auto& child : node.children()) {
-        if (const engine::Node* below = named(*child, name))
-            found = below;
-    }
-    return found;
-}
-
 void fillTeam(Role& role)
 {
     role.formations.at(0).heroes = {role.heroes[1].id, role.heroes[0].id, role.heroes[2].id};
@@ -45,7 +35,7 @@ class ModuleCards : public SignedIn {
 protected:
     engine::Point middleOf(std::string_view name)
     {
-        const engine::Node* control = named(*engine::Director::instance().runningScene(), name);
+        const engine::Node* control = support::findRunningBelow(*engine::Director::instance().runningScene(), name);
         EXPECT_NE(control, nullptr) << name;
         return control ? control->parent()->convertToWorldSpace(control->position()) : engine::Point{};
     }

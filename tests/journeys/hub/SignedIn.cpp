@@ -129,4 +129,9 @@ ZMainScene& SignedIn::main()
     return *ZMainScene::getMainScene();
 }
 
+engine::Node* SignedIn::currentScreen()
+{
+    return main().curShowNode();
+}
+
 }

@@ -62,6 +62,14 @@ protected:
     /// Steps frames until `done` holds; false at the deadline. The server answers on its own thread.
     bool stepUntil(const std::function<bool()>& done, std::chrono::milliseconds within = std::chrono::seconds(10));
     ZMainScene& main();
+    /// The screen the main layer shows now, if any.
+    engine::Node* currentScreen();
+    /// The main layer's current screen when it is a `Screen`, else null.
+    template <class Screen>
+    Screen* screen()
+    {
+        return dynamic_cast<Screen*>(currentScreen());
+    }
     /// Taps a button of the game's by its name at its middle. A button stands on its centre with its box from
     /// there, so a tap at the centre of its box would land on its corner.
     void tapButton(std::string_view name);

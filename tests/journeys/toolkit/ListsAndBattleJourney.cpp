@@ -64,10 +64,7 @@ std::vector<T*> allOnScene()
     return found;
 }
 
-engine::Point worldOf(const engine::Node& node)
-{
-    return node.parent()->convertToWorldSpace(node.position());
-}
+using support::worldOf;
 
 class ListsAndBattle : public hub::SignedIn {
 protected:

@@ -100,6 +100,20 @@ engine::Node* findByName(std::string_view name)
     return findLast([&](const engine::Node& node) { return node.name() == name; });
 }
 
+engine::Point worldOf(const engine::Node& node)
+{
+    return node.parent() ? node.parent()->convertToWorldSpace(node.position()) : node.position();
+}
+
+const engine::Node* findRunningBelow(const engine::Node& root, std::string_view name)
+{
+    const engine::Node* found = root.name() == name && root.isRunning() ? &root : nullptr;
+    for (const auto& child : root.children())
+        if (const engine::Node* below = findRunningBelow(*child, name))
+            found = below;
+    return found;
+}
+
 engine::Node* findByTag(int tag)
 {
     return findLast([&](const engine::Node& node) { return node.tag() == tag; });

@@ -22,6 +22,9 @@ bool isShown(const engine::Node& node);
 
 /// The topmost shown node, in drawing order, with that name, tag or exact label text; null when there is none.
 engine::Node* findByName(std::string_view name);
+/// The last node in drawing order, at or below `root`, that is running and has that name, shown or not; null when
+/// there is none.
+const engine::Node* findRunningBelow(const engine::Node& root, std::string_view name);
 engine::Node* findByTag(int tag);
 engine::Node* findByText(std::string_view text);
 
@@ -30,6 +33,9 @@ engine::Node* findByText(std::string_view text);
 using LocalBox = std::function<std::optional<engine::Rect>(const engine::Node&)>;
 /// The game's controls register theirs, as the engine does not know them.
 void setLocalBox(LocalBox box);
+
+/// Where the node stands (its position) in world points.
+engine::Point worldOf(const engine::Node& node);
 
 /// The node's box on screen, in design points: its own box carried through its world transform.
 engine::Rect screenBox(const engine::Node& node);
