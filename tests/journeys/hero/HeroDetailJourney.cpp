@@ -309,7 +309,9 @@ TEST_F(HeroDetail, APieceIsStrengthenedToItsCapWithBoughtPointsAndEvolved)
     tapButton("equipStrengthen");
     ASSERT_TRUE(stepUntil([&] { return popup->piece() && popup->piece()->strengthenCount == 9; }));
     player.app().step(2);
-    EXPECT_EQ(ZPlayerManager::instance()->player->equipPoints, 0);
+    // The points come in a push of their own, which a busy machine may deliver a few frames later.
+    EXPECT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->equipPoints == 0; }))
+        << "the strengthen left " << ZPlayerManager::instance()->player->equipPoints << " points";
 
     // No point left: the purchase opens over the popup and buys ten.
     tapButton("equipStrengthen");
