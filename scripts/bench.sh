@@ -19,9 +19,11 @@ done
 
 install_packages play check
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# The software rasteriser draws in the thread that calls GL unless told otherwise: its own threads would make every
-# drawn figure hang on how busy the other cores are. LP_NUM_THREADS=N in the caller's environment gives it N.
-export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+# The software rasteriser draws with a thread for each core, as it does in the game. Its threads wait for cores that
+# other work keeps busy, so the figures mean something on a quiet machine only; LP_NUM_THREADS=0 in the caller's
+# environment makes it draw in the thread that calls GL, and LP_NUM_THREADS=N gives it N threads.
+threads=${LP_NUM_THREADS+LP_NUM_THREADS=$LP_NUM_THREADS}
+threads=${threads:-a rasteriser thread for each core}
 
 build bench
 bin=build/bench/bin
@@ -55,7 +57,7 @@ empty_mb=$("$bin/bench_launch" --empty-window-mb)
     fi
     echo
     echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)," \
-        "software GL with LP_NUM_THREADS=$LP_NUM_THREADS."
+        "software GL drawing with $threads."
     echo
     echo '```'
     "$bin/bench_engine" --benchmark_min_time=0.5 --benchmark_color=false 2>/dev/null | grep -v '^---\|^Running\|^Run on\|^CPU\|^  L\|^Load'

@@ -142,7 +142,8 @@ bool FrameCache::addSheet(std::string_view plist)
         logMissing("sheet", fmt::format("{} (not a sheet)", plist));
         return false;
     }
-    Texture* texture = TextureCache::instance().load(pictureOf(plist, sheet));
+    // Decoded while the screen that asked goes on building; its first frame waits for what it draws.
+    Texture* texture = TextureCache::instance().loadInBackground(pictureOf(plist, sheet));
     if (!texture)
         return false;
     std::vector<std::pair<std::string, Ref<SpriteFrame>>> loaded;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,9 @@
 namespace engine {
 
 /// RGBA with premultiplied alpha. Keeps a copy of its pixels so that it can come back after a lost GL context; a
-/// picture read from a file keeps only its alpha once in GL, and reads its file again when its pixels are wanted.
+/// picture read from a file keeps nothing once in GL, and reads its file again when its pixels or its alpha are
+/// wanted.
+/// A picture decoded in the background knows its size at once; whatever needs its pixels waits for the decoding.
 class Texture : public Object {
 public:
     /// `pixels` holds width x height RGBA bytes, rows from the top; straight alpha is premultiplied here.
@@ -32,7 +35,7 @@ public:
     /// The alpha of one pixel (x right, y down from the top row), 0 outside.
     uint8_t alphaAt(int x, int y) const;
     /// Every pixel's alpha is full, as of loading or the last kept copy.
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const;
     /// The kept copy: premultiplied RGBA, rows from the top.
     const std::vector<uint8_t>& pixels() const;
     /// Replaces the kept copy with what GL already shows, after drawing into the texture.
@@ -43,8 +46,12 @@ public:
 private:
     friend class Ref<Texture>;
     friend class TextureCache;
-    Texture() = default;
+    struct Decoding;
+    Texture();
     bool upload();
+    /// Takes the pixels of a background decoding once it is done, waiting for it if need be. A picture that turned
+    /// out not to decode logs its line here and draws nothing.
+    void settle() const;
     /// Reads the source file again after its pixels were let go; false when it no longer gives this picture.
     bool restorePixels() const;
 
@@ -52,14 +59,15 @@ private:
     int height_ = 0;
     // Mutable: a picture from a file lets its pixels go once GL has them, and takes them back from the file.
     mutable std::vector<uint8_t> pixels_;
-    /// One byte a pixel, kept in place of the pixels of a picture that is not opaque, for hit tests.
-    std::vector<uint8_t> alpha_;
+    /// One byte a pixel of a picture that is not opaque, read on the first hit test once its pixels are let go.
+    mutable std::vector<uint8_t> alpha_;
     /// The file a picture came from; empty for pixels made at run time, which are always kept.
     std::string source_;
+    mutable std::unique_ptr<Decoding> decoding_;
     unsigned name_ = 0;
     unsigned generation_ = 0;
-    bool failed_ = false;
-    bool opaque_ = false;
+    mutable bool failed_ = false;
+    mutable bool opaque_ = false;
 };
 
 /// Loads PNG and JPEG pictures through the file search; a missing or corrupt picture gives null and one log line.
@@ -67,6 +75,10 @@ class TextureCache {
 public:
     static TextureCache& instance();
     Texture* load(std::string_view file);
+    /// As `load`, but a PNG picture is decoded on a worker thread while the caller goes on: a screen that asks for
+    /// several sheets has them decoded side by side. A missing or cut file still gives null and its line at once;
+    /// bytes that only the decoding finds wrong give a picture that draws nothing, and their line when first used.
+    Texture* loadInBackground(std::string_view file);
     /// The loaded texture of a file, without loading or logging.
     Texture* peek(std::string_view file) const;
     /// Drops textures that nothing but the cache holds.
@@ -79,7 +91,8 @@ public:
     std::string describe() const;
 
 private:
-    TextureCache() = default;
+    TextureCache();
+    Texture* read(std::string_view file, bool inBackground);
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <gmock/gmock.h>
 
@@ -95,6 +96,92 @@ TEST_F(ContentLoading, BrokenPicturesGiveNullAndOneLineEach)
     EXPECT_FALSE(Sprite::createWithFile("absent.png"));
     EXPECT_THAT(missing, ElementsAre("missing picture: absent.png"));
     EXPECT_EQ(TextureCache::instance().count(), 0u);
+}
+
+/// A PNG of `image` whose rows all use one filter (0 none, 1 left, 2 up, 3 average, 4 Paeth).
+std::string pngWithFilter(const Image& image, int filter)
+{
+    static constexpr int kFlags[] = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH};
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp out, png_bytep data, size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(out))->append(reinterpret_cast<const char*>(data), length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, kFlags[filter]);
+    png_write_info(png, info);
+    for (int row = 0; row < image.height; ++row)
+        png_write_row(png, image.rgba.data() + static_cast<size_t>(row) * image.width * 4);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+// Sheets are decoded on worker threads, by a decoder of their own for plain RGBA: every row filter must give back
+// the picture's own pixels, premultiplied.
+TEST_F(ContentLoading, SheetPicturesDecodedInTheBackgroundMatchEveryRowFilter)
+{
+    const Image busy = picture(37, 23, [](int x, int y) {
+        return std::array<uint8_t, 4>{static_cast<uint8_t>(x * 37 ^ y * 11), static_cast<uint8_t>(x * y),
+                                      static_cast<uint8_t>(y * 53 + x), static_cast<uint8_t>(x * 7 + y * 13)};
+    });
+    std::vector<uint8_t> expected = busy.rgba;
+    for (size_t i = 0; i < expected.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            expected[i + c] = static_cast<uint8_t>((expected[i + c] * expected[i + 3] + 127) / 255);
+    for (int filter = 0; filter <= 4; ++filter) {
+        const std::string name = "pic/filter" + std::to_string(filter);
+        writeFile(name + ".png", pngWithFilter(busy, filter));
+        writeFile(name + ".plist", sheetPlist("filter" + std::to_string(filter) + ".png",
+                                              {{"f" + std::to_string(filter) + ".png", "{{0,0},{37,23}}"}}));
+        ASSERT_TRUE(FrameCache::instance().addSheet(name + ".plist")) << filter;
+        Texture* texture = FrameCache::instance().peek("f" + std::to_string(filter) + ".png")->texture();
+        EXPECT_EQ(texture->width(), 37);
+        EXPECT_FALSE(texture->isOpaque());
+        EXPECT_EQ(texture->pixels(), expected) << "filter " << filter;
+    }
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+// Damage that only the decoding finds shows once the picture is used: a line, and a picture that draws nothing.
+TEST_F(ContentLoading, ASheetPictureThatFailsToDecodeDrawsNothingWithOneLine)
+{
+    const std::string whole = pngWithFilter(solidPicture(16, 16, {10, 20, 30, 255}), 2);
+    const size_t type = whole.find("IDAT");
+    const size_t length = static_cast<uint8_t>(whole[type - 1]) | static_cast<uint8_t>(whole[type - 2]) << 8;
+    // Garbled compressed data under a checksum that matches it, and whole data under one that does not.
+    std::string garbled = whole;
+    for (size_t i = type + 6; i < type + 14; ++i)
+        garbled[i] = static_cast<char>(~garbled[i]);
+    uint32_t crc = 0xFFFFFFFF;
+    for (size_t i = type; i < type + 4 + length; ++i) {
+        crc ^= static_cast<uint8_t>(garbled[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    crc = ~crc;
+    for (size_t i = 0; i < 4; ++i)
+        garbled[type + 4 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
+    std::string badCheck = whole;
+    badCheck[type + 4 + length + 3] ^= 1;
+    const std::pair<const char*, std::string> cases[] = {{"garbled", garbled}, {"checksum", badCheck}};
+    for (const auto& [name, bytes] : cases) {
+        writeFile(std::string("pic/") + name + ".png", bytes);
+        writeFile(std::string("pic/") + name + ".plist",
+                  sheetPlist(std::string(name) + ".png", {{std::string(name) + "-frame.png", "{{0,0},{16,16}}"}}));
+        missing.clear();
+        ASSERT_TRUE(FrameCache::instance().addSheet(std::string("pic/") + name + ".plist")) << name;
+        Texture* texture = FrameCache::instance().peek(std::string(name) + "-frame.png")->texture();
+        EXPECT_EQ(texture->glName(), 0u) << name;
+        EXPECT_EQ(texture->alphaAt(3, 3), 0) << name;
+        EXPECT_TRUE(texture->pixels().empty()) << name;
+        EXPECT_THAT(missing, ElementsAre(HasSubstr(std::string("missing picture: pic/") + name))) << name;
+    }
 }
 
 TEST_F(ContentLoading, TheUpdateFolderIsSearchedBeforeThePackage)

@@ -270,7 +270,7 @@ TEST_F(SpriteDrawing, AlphaHitTestReadsThePixelsOfTheFrame)
         bool hits;
     };
     const std::vector<uint8_t> loaded = FrameCache::instance().find("plain.png")->texture()->pixels();
-    // Before the sheet is drawn its pixels answer; once GL has it, the alpha kept for hit tests does.
+    // Before the sheet is drawn its pixels answer; once GL has it, its alpha read again from the file does.
     for (const bool drawn : {false, true}) {
         if (drawn) {
             auto* scene = sceneOverBlue();
