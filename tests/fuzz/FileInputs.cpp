@@ -8,6 +8,7 @@
 #include "engine/animation/AnimationData.h"
 #include "engine/audio/SoundCheck.h"
 #include "engine/file/PropertyList.h"
+#include "engine/render/Texture.h"
 #include "login/account/ZAccountFile.h"
 #include "login/account/ZLoginReplies.h"
 #include "login/update/ZResUpdateManager.h"
@@ -43,6 +44,7 @@ std::vector<Parser> makeParsers()
         },
         [](std::string_view bytes) { (void)engine::parsePropertyList(bytes); },
         [](std::string_view bytes) { (void)engine::audio::whyUnplayable(bytes); },
+        [](std::string_view bytes) { (void)engine::decodePicture(bytes, "fuzzed.png"); },
     };
     // A design-data file read as the tables read theirs: the index, then each row that it points at, for every
     // table's row class.
