@@ -39,8 +39,10 @@ public:
 
     int entry() const { return entry_; }
 
+    /// Centres a popup of the menu on the running scene, above the menu.
+    static void openPopup(engine::Node* popup);
+
 private:
-    void openPopup(engine::Node* popup);
 
     int entry_;
     engine::Ref<engine::Sprite> background_;
