@@ -24,9 +24,8 @@ TEST_F(Backgrounds, EachCodeGivesItsPicturesAndUnknownCodesNone)
         bool upper;
     };
     const Case cases[] = {
-        {6003, true, false}, {1001, true, false}, {1002, true, true}, {4002, true, false},
-        {9101, true, true},  {9103, true, true},  {0, false, false},  {6004, false, false},
-        {9104, false, false}, {91001, false, false},
+        {6003, true, false}, {1001, true, false}, {1002, true, true},   {4002, true, false},  {9101, true, true},
+        {9103, true, true},  {0, false, false},   {6004, false, false}, {9104, false, false}, {91001, false, false},
     };
     for (const Case& c : cases) {
         const engine::Ref<engine::Node> lower = backgrounds().getBattleBgDown(c.code);
@@ -52,9 +51,8 @@ TEST_F(Backgrounds, APictureFillsTheFieldsHeightAtItsPlace)
 {
     const engine::Size field = ui::size(battle::kField);
     for (const int code : {1002, 6003, 9102}) {
-        for (const engine::Ref<engine::Node>& node :
-             {engine::Ref<engine::Node>(backgrounds().getBattleBgDown(code)),
-              engine::Ref<engine::Node>(backgrounds().getBattleBgUp(code))}) {
+        for (const engine::Ref<engine::Node>& node : {engine::Ref<engine::Node>(backgrounds().getBattleBgDown(code)),
+                                                      engine::Ref<engine::Node>(backgrounds().getBattleBgUp(code))}) {
             if (!node)
                 continue;
             ASSERT_GT(node->contentSize().height, 0) << code;

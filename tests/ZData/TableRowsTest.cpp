@@ -51,7 +51,7 @@ TEST(TableRows, APlayerLevelReadsItsSixtyFourBitNeedLowHalfFirst)
     EXPECT_EQ(level.expNeed, 0x200000001);
     EXPECT_EQ(level.maxStamina, 60);
     EXPECT_EQ(level.levelUpStamina, 10);
-    EXPECT_EQ(level.friendLimit, 20);
+    EXPECT_EQ(level.shownValue, 20);
     EXPECT_EQ(level.formationCount, 2);
     EXPECT_EQ(level.heroLevelCap, 30);
     EXPECT_EQ(level.friendVisits, 1);

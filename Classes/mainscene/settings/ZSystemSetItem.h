@@ -43,7 +43,6 @@ public:
     static void openPopup(engine::Node* popup);
 
 private:
-
     int entry_;
     engine::Ref<engine::Sprite> background_;
     engine::Weak<engine::Node> target_;

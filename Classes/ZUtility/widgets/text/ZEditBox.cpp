@@ -2,8 +2,8 @@
 
 #include "engine/render/NineSlice.h"
 
-ZEditBox* ZEditBox::create(engine::Size size, engine::NineSlice* normalBackground,
-                           engine::NineSlice* pressedBackground, engine::NineSlice* disabledBackground)
+ZEditBox* ZEditBox::create(engine::Size size, engine::NineSlice* normalBackground, engine::NineSlice* pressedBackground,
+                           engine::NineSlice* disabledBackground)
 {
     if (!normalBackground)
         return nullptr;
