@@ -230,9 +230,9 @@ void ZSortPromotion::build(const ZAreanTable& band)
         panel_->addChild(bg, 0);
     }
     const auto& player = *ZPlayerManager::instance()->player;
-    if (player.bestBandReached < band.id) {
+    if (player.promotionRewardKind < band.id) {
         ui::addSprite(*panel_, kReward, "armRewardBg1.png", ui::Fit::Stretch, 1);
-        ui::addLabel(*panel_, kRewardAmount, ui::format("x%d", player.bandRewardAmount),
+        ui::addLabel(*panel_, kRewardAmount, ui::format("x%d", player.promotionRewardAmount),
                      {.size = 30, .anchor = {0, 0.5f}}, 2);
     } else {
         ui::addSprite(*panel_, kReward, "armRewardBg2.png", ui::Fit::Stretch, 1);

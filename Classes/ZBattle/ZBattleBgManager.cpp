@@ -1,55 +1,53 @@
 #include "ZBattle/ZBattleBgManager.h"
 
+#include "ZBattle/ZBattleBackgrounds.h"
 #include "ZBattle/ZBattleElements.h"
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
-/// One place and variant: its sheet, its lower frame, and whether the frame with "book" before ".png" lies over
-/// the fighters.
+/// One place and variant: the classes of its lower picture and, when it has one, of its upper picture.
 struct Background {
     int code;
-    const char* sheet;
-    const char* frame;
-    bool hasUpper;
+    engine::Node* (*down)();
+    engine::Node* (*up)();
 };
 
 constexpr Background kBackgrounds[] = {
-    {1001, "pic/BBZhanChui1.plist", "bbZhanchui01.png", false},
-    {1002, "pic/BBZhanChui2.plist", "bbZhanchui02.png", true},
-    {1003, "pic/BBZhanChui3.plist", "bbZhanchui03.png", true},
-    {2001, "pic/BBZhuiHunFeng1.plist", "bbZhuihunfeng01.png", true},
-    {2002, "pic/BBZhuiHunFeng2.plist", "bbZhuihunfeng02.png", true},
-    {2003, "pic/BBZhuiHunFeng3.plist", "bbZhuihunfeng03.png", true},
-    {3001, "pic/BBLongHuMen1.plist", "bbLonghumen01.png", true},
-    {3002, "pic/BBLongHuMen2.plist", "bbLonghumen02.png", true},
-    {3003, "pic/BBLongHuMen3.plist", "bbLonghumen03.png", true},
-    {4001, "pic/BBJunShiJiDi1.plist", "bbJunshijidi01.png", true},
-    {4002, "pic/BBJunShiJiDi2.plist", "bbJunshijidi02.png", false},
-    {4003, "pic/BBJunShiJiDi3.plist", "bbJunshijidi03.png", true},
-    {5001, "pic/BBXuanZhiShan1.plist", "bbXuanzhishan01.png", true},
-    {5002, "pic/BBXuanZhiShan2.plist", "bbXuanzhishan02.png", false},
-    {5003, "pic/BBXuanZhiShan3.plist", "bbXuanzhishan03.png", true},
-    {6001, "pic/BBShiNvGuMu1.plist", "bbShinvgumu01.png", false},
-    {6002, "pic/BBShiNvGuMu2.plist", "bbShinvgumu02.png", false},
-    {6003, "pic/BBShiNvGuMu3.plist", "bbShinvgumu03.png", false},
-    {7001, "pic/BBZuiEDuShi1.plist", "bbZuiedushi01.png", true},
-    {7002, "pic/BBZuiEDuShi2.plist", "bbZuiedushi02.png", true},
-    {7003, "pic/BBZuiEDuShi3.plist", "bbZuiedushi03.png", true},
-    {8001, "pic/BBMuSeZhuangYuan1.plist", "bbMusezhuangyuan01.png", true},
-    {8002, "pic/BBMuSeZhuangYuan2.plist", "bbMusezhuangyuan02.png", true},
-    {8003, "pic/BBMuSeZhuangYuan3.plist", "bbMusezhuangyuan03.png", true},
-    {9001, "pic/BBKuangShe1.plist", "bbKuangshe01.png", true},
-    {9002, "pic/BBKuangShe2.plist", "bbKuangshe02.png", true},
-    {9003, "pic/BBKuangShe3.plist", "bbKuangshe03.png", true},
-    {9101, "pic/BBHuoDong1.plist", "bbHuoDong01.png", true},
-    {9102, "pic/BBHuoDong2.plist", "bbHuoDong02.png", true},
-    {9103, "pic/BBHuoDong3.plist", "bbHuoDong03.png", true},
+    {1001, &ZBBZhanChui1Down::create, nullptr},
+    {1002, &ZBBZhanChui2Down::create, &ZBBZhanChui2Up::create},
+    {1003, &ZBBZhanChui3Down::create, &ZBBZhanChui3Up::create},
+    {2001, &ZBBZhuiHunFeng1Down::create, &ZBBZhuiHunFeng1Up::create},
+    {2002, &ZBBZhuiHunFeng2Down::create, &ZBBZhuiHunFeng2Up::create},
+    {2003, &ZBBZhuiHunFeng3Down::create, &ZBBZhuiHunFeng3Up::create},
+    {3001, &ZBBLongHuMen1Down::create, &ZBBLongHuMen1Up::create},
+    {3002, &ZBBLongHuMen2Down::create, &ZBBLongHuMen2Up::create},
+    {3003, &ZBBLongHuMen3Down::create, &ZBBLongHuMen3Up::create},
+    {4001, &ZBBJunShiJiDi1Down::create, &ZBBJunShiJiDi1Up::create},
+    {4002, &ZBBJunShiJiDi2Down::create, nullptr},
+    {4003, &ZBBJunShiJiDi3Down::create, &ZBBJunShiJiDi3Up::create},
+    {5001, &ZBBXuanZhiShan1Down::create, &ZBBXuanZhiShan1Up::create},
+    {5002, &ZBBXuanZhiShan2Down::create, nullptr},
+    {5003, &ZBBXuanZhiShan3Down::create, &ZBBXuanZhiShan3Up::create},
+    {6001, &ZBBShiNvGuMu1Down::create, nullptr},
+    {6002, &ZBBShiNvGuMu2Down::create, nullptr},
+    {6003, &ZBBShiNvGuMu3Down::create, nullptr},
+    {7001, &ZBBZuiEDuShi1Down::create, &ZBBZuiEDuShi1Up::create},
+    {7002, &ZBBZuiEDuShi2Down::create, &ZBBZuiEDuShi2Up::create},
+    {7003, &ZBBZuiEDuShi3Down::create, &ZBBZuiEDuShi3Up::create},
+    {8001, &ZBBMuSeZhuangYuan1Down::create, &ZBBMuSeZhuangYuan1Up::create},
+    {8002, &ZBBMuSeZhuangYuan2Down::create, &ZBBMuSeZhuangYuan2Up::create},
+    {8003, &ZBBMuSeZhuangYuan3Down::create, &ZBBMuSeZhuangYuan3Up::create},
+    {9001, &ZBBKuangShe1Down::create, &ZBBKuangShe1Up::create},
+    {9002, &ZBBKuangShe2Down::create, &ZBBKuangShe2Up::create},
+    {9003, &ZBBKuangShe3Down::create, &ZBBKuangShe3Up::create},
+    {9101, &ZBBHuoDong1Down::create, &ZBBHuoDong1Up::create},
+    {9102, &ZBBHuoDong2Down::create, &ZBBHuoDong2Up::create},
+    {9103, &ZBBHuoDong3Down::create, &ZBBHuoDong3Up::create},
 };
 
 const Background* find(int code)
@@ -58,15 +56,11 @@ const Background* find(int code)
     return found == std::end(kBackgrounds) ? nullptr : found;
 }
 
-/// A node holding the picture, placed on the field and scaled so that the picture fills the field's height.
-engine::Node* fitted(const std::string& sheet, const std::string& frame)
+/// Places the picture on the field and scales it so that it fills the field's height.
+engine::Node* fitted(engine::Node* node)
 {
-    auto* sprite = ZSpriteManager::instance()->parseSpriteFormPlistFile(sheet + "," + frame);
-    if (!sprite)
+    if (!node)
         return nullptr;
-    auto* node = engine::Node::create();
-    node->addChild(sprite);
-    node->setContentSize(sprite->contentSize());
     ui::place(*node, battle::kField);
     if (node->contentSize().height > 0)
         node->setScale(ui::size(battle::kField).height / node->contentSize().height);
@@ -78,15 +72,21 @@ engine::Node* fitted(const std::string& sheet, const std::string& frame)
 engine::Node* ZBattleBgManager::getBattleBgDown(EBBMType code) const
 {
     const Background* background = find(code);
-    return background ? fitted(background->sheet, background->frame) : nullptr;
+    return background ? fitted(background->down()) : nullptr;
 }
 
 engine::Node* ZBattleBgManager::getBattleBgUp(EBBMType code) const
 {
     const Background* background = find(code);
-    if (!background || !background->hasUpper)
-        return nullptr;
-    std::string frame = background->frame;
-    frame.insert(frame.size() - 4, "book");
-    return fitted(background->sheet, frame);
+    return background && background->up ? fitted(background->up()) : nullptr;
+}
+
+bool ZBBPictureNode::addPicture(const char* spec)
+{
+    auto* sprite = ZSpriteManager::instance()->parseSpriteFormPlistFile(spec);
+    if (!sprite)
+        return false;
+    addChild(sprite);
+    setContentSize(sprite->contentSize());
+    return true;
 }

@@ -180,7 +180,7 @@ void ZBattleLayer::playBossTalk()
     const bool hasTalk = !bossTalk_.empty() && bossTalk_ != "0";
     if (!talked && leader && !bossPicture_.empty() && hasTalk) {
         net::send(kBossTalkShownMsg, int32_t{pointId_});
-        auto* talk = ZBattleTalkUI::create(leader->portrait, bossPicture_, ZUtility::GBKToUTF8(player.name),
+        auto* talk = ZBattleTalkUI::create(leader->talkPicture, bossPicture_, ZUtility::GBKToUTF8(player.name),
                                            ZUtility::GBKToUTF8(bossName_), false, true, bossTalk_,
                                            {this, &ZBattleLayer::playBossTalkEndCallBack});
         talk->setName("battleBossTalk");

@@ -423,7 +423,7 @@ void ZFBChooseUI::addBand()
     auto* band = fb::blackCover(ui::size(kBand), kBandOpacity);
     ui::place(*band, kBand);
     addChild(band, 1);
-    const int value = tab == 1 ? player().eliteDungeonFlag : player().heroDungeonFlag;
+    const int value = tab == 1 ? player().dungeonFlag1 : player().dungeonFlag2;
     const std::string text = value != 0 ? ui::textf(tab == 1 ? "ztgcjjgkbhdxyfbsp" : "ztgcyxfbgkbhdxyfbsp", value)
                                         : ui::text(tab == 1 ? "dqtgryjyfbgkbdxysp" : "dqtgyyyxfbgkbdxysp");
     auto* rich = ZRichText::create(20, {ui::size(kBand).width, ui::size(kBand).height}, false, engine::kWhite);

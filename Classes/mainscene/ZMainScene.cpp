@@ -110,7 +110,7 @@ void ZMainScene::init()
     if ((firstFlushNode_ = mainhooks::giftIcon({this, &ZMainScene::firstFlushBtnCallFunc})))
         addChild(firstFlushNode_, 1);
     const auto& player = *ZPlayerManager::instance()->player;
-    if (player.onlineStep != 0 && player.onlineRewardsRemain != 0) {
+    if (player.onlineStep != 0 && player.onlineRewardReady != 0) {
         if ((onlineRewardsNode_ = mainhooks::onlineRewardIcon()))
             addChild(onlineRewardsNode_, 1);
     }

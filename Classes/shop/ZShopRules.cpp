@@ -38,8 +38,8 @@ std::string countdownText(int64_t nowMs, int64_t targetMs)
 bool singleDrawFree(const ZPlayer& player, bool currencyIsGold, int64_t nowMs)
 {
     if (currencyIsGold)
-        return player.goldFreeDrawsLeft >= 1 && nowMs >= player.nextGoldFreeDraw;
-    return nowMs >= player.nextDiamondFreeDraw;
+        return player.freeDraws1 >= 1 && nowMs >= player.nextFreeDraw1;
+    return nowMs >= player.nextFreeDraw2;
 }
 
 DrawCost drawCost(const ZPlayer& player, bool currencyIsGold, int32_t priceOne, int32_t priceTen, int numType,

@@ -374,7 +374,7 @@ void strengthenPiece(Request& request)
     if (count >= entry(p.row->strengthenSteps, level, 0) ||
         level + 1 >= static_cast<int32_t>(p.row->strengthenSteps.size()))
         return request.refuse(kPieceAtCap, "This piece must evolve first.");
-    if (stepsDone(*p.row, level, count) >= entry(numbersOf(p.heroRow->equipStrengthenLimits), p.hero->grade(), 0))
+    if (stepsDone(*p.row, level, count) >= entry(numbersOf(p.heroRow->extraList2), p.hero->grade(), 0))
         return request.refuse(kHeroLimit, "Evolve the hero to strengthen further.");
     if (role.profile.equipPoints <= 0)
         return request.refuse(kNoPoints, "No strengthen points left.");
@@ -454,7 +454,7 @@ void strengthenSkill(Request& request)
         return request.refuse(kPieceAtLastLevel, "This skill is at its last level.");
     if (count >= entry(s.row->strengthenSteps, level, 0))
         return request.refuse(kPieceAtCap, "This skill must evolve first.");
-    if (stepsDone(*s.row, level, count) >= entry(numbersOf(s.heroRow->skillStrengthenLimits), s.hero->grade(), 0))
+    if (stepsDone(*s.row, level, count) >= entry(numbersOf(s.heroRow->extraList1), s.hero->grade(), 0))
         return request.refuse(kHeroLimit, "Evolve the hero to strengthen further.");
     if (role.profile.skillPoints <= 0)
         return request.refuse(kNoPoints, "No skill points left.");

@@ -52,7 +52,7 @@ bool gainExperience(Request& request, int64_t amount)
         p.exp -= row->expNeed;
         ++p.level;
         p.stamina = static_cast<int32_t>(std::min<int64_t>(kStaminaMost, int64_t{p.stamina} + row->levelUpStamina));
-        p.maxFriends = next->friendLimit;
+        p.maxFriends = next->shownValue;
         levelled = true;
     }
     if (levelled)

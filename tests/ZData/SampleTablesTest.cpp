@@ -135,10 +135,10 @@ TEST_F(SampleTables, HeroesHaveAnEntryForEveryGradeAndStarTheyCanReach)
         EXPECT_EQ(grades, 14u);
         for (size_t size : {hero->names.size(), hero->evolveLevels.size(), hero->levelsAfterEvolve.size(),
                             hero->evolveConditionIds.size(), hero->groupIds.size(), hero->effectArmatures.size(),
-                            hero->armatures.size(), hero->headIcons.size(), hero->showPictures.size(),
-                            hero->showRects.size(), hero->powerGradeCoefs.size(), hero->portraits.size()})
+                            hero->armatures.size(), hero->headIcons.size(), hero->gradeTexts1.size(),
+                            hero->gradeTexts2.size(), hero->powerGradeCoefs.size(), hero->talkPictures.size()})
             EXPECT_EQ(size, grades);
-        for (const std::string& limits : {hero->skillStrengthenLimits, hero->equipStrengthenLimits})
+        for (const std::string& limits : {hero->extraList1, hero->extraList2})
             EXPECT_EQ(static_cast<size_t>(std::count(limits.begin(), limits.end(), '|')) + 1, grades) << limits;
         EXPECT_EQ(hero->levelsAfterEvolve.back(), 0);
         EXPECT_EQ(hero->powerStarCoefs.size(), hero->starStoneNeeds.size() + 1);

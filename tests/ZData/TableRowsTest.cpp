@@ -51,7 +51,7 @@ TEST(TableRows, APlayerLevelReadsItsSixtyFourBitNeedLowHalfFirst)
     EXPECT_EQ(level.expNeed, 0x200000001);
     EXPECT_EQ(level.maxStamina, 60);
     EXPECT_EQ(level.levelUpStamina, 10);
-    EXPECT_EQ(level.friendLimit, 20);
+    EXPECT_EQ(level.shownValue, 20);
     EXPECT_EQ(level.formationCount, 2);
     EXPECT_EQ(level.heroLevelCap, 30);
     EXPECT_EQ(level.friendVisits, 1);
@@ -141,7 +141,7 @@ TEST(TableRows, AHeroReadsItsFortySevenColumnsInFileOrder)
     EXPECT_EQ(hero.leaderSkillId, 2402);
     EXPECT_EQ(hero.angerSkillId, 2403);
     EXPECT_EQ(hero.passiveSkillId, 2404);
-    EXPECT_EQ(hero.skillStrengthenLimits, "1|2|3");
+    EXPECT_EQ(hero.extraList1, "1|2|3");
     EXPECT_EQ(hero.hpBase, 1600);
     EXPECT_EQ(hero.rateGrowth, 2300);
     EXPECT_EQ(hero.gradeCoef, 2400);
@@ -150,18 +150,18 @@ TEST(TableRows, AHeroReadsItsFortySevenColumnsInFileOrder)
     EXPECT_EQ(hero.groupIds, (Ints{5, 0}));
     EXPECT_EQ(hero.equipCodes, (Ints{301, 302}));
     EXPECT_EQ(hero.equipUnlockGrades, (Ints{0, 1}));
-    EXPECT_EQ(hero.equipStrengthenLimits, "4|5|6");
+    EXPECT_EQ(hero.extraList2, "4|5|6");
     EXPECT_EQ(hero.effectArmatures, Texts{"fx"});
     EXPECT_EQ(hero.armatures, Texts{"ea/ann"});
     EXPECT_EQ(hero.headIcons, Texts{"head,ann"});
-    EXPECT_EQ(hero.showPictures, Texts{"show,ann"});
-    EXPECT_EQ(hero.showRects, Texts{"0,0,90,120"});
+    EXPECT_EQ(hero.gradeTexts1, Texts{"show,ann"});
+    EXPECT_EQ(hero.gradeTexts2, Texts{"0,0,90,120"});
     EXPECT_EQ(hero.powerBase, 4100);
     EXPECT_EQ(hero.powerGrowth, 4200);
     EXPECT_EQ(hero.powerGradeCoefs, (Ints{100, 110}));
     EXPECT_EQ(hero.powerStarCoefs, (Ints{100, 105, 110, 115}));
-    EXPECT_EQ(hero.description, "A swift archer.");
-    EXPECT_EQ(hero.portraits, Texts{"face,ann"});
+    EXPECT_EQ(hero.rowText, "A swift archer.");
+    EXPECT_EQ(hero.talkPictures, Texts{"face,ann"});
     EXPECT_EQ(hero.lastValue, 4700);
 }
 
@@ -172,11 +172,11 @@ TEST(TableRows, AHeroRowThatEndsAfterColumnThirtyLeavesTheRestZeroOrEmpty)
     EXPECT_EQ(hero.angerGainPercent, 0);
     EXPECT_TRUE(hero.groupIds.empty());
     EXPECT_TRUE(hero.equipCodes.empty());
-    EXPECT_TRUE(hero.equipStrengthenLimits.empty());
+    EXPECT_TRUE(hero.extraList2.empty());
     EXPECT_EQ(hero.names.size(), 2u);
-    EXPECT_TRUE(hero.portraits.empty());
+    EXPECT_TRUE(hero.talkPictures.empty());
     EXPECT_EQ(hero.powerBase, 0);
-    EXPECT_TRUE(hero.description.empty());
+    EXPECT_TRUE(hero.rowText.empty());
     EXPECT_EQ(hero.lastValue, 0);
 }
 

@@ -53,14 +53,14 @@ TEST(ShopRules, DrawCostsFollowTheFreeTimesThePurseAndTheChoice)
     ZPlayer player;
     player.gold = 10000;
     player.diamonds = 279;
-    player.goldFreeDrawsLeft = 0;
-    player.nextGoldFreeDraw = kNow - 1;
-    player.nextDiamondFreeDraw = kNow + 1;
+    player.freeDraws1 = 0;
+    player.nextFreeDraw1 = kNow - 1;
+    player.nextFreeDraw2 = kNow + 1;
     // The gold panel shows free by time, but without free draws left the draw is paid.
     EXPECT_EQ(shoprules::drawCost(player, true, 10000, 90000, 1, kNow).verdict, V::Pay);
     EXPECT_EQ(shoprules::drawCost(player, true, 10000, 90000, 1, kNow).price, 10000);
     EXPECT_EQ(shoprules::drawCost(player, true, 10001, 90000, 1, kNow).verdict, V::ShortOfGold);
-    player.goldFreeDrawsLeft = 1;
+    player.freeDraws1 = 1;
     EXPECT_EQ(shoprules::drawCost(player, true, 10001, 90000, 1, kNow).verdict, V::Free);
     // A ten-draw is never free.
     EXPECT_EQ(shoprules::drawCost(player, true, 10000, 90000, 2, kNow).verdict, V::ShortOfGold);
@@ -68,7 +68,7 @@ TEST(ShopRules, DrawCostsFollowTheFreeTimesThePurseAndTheChoice)
     EXPECT_EQ(shoprules::drawCost(player, false, 280, 2500, 1, kNow).verdict, V::ShortOfDiamonds);
     player.diamonds = 280;
     EXPECT_EQ(shoprules::drawCost(player, false, 280, 2500, 1, kNow).verdict, V::Pay);
-    player.nextDiamondFreeDraw = kNow;
+    player.nextFreeDraw2 = kNow;
     EXPECT_EQ(shoprules::drawCost(player, false, 280, 2500, 1, kNow).verdict, V::Free);
     EXPECT_EQ(shoprules::drawCost(player, false, 280, 2500, 3, kNow).verdict, V::BadChoice);
 }

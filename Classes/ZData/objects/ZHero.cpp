@@ -54,14 +54,14 @@ void ZHero::refreshHeroData(const SGrowthValues& v)
     normalSkill.reset();
     angerSkill.reset();
     passiveSkill.reset();
-    skillStrengthenLimits.clear();
-    equipStrengthenLimits.clear();
+    extraList1.clear();
+    extraList2.clear();
     if (const auto* row = zstate::findRow<ZHeroTable>(static_cast<unsigned>(heroCode))) {
         leaderSkill = std::make_unique<ZSkill>(row->leaderSkillId, v[0], v[1]);
         normalSkill = std::make_unique<ZSkill>(row->normalSkillId, 0, 0);
         angerSkill = std::make_unique<ZSkill>(row->angerSkillId, v[2], v[3]);
         passiveSkill = std::make_unique<ZSkill>(row->passiveSkillId, v[4], v[5]);
-        skillStrengthenLimits = zstate::splitNumbers(row->skillStrengthenLimits, '|');
+        extraList1 = zstate::splitNumbers(row->extraList1, '|');
         for (size_t slot = 0; slot < row->equipCodes.size() && slot < 4; ++slot) {
             const auto unlock = static_cast<uint32_t>(entryOr(row->equipUnlockGrades, static_cast<int64_t>(slot), 0));
             if (unlock > static_cast<uint32_t>(grade))
@@ -69,7 +69,7 @@ void ZHero::refreshHeroData(const SGrowthValues& v)
             equips.push_back(std::make_unique<ZEquip>(static_cast<unsigned>(row->equipCodes[slot]), v[6 + 2 * slot],
                                                       v[7 + 2 * slot]));
         }
-        equipStrengthenLimits = zstate::splitNumbers(row->equipStrengthenLimits, '|');
+        extraList2 = zstate::splitNumbers(row->extraList2, '|');
         readRow(*row);
     }
     if (const auto* levelRow = zstate::findRow<ZHeroLevelTable>(static_cast<unsigned>(level)))
@@ -114,15 +114,15 @@ void ZHero::readRow(const ZHeroTable& row)
     effectArmatures = entryOr(row.effectArmatures, g, std::string());
     armature = entryOr(row.armatures, g, std::string());
     headIcon = entryOr(row.headIcons, g, std::string());
-    showPicture = entryOr(row.showPictures, g, std::string());
-    showRect = entryOrLast(row.showRects, g, std::string());
+    gradeText1 = entryOr(row.gradeTexts1, g, std::string());
+    gradeText2 = entryOrLast(row.gradeTexts2, g, std::string());
     powerBase = row.powerBase;
     powerGrowth = row.powerGrowth;
     powerGradeCoef = entryOrLast(row.powerGradeCoefs, grade, 1);
     // A star beyond the per-star list takes its last entry.
     powerStarCoef = entryOrLast(row.powerStarCoefs, star, 1);
-    description = row.description;
-    portrait = entryOr(row.portraits, g, std::string());
+    rowText = row.rowText;
+    talkPicture = entryOr(row.talkPictures, g, std::string());
 }
 
 // The grade and star multiplier, narrowed to single precision exactly as the server does it.

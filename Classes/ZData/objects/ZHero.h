@@ -43,11 +43,11 @@ public:
     std::unique_ptr<ZSkill> angerSkill;
     std::unique_ptr<ZSkill> passiveSkill;
     /// Per grade: how many strengthen steps each skill may reach.
-    std::vector<int32_t> skillStrengthenLimits;
+    std::vector<int32_t> extraList1;
     /// In slot order; only unlocked slots have a piece, so slot numbers shift to the pieces that exist.
     std::vector<std::unique_ptr<ZEquip>> equips;
     /// Per grade: how many strengthen steps each equipment piece may reach.
-    std::vector<int32_t> equipStrengthenLimits;
+    std::vector<int32_t> extraList2;
     std::string name;
     int32_t levelCap = 1;
     int32_t nextLevelCap = 1;
@@ -86,16 +86,17 @@ public:
     std::string armature;
     std::string headIcon;
     /// The full figure of the formation and hero screens, and the part of it to show as "x,y,w,h".
-    std::string showPicture;
-    std::string showRect;
+    std::string gradeText1;
+    std::string gradeText2;
     int32_t powerBase = 1;
     int32_t powerGrowth = 1;
     int32_t powerGradeCoef = 1;
     int32_t powerStarCoef = 1;
-    std::string description;
+    /// The hero's description.
+    std::string rowText;
     int64_t combatPower = 0;
     /// The portrait of the boss dialogue.
-    std::string portrait;
+    std::string talkPicture;
 
     explicit ZHero(const SPHeroInfo& info);
     ZHero(long long id, int heroCode, int level, int grade, int star, int64_t energy, const SGrowthValues& values);

@@ -12,8 +12,8 @@ void ZPlayer::refreshFbRecordInfo(ZByteBuffer* buf)
     for (int64_t i = 0; buf->hasEntry(i, talks); ++i)
         bossTalks.insert(buf->readInt());
     zpush::readPairs<int16_t>(buf, buf->readShort(), chapterStarRewards);
-    eliteDungeonFlag = buf->readInt();
-    heroDungeonFlag = buf->readInt();
+    dungeonFlag1 = buf->readInt();
+    dungeonFlag2 = buf->readInt();
 }
 
 void ZPlayer::updateFbRecordInfo(ZByteBuffer* buf)
@@ -30,8 +30,8 @@ void ZPlayer::playerFBAttackNumMsgFunc(ZByteBuffer* buf)
 {
     zpush::readPairs<int16_t>(buf, buf->readShort(), stageAttackCounts);
     // The same two values as in the dungeon records, here in 16 bits.
-    eliteDungeonFlag = buf->readShort();
-    heroDungeonFlag = buf->readShort();
+    dungeonFlag1 = buf->readShort();
+    dungeonFlag2 = buf->readShort();
 }
 
 void ZPlayer::refreshExploreInfo(ZByteBuffer* buf)

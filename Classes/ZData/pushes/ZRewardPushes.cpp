@@ -74,7 +74,7 @@ void ZPlayer::refreshOnlineRewardsInfo(ZByteBuffer* buf)
 {
     onlineValue = buf->readInt();
     onlineTime2 = buf->readLong();
-    onlineRewardsRemain = buf->readInt();
+    onlineRewardReady = buf->readInt();
     onlineStep = buf->readInt();
     onlineTime1 = buf->readLong();
     const int32_t count = buf->readInt();

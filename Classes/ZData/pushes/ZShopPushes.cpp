@@ -6,12 +6,12 @@
 
 void ZPlayer::refreshShopInfo(ZByteBuffer* buf)
 {
-    goldFreeDrawsLeft = buf->readInt();
-    goldFreeDrawLimit = buf->readInt();
+    freeDraws1 = buf->readInt();
+    freeDraws2 = buf->readInt();
     // The server sends durations; the draws are offered from these client times on.
     const int64_t now = zstate::nowMs();
-    nextGoldFreeDraw = now + buf->readLong();
-    nextDiamondFreeDraw = now + buf->readLong();
+    nextFreeDraw1 = now + buf->readLong();
+    nextFreeDraw2 = now + buf->readLong();
     zpush::readPairs<int32_t>(buf, buf->readInt(), purchaseCounts);
     shopDoubleTimeLeft = buf->readLong();
     shopValue3 = buf->readInt();

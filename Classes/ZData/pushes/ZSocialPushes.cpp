@@ -78,8 +78,8 @@ void ZPlayer::refreshArenaInfo(ZByteBuffer* buf)
     arenaFreeChallengeSecs = static_cast<float>(buf->readLong());
     arenaFreeRefreshes = buf->readShort();
     arenaRefreshPrice = buf->readInt();
-    bestBandReached = buf->readShort();
-    bandRewardAmount = buf->readInt();
+    promotionRewardKind = buf->readShort();
+    promotionRewardAmount = buf->readInt();
     const size_t oldCount = defenceRecords.size();
     defenceRecords.clear();
     const int16_t count = buf->readShort();

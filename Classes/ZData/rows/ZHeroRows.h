@@ -30,7 +30,7 @@ struct ZHeroTable {
     int32_t angerSkillId = 0;
     int32_t passiveSkillId = 0;
     /// Per grade, "|" between the numbers: the strengthen steps that each skill may reach at that grade.
-    std::string skillStrengthenLimits;
+    std::string extraList1;
     int32_t hpBase = 0;
     int32_t hpGrowth = 0;
     int32_t attackBase = 0;
@@ -53,22 +53,23 @@ struct ZHeroTable {
     /// Ascending, or the hero's pieces shift between slots.
     std::vector<int32_t> equipUnlockGrades;
     /// Per grade, "|" between the numbers: the strengthen steps that each equipment piece may reach at that grade.
-    std::string equipStrengthenLimits;
+    std::string extraList2;
     std::vector<std::string> effectArmatures;
     std::vector<std::string> armatures;
     std::vector<std::string> headIcons;
-    /// Per grade: the full-figure picture of formation and hero screens.
-    std::vector<std::string> showPictures;
+    /// Per grade: the full-figure picture of formation and hero screens (the show picture).
+    std::vector<std::string> gradeTexts1;
     /// Per grade: the part of the show picture to display, "x,y,w,h".
-    std::vector<std::string> showRects;
+    std::vector<std::string> gradeTexts2;
     int32_t powerBase = 0;
     int32_t powerGrowth = 0;
     std::vector<int32_t> powerGradeCoefs;
     /// One more entry than there are stars.
     std::vector<int32_t> powerStarCoefs;
-    std::string description;
+    /// The hero's description.
+    std::string rowText;
     /// Per grade: the portrait picture, also the speaker of a stage's boss dialogue.
-    std::vector<std::string> portraits;
+    std::vector<std::string> talkPictures;
     int32_t lastValue = 0;
 
     template <class Buffer>
@@ -89,23 +90,23 @@ struct ZHeroTable {
         leaderSkillId = buf->readInt();
         angerSkillId = buf->readInt();
         passiveSkillId = buf->readInt();
-        skillStrengthenLimits = buf->readStringFromDat();
+        extraList1 = buf->readStringFromDat();
         readStats(buf);
         groupIds = C::intList(buf);
         equipCodes = C::intList(buf);
         equipUnlockGrades = C::intList(buf);
-        equipStrengthenLimits = buf->readStringFromDat();
+        extraList2 = buf->readStringFromDat();
         effectArmatures = C::textList(buf);
         armatures = C::textList(buf);
         headIcons = C::textList(buf);
-        showPictures = C::textList(buf);
-        showRects = C::textList(buf);
+        gradeTexts1 = C::textList(buf);
+        gradeTexts2 = C::textList(buf);
         powerBase = buf->readInt();
         powerGrowth = buf->readInt();
         powerGradeCoefs = C::intList(buf);
         powerStarCoefs = C::intList(buf);
-        description = buf->readStringFromDat();
-        portraits = C::textList(buf);
+        rowText = buf->readStringFromDat();
+        talkPictures = C::textList(buf);
         lastValue = buf->readInt();
         return 0;
     }

@@ -18,8 +18,8 @@ struct ZPlayerTable {
     int32_t maxStamina = 0;
     /// Stamina granted on reaching the next level.
     int32_t levelUpStamina = 0;
-    /// How many friends the player may have; the level-up popup shows it.
-    int32_t friendLimit = 0;
+    /// The number the level-up popup shows: how many friends the player may have.
+    int32_t shownValue = 0;
     int32_t formationCount = 0;
     int32_t heroLevelCap = 0;
     int32_t friendVisits = 0;
@@ -33,7 +33,7 @@ struct ZPlayerTable {
         expNeed = buf->readLong();
         maxStamina = buf->readInt();
         levelUpStamina = buf->readInt();
-        friendLimit = buf->readInt();
+        shownValue = buf->readInt();
         formationCount = buf->readInt();
         heroLevelCap = buf->readInt();
         friendVisits = buf->readInt();

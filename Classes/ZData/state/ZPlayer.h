@@ -126,9 +126,9 @@ public:
     std::set<int32_t> bossTalks;
     /// By chapter: decimal digit k is 1 when star box k has been taken.
     ZBucketMap<int32_t, int16_t> chapterStarRewards;
-    /// The notices of the elite and hero dungeons, shown while not 0.
-    int32_t eliteDungeonFlag = 1;
-    int32_t heroDungeonFlag = 1;
+    /// The notices of the elite (1) and hero (2) dungeons, shown while not 0.
+    int32_t dungeonFlag1 = 1;
+    int32_t dungeonFlag2 = 1;
 
     ZBucketMap<int64_t, std::unique_ptr<ZSystemEmailData>> mails;
 
@@ -153,16 +153,17 @@ public:
     /// Milliseconds until the online reward is due.
     int64_t onlineTimeLeft = 0;
     /// Not 0 while online rewards remain.
-    int64_t onlineRewardsRemain = 0;
+    int64_t onlineRewardReady = 0;
     /// The VIP rewards received.
     std::vector<int32_t> vipItemsGot;
 
     // Treasure draw and shops.
-    int32_t goldFreeDrawsLeft = 0;
-    int32_t goldFreeDrawLimit = 0;
-    /// Client times (ms) from which the next free draw of each kind is offered.
-    int64_t nextGoldFreeDraw = 0;
-    int64_t nextDiamondFreeDraw = 0;
+    /// The gold draw's free draws left, and the most it offers a day.
+    int32_t freeDraws1 = 0;
+    int32_t freeDraws2 = 0;
+    /// Client times (ms) from which the next free draw of the gold (1) and the diamond (2) draw is offered.
+    int64_t nextFreeDraw1 = 0;
+    int64_t nextFreeDraw2 = 0;
     /// Today's diamond purchases of stamina (1), gold (2) and energy (3); a missing kind counts as 0.
     ZBucketMap<int32_t, int32_t> purchaseCounts;
     int64_t shopDoubleTimeLeft = 0;
@@ -210,9 +211,9 @@ public:
     int32_t arenaChallengePrice = 0;
     float arenaFreeChallengeSecs = 0;
     int32_t arenaFreeRefreshes = 0;
-    /// The best band reached, and the amount of its reward.
-    int16_t bestBandReached = 0;
-    int32_t bandRewardAmount = 0;
+    /// The best band reached, and the amount of its promotion reward.
+    int16_t promotionRewardKind = 0;
+    int32_t promotionRewardAmount = 0;
     /// Diamonds for an opponent refresh once the free ones are used.
     int32_t arenaRefreshPrice = 0;
     bool newDefenceRecord = false;

@@ -82,10 +82,10 @@ private:
     {
         if (rows.find(entry.key))
             return;
-        ZByteBuffer buffer(file.data(), entry.offset, entry.length);
-        const auto ownId = static_cast<unsigned>(buffer.getInt());
+        ZByteBuffer rowBuffer(file.data(), entry.offset, entry.length);
+        const auto ownId = static_cast<unsigned>(rowBuffer.getInt());
         auto row = std::make_unique<T>();
-        row->read(&buffer);
+        row->read(&rowBuffer);
         rows.insertOrAssign(ownId, std::move(row));
     }
 

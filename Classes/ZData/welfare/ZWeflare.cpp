@@ -52,8 +52,8 @@ void ZWeflare::refreshWeflareInfo(ZByteBuffer* buf)
 {
     deleteMapInfo();
     const int64_t now = zstate::nowMs();
-    bool* hot[BlockCount] = {&signInHot,    &gamblingHot,  &levelGiftHot, &growthFundHot,
-                             &sevenDaysHot, &timeLimitHot, &drawHot,      &permanentGiftHot};
+    bool* hot[BlockCount] = {&signInFlag,    &gamblingFlag,  &levelGiftFlag, &growthFundFlag,
+                             &sevenDaysFlag, &timeLimitFlag, &drawFlag,      &lastFlag};
     for (int block = 0; block < BlockCount; ++block) {
         const int32_t id = buf->readInt();
         if (buf->readInt() == 0)
@@ -68,7 +68,7 @@ void ZWeflare::readBlockBody(EBlock block, ZByteBuffer* buf, int64_t now)
 {
     switch (block) {
     case SignIn: {
-        signedDays = buf->readInt();
+        signInValue = buf->readInt();
         canSignIn = buf->readInt();
         signInCount = buf->readInt();
         for (int64_t i = 0; buf->hasEntry(i, signInCount); ++i) {
@@ -79,7 +79,7 @@ void ZWeflare::readBlockBody(EBlock block, ZByteBuffer* buf, int64_t now)
     }
     case Gambling:
         gamblingTimeLeft = buf->readLong() - now;
-        lastStagePlayed = buf->readInt();
+        gamblingValue = buf->readInt();
         gamblingCount = buf->readInt();
         for (int64_t i = 0; buf->hasEntry(i, gamblingCount); ++i) {
             SWGamblingData stage{buf->readInt(), buf->readInt(), buf->readInt(), buf->readInt()};
@@ -91,7 +91,7 @@ void ZWeflare::readBlockBody(EBlock block, ZByteBuffer* buf, int64_t now)
                  &SWLevelGiftData::level);
         break;
     case GrowthFund:
-        growthFundLevel = buf->readInt();
+        growthFundValue = buf->readInt();
         readRows(buf, growthFunds, buf->readInt(), &SWGrowthFundData::id, &SWGrowthFundData::state,
                  &SWGrowthFundData::level);
         break;
@@ -109,8 +109,8 @@ void ZWeflare::readBlockBody(EBlock block, ZByteBuffer* buf, int64_t now)
         break;
     case Draw: {
         drawTimeLeft = buf->readLong() - now;
-        drawPrice = buf->readInt();
-        drawTenPrice = buf->readInt();
+        drawValue1 = buf->readInt();
+        drawValue2 = buf->readInt();
         const int32_t count = buf->readInt();
         for (int64_t i = 0; buf->hasEntry(i, count); ++i) {
             SWLimitThatCardData card;

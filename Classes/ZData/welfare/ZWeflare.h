@@ -82,44 +82,49 @@ public:
 
     std::vector<int32_t> openBlocks;
 
-    bool signInHot = false;
-    int32_t signedDays = 0;
+    // Each block's flag marks its page as featured.
+    bool signInFlag = false;
+    /// The days signed in so far.
+    int32_t signInValue = 0;
     int32_t canSignIn = 0;
     int32_t signInCount = 0;
     ZBucketMap<int32_t, SWSignInData> signIns;
 
-    bool gamblingHot = false;
+    bool gamblingFlag = false;
     int64_t gamblingTimeLeft = 0;
-    int32_t lastStagePlayed = 0;
+    /// The last stage played.
+    int32_t gamblingValue = 0;
     int32_t gamblingCount = 0;
     ZBucketMap<int32_t, SWGamblingData> gamblings;
 
-    bool levelGiftHot = false;
+    bool levelGiftFlag = false;
     ZBucketMap<int32_t, SWLevelGiftData> levelGifts;
 
-    bool growthFundHot = false;
+    bool growthFundFlag = false;
     /// The player level from which the fund can be bought.
-    int32_t growthFundLevel = 0;
+    int32_t growthFundValue = 0;
     ZBucketMap<int32_t, SWGrowthFundData> growthFunds;
 
-    bool sevenDaysHot = false;
+    bool sevenDaysFlag = false;
     int32_t currentDay = 0;
     ZBucketMap<int32_t, SWSevenDaysGiftData> sevenDays;
 
-    bool timeLimitHot = false;
+    bool timeLimitFlag = false;
     int64_t timeLimitTimeLeft = 0;
     /// The player's progress.
     int32_t timeLimitAmount = 0;
     int32_t timeLimitCount = 0;
     ZBucketMap<int32_t, SWTimeLimitGiftData> timeLimitGifts;
 
-    bool drawHot = false;
+    bool drawFlag = false;
     int64_t drawTimeLeft = 0;
-    int32_t drawPrice = 0;
-    int32_t drawTenPrice = 0;
+    /// The diamond prices of one draw and of ten.
+    int32_t drawValue1 = 0;
+    int32_t drawValue2 = 0;
     ZBucketMap<int32_t, SWLimitThatCardData> draws;
 
-    bool permanentGiftHot = false;
+    /// The permanent gifts' block, which has no entries.
+    bool lastFlag = false;
 
     std::vector<SWLimitThatCardRank> ranks;
 

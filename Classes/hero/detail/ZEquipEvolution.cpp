@@ -280,7 +280,7 @@ void ZEquipEvolution::equipStrengthenBtn(engine::Node* /*sender*/)
     const ZEquip* shown = piece();
     if (!shownHero || !shown)
         return;
-    const int limit = entry(shownHero->equipStrengthenLimits, shownHero->grade);
+    const int limit = entry(shownHero->extraList2, shownHero->grade);
     if (shown->getStrengthenCount() >= limit) {
         heroscreens::toast(ZUtility::getStringFromEvoNum(shownHero->grade), false);
         return;

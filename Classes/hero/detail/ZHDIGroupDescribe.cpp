@@ -143,5 +143,5 @@ void ZHDIDescribe::refreshHeroDescribe(const ZHero& hero)
             addChild(figure);
         }
     text_->clearAllStr();
-    text_->addStringWithColor(heroscreens::withRichBreaks(hero.description));
+    text_->addStringWithColor(heroscreens::withRichBreaks(hero.rowText));
 }

@@ -88,7 +88,7 @@ void ZHDIHeroAttribute::refreshAttributeShow(const ZHero& hero, bool ownHero)
         portrait_.reset();
     }
     // The header shows the hero's full figure, cut by its show rectangle: the same picture as the formation screens.
-    portrait_ = ui::addSprite(*this, kPortrait, hero.showPicture, ui::Fit::Stretch, -1);
+    portrait_ = ui::addSprite(*this, kPortrait, hero.gradeText1, ui::Fit::Stretch, -1);
     for (int k = 0; k < 5; ++k) {
         if (lit_[static_cast<size_t>(k)])
             lit_[static_cast<size_t>(k)]->setVisible(k <= hero.star);

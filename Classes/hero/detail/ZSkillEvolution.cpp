@@ -311,7 +311,7 @@ void ZSkillEvolution::skillStrengthenBtn(engine::Node* /*sender*/)
     const ZSkill* shown = skill();
     if (!shownHero || !shown)
         return;
-    const int limit = entry(shownHero->skillStrengthenLimits, shownHero->grade);
+    const int limit = entry(shownHero->extraList1, shownHero->grade);
     if (shown->getStrengthenCount() >= limit) {
         heroscreens::toast(ZUtility::getStringFromEvoNum(shownHero->grade), false);
         return;

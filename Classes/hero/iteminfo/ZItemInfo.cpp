@@ -110,7 +110,7 @@ void ZItemInfo::createInit1()
     }
     ui::addSprite(*this, kIntro, "hdIntroSpr.png", ui::Fit::Stretch);
     if (hero)
-        textBox(*this, kDescription, hero->description);
+        textBox(*this, kDescription, hero->rowText);
     ui::addSprite(*this, kRule, "hdFengGe.png", ui::Fit::Stretch);
     ui::addSprite(*this, kSourceTitle, "hdHuoDeSpr.png", ui::Fit::Stretch);
     if (stone && stone->promptListFlag != 0) {

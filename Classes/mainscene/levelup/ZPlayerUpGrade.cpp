@@ -61,7 +61,7 @@ std::optional<ZPlayerUpGrade::SRows> ZPlayerUpGrade::valuesOf(int oldLevel, int 
     }
     SRows rows;
     rows.before = {player.stamina - granted, int64_t{player.maxStamina} + before->maxStamina - after->maxStamina,
-                   before->friendLimit, before->heroLevelCap};
+                   before->shownValue, before->heroLevelCap};
     rows.after = {player.stamina, player.maxStamina, player.maxFriends, after->heroLevelCap};
     return rows;
 }

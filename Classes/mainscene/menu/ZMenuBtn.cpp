@@ -180,9 +180,9 @@ void ZMenuBtn::refreshShopFreeFindTreasureTime()
     unschedule(&ZMenuBtn::shopCanFreeFindTreasureCallBack);
     const auto& me = player();
     const int64_t now = ZUtility::getCurTime();
-    const int64_t first = me.nextGoldFreeDraw;
-    const int64_t second = me.nextDiamondFreeDraw;
-    if ((now >= first && me.goldFreeDrawsLeft > 0) || now >= second) {
+    const int64_t first = me.nextFreeDraw1;
+    const int64_t second = me.nextFreeDraw2;
+    if ((now >= first && me.freeDraws1 > 0) || now >= second) {
         refreshShopFindTreasureShow(true);
         return;
     }

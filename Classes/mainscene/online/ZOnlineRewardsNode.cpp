@@ -117,7 +117,7 @@ void ZOnlineRewardsNode::openReceiveUI(engine::Node* /*sender*/)
 
 void ZOnlineRewardsNode::refreshOnlineInfo(engine::Node* /*sender*/)
 {
-    if (ZPlayerManager::instance()->player->onlineRewardsRemain != 0) {
+    if (ZPlayerManager::instance()->player->onlineRewardReady != 0) {
         if (armature_)
             armature_->animation().play("Libao");
         if (redPoint_)

@@ -39,9 +39,10 @@ public:
 
     int entry() const { return entry_; }
 
-private:
-    void openPopup(engine::Node* popup);
+    /// Centres a popup of the menu on the running scene, above the menu.
+    static void openPopup(engine::Node* popup);
 
+private:
     int entry_;
     engine::Ref<engine::Sprite> background_;
     engine::Weak<engine::Node> target_;

@@ -4,14 +4,19 @@
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/prompt/ZPromptUI.h"
 #include "ZUtility/lists/ZScrollPage.h"
 #include "ZUtility/ui/ZPlace.h"
+#include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/render/Sprite.h"
 #include "login/sdk/ZAnySdkManager.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/ZMainSceneHooks.h"
+#include "mainscene/gift/ZCustomerService.h"
+#include "mainscene/gift/ZGiftExchange.h"
+#include "mainscene/settings/ZSetPromt.h"
 #include "mainscene/settings/ZSettingsIds.h"
 #include "mainscene/settings/ZStrategy.h"
 #include "mainscene/settings/ZSystemSetItem.h"
@@ -101,7 +106,12 @@ void ZSystemSetUI::returnLoginUICallBack(engine::Node* /*sender*/)
     mainhooks::toLoginScene();
 }
 
-void ZSystemSetUI::systemSetBtn(engine::Node* /*sender*/) {}
+// The menu's rows do the same through their clicks.
+void ZSystemSetUI::systemSetBtn(engine::Node* /*sender*/)
+{
+    ZSystemSetItem::openPopup(ZSetPromt::create());
+}
+
 // The strategy guide is reached only from here, and no button calls this.
 void ZSystemSetUI::gameStrategyBtn(engine::Node* /*sender*/)
 {
@@ -113,6 +123,19 @@ void ZSystemSetUI::gameStrategyBtn(engine::Node* /*sender*/)
     main->setViewVisiableState(HomeWidgets::bars());
     main->showScreen(ZGameStragegyList::create(), 0);
 }
-void ZSystemSetUI::serviceHelpBtn(engine::Node* /*sender*/) {}
-void ZSystemSetUI::giftExchangeBtn(engine::Node* /*sender*/) {}
-void ZSystemSetUI::backLandingBtn(engine::Node* /*sender*/) {}
+
+void ZSystemSetUI::serviceHelpBtn(engine::Node* /*sender*/)
+{
+    ZSystemSetItem::openPopup(ZCustomerService::create());
+}
+
+void ZSystemSetUI::giftExchangeBtn(engine::Node* /*sender*/)
+{
+    ZSystemSetItem::openPopup(ZGiftExchange::create());
+}
+
+void ZSystemSetUI::backLandingBtn(engine::Node* /*sender*/)
+{
+    ZPromptUI::openPromptUI(ZPromptUI::OkCancel, {this, &ZSystemSetUI::returnLoginUICallBack})
+        ->addString(ui::text("sffhdljm"), engine::kWhite);
+}

@@ -22,7 +22,7 @@ public:
     void backEffectEnd(engine::Node* sender);
     void darkenEnd(engine::Node* sender);
 
-    // Connected to no button: the rows perform these actions.
+    // Connected to no button: each does what its row of the menu does.
     void systemSetBtn(engine::Node* sender);
     void gameStrategyBtn(engine::Node* sender);
     void serviceHelpBtn(engine::Node* sender);

@@ -133,8 +133,8 @@ void ZMainTeamNode::initArray()
                 continue;
             auto& place = places[static_cast<size_t>(p)];
             place.star = hero->star + 1;
-            place.showPicture = hero->showPicture;
-            place.showRect = hero->showRect;
+            place.showPicture = hero->gradeText1;
+            place.showRect = hero->gradeText2;
             place.armature = hero->armature;
             place.plate = ui::textf("mainTeamHeroPlate", hero->level, hero->name);
         }

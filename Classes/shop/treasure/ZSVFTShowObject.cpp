@@ -75,7 +75,7 @@ void ZSVFTShowObject::showHero(int32_t heroCode, int32_t grade, int32_t /*star*/
     addFrameAndName(ZUtility::getHeroInSideBox(grade), atGrade(row->headIcons, grade),
                     ZUtility::getHeroOutSideBox(grade), "1", atGrade(row->names, grade),
                     ZUtility::getHeroColorValue(grade));
-    description_ = row->description;
+    description_ = row->rowText;
 }
 
 void ZSVFTShowObject::showItem(int32_t itemCode, int32_t amount)

@@ -161,16 +161,16 @@ void ZSVFindTreasure::refreshShowLastTime()
             panel.free->setVisible(!waiting);
     };
     // The gold panel's state goes by the time alone; its dialog tells the true price.
-    const bool goldWaiting = now < player.nextGoldFreeDraw;
-    gold_.countdown->setString(retLastTimeStr(now, player.nextGoldFreeDraw));
+    const bool goldWaiting = now < player.nextFreeDraw1;
+    gold_.countdown->setString(retLastTimeStr(now, player.nextFreeDraw1));
     showPanel(gold_, goldWaiting);
     freeCountCaption_->setVisible(!goldWaiting);
     freeCount_->setVisible(!goldWaiting);
     if (!goldWaiting)
-        freeCount_->setString(ui::format("(%d/%d)", player.goldFreeDrawsLeft, player.goldFreeDrawLimit));
+        freeCount_->setString(ui::format("(%d/%d)", player.freeDraws1, player.freeDraws2));
 
-    const bool diamondWaiting = now < player.nextDiamondFreeDraw;
-    diamond_.countdown->setString(retLastTimeStr(now, player.nextDiamondFreeDraw));
+    const bool diamondWaiting = now < player.nextFreeDraw2;
+    diamond_.countdown->setString(retLastTimeStr(now, player.nextFreeDraw2));
     showPanel(diamond_, diamondWaiting);
     diamond_.countdown->setVisible(diamondWaiting);
     refreshBanner();

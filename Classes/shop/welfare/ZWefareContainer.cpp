@@ -88,14 +88,14 @@ bool redMarkOf(const ZWeflare& w, int pageId)
 bool hotOf(const ZWeflare& w, int pageId)
 {
     switch (pageId) {
-    case welfare::kSignInPage: return w.signInHot;
-    case welfare::kSevenDaysPage: return w.sevenDaysHot;
-    case welfare::kDrawPage: return w.drawHot;
-    case welfare::kTimeLimitPage: return w.timeLimitHot;
-    case welfare::kGrowthFundPage: return w.growthFundHot;
-    case welfare::kLevelGiftPage: return w.levelGiftHot;
-    case welfare::kPermanentPage: return w.permanentGiftHot;
-    case welfare::kGamblingPage: return w.gamblingHot;
+    case welfare::kSignInPage: return w.signInFlag;
+    case welfare::kSevenDaysPage: return w.sevenDaysFlag;
+    case welfare::kDrawPage: return w.drawFlag;
+    case welfare::kTimeLimitPage: return w.timeLimitFlag;
+    case welfare::kGrowthFundPage: return w.growthFundFlag;
+    case welfare::kLevelGiftPage: return w.levelGiftFlag;
+    case welfare::kPermanentPage: return w.lastFlag;
+    case welfare::kGamblingPage: return w.gamblingFlag;
     default: return false;
     }
 }

@@ -257,7 +257,7 @@ void ZWelfareEveryDayContainer::receiveSignInFromServer(ZByteBuffer* reply)
         return;
     if (ZWeflare* w = welfare::data()) {
         w->canSignIn = 0;
-        ++w->signedDays;
+        ++w->signInValue;
     }
     const float fraction = scrollFraction();
     rebuiltAfterReply();
@@ -284,10 +284,10 @@ ZWelfareEveryDayContainerItem::ZWelfareEveryDayContainerItem(const ZWeflare::SWS
     cover_ = dialogs::addCover(*this, 125, ui::size(kDayBg), ui::point(kDayBg));
     cover_->setZOrder(2);
     cover_->setVisible(false);
-    if (w.signedDays >= entry.day) {
+    if (w.signInValue >= entry.day) {
         ui::addSprite(*this, kDayChosen, "pic/attendance.plist,attdChoosed.png", ui::Fit::Stretch, 1);
         cover_->setVisible(true);
-    } else if (entry.day == w.signedDays + 1 && w.canSignIn == 1) {
+    } else if (entry.day == w.signInValue + 1 && w.canSignIn == 1) {
         state_ = 2;
     }
     ui::addSprite(*this, kDayBg, ui::format("pic/attendance.plist,attdBg%d.png", state_), ui::Fit::Stretch, 0);
@@ -320,7 +320,7 @@ void ZWelfareEveryDayContainerItem::OnClickAfter()
     if (!pressed_)
         return;
     pressed_ = false;
-    if (const ZWeflare* w = welfare::data(); !w || w->signedDays < entry_.day)
+    if (const ZWeflare* w = welfare::data(); !w || w->signInValue < entry_.day)
         cover_->setVisible(false);
     if (state_ == 2)
         sendMsg();
@@ -597,7 +597,7 @@ void ZGrowthFund::scrollEnterEffect(Done done)
 void ZGrowthFund::chargeBtn(engine::Node* /*sender*/)
 {
     const ZWeflare* w = welfare::data();
-    if (w && player().level < w->growthFundLevel) {
+    if (w && player().level < w->growthFundValue) {
         shoplook::toast(ui::text("goumaidengjibuzu"), 0);
         return;
     }

@@ -154,7 +154,7 @@ void ZGamblingUI::loadingData()
     const ZWeflare* w = welfare::data();
     if (!w)
         return;
-    const int32_t next = w->lastStagePlayed + 1;
+    const int32_t next = w->gamblingValue + 1;
     const auto* stage = w->gamblings.find(next);
     nextCost_ = stage ? stage->cost : 0;
     nextId_ = stage ? stage->stageId : 0;
@@ -162,7 +162,7 @@ void ZGamblingUI::loadingData()
         stagePicture_->removeFromParent(true);
     stagePicture_ = ui::addSprite(*this, kGambleStage, ui::format("pic/weflareUI.plist,wuSmallBg%d.png", next),
                                   ui::Fit::Stretch, 0);
-    if (w->lastStagePlayed > w->gamblingCount && button_)
+    if (w->gamblingValue > w->gamblingCount && button_)
         button_->setIsCanClick(false);
 }
 
@@ -219,7 +219,7 @@ void ZGamblingUI::gamblingMsgFunc(ZByteBuffer* reply)
         return;
     refreshInfoBar();
     if (ZWeflare* w = welfare::data())
-        w->lastStagePlayed = nextId_;
+        w->gamblingValue = nextId_;
     loadingData();
 }
 
@@ -334,9 +334,9 @@ ZWelfareTimeDrawContainer::ZWelfareTimeDrawContainer()
         label->setPositionX(ui::point(diamond).x + ui::size(diamond).width / 2 + 35);
     };
     drawButton(kDrawOne, "welLTOne.png", &ZWelfareTimeDrawContainer::oneDrawCallBack, "heroDrawOne");
-    price(kDrawOneDiamond, w ? w->drawPrice : 0, 24);
+    price(kDrawOneDiamond, w ? w->drawValue1 : 0, 24);
     drawButton(kDrawTen, "welLTTen.png", &ZWelfareTimeDrawContainer::tenDrawCallBack, "heroDrawTen");
-    price(kDrawTenDiamond, w ? w->drawTenPrice : 0, 22);
+    price(kDrawTenDiamond, w ? w->drawValue2 : 0, 22);
     sortHero();
     for (size_t k = 0; k < heroes_.size() && k < kCards; ++k) {
         auto* card = ZWelfareTimeDrawHero::create(heroes_[k]);
@@ -390,7 +390,7 @@ void ZWelfareTimeDrawContainer::sendMsg(int count)
 {
     count_ = count;
     const ZWeflare* w = welfare::data();
-    const int32_t price = w ? (count == 1 ? w->drawPrice : w->drawTenPrice) : 0;
+    const int32_t price = w ? (count == 1 ? w->drawValue1 : w->drawValue2) : 0;
     if (player().diamonds < price) {
         welfarelook::diamondsShort(kBackToHome);
         return;

@@ -93,8 +93,8 @@ TEST_F(ModesPush, WelfareBlocksReadOnlyWhatTheirOpenFlagAllows)
     ASSERT_TRUE(player.welfare);
     const auto& welfare = *player.welfare;
     EXPECT_EQ(welfare.openBlocks, (Ints{101, 103, 104, 105, 106, 107, 108}));
-    EXPECT_TRUE(welfare.signInHot);
-    EXPECT_EQ(welfare.signedDays, 2);
+    EXPECT_TRUE(welfare.signInFlag);
+    EXPECT_EQ(welfare.signInValue, 2);
     EXPECT_TRUE(welfare.getIsCanSignIn());
     EXPECT_EQ(welfare.signIns.find(3)->vipLevel, 2);
     EXPECT_TRUE(welfare.gamblings.empty());
@@ -102,7 +102,7 @@ TEST_F(ModesPush, WelfareBlocksReadOnlyWhatTheirOpenFlagAllows)
     EXPECT_TRUE(welfare.getIsReceiveLevelGigt(10));
     EXPECT_FALSE(welfare.getIsReceiveLevelGigt(9));
     EXPECT_EQ(welfare.levelGifts.find(1)->rewards.at(0).amount, 100);
-    EXPECT_EQ(welfare.growthFundLevel, 20);
+    EXPECT_EQ(welfare.growthFundValue, 20);
     EXPECT_FALSE(welfare.getIsReceiveGrwothFund(15, false)) << "only a bought fund";
     EXPECT_TRUE(welfare.getIsReceiveGrwothFund(15, true));
     EXPECT_FALSE(welfare.getIsSevenDaysGift()) << "day 4 has not come on day 3";
@@ -110,10 +110,10 @@ TEST_F(ModesPush, WelfareBlocksReadOnlyWhatTheirOpenFlagAllows)
     EXPECT_EQ(welfare.timeLimitTimeLeft, 60'000);
     EXPECT_FALSE(welfare.getIsTimeLimitGift()) << "the amount must exceed the threshold";
     EXPECT_EQ(welfare.drawTimeLeft, -1'000'000);
-    EXPECT_EQ(welfare.drawTenPrice, 900);
+    EXPECT_EQ(welfare.drawValue2, 900);
     EXPECT_EQ(welfare.draws.find(1)->heroPicture, "h.png");
     EXPECT_EQ(welfare.draws.find(1)->stars, 5);
-    EXPECT_TRUE(welfare.permanentGiftHot);
+    EXPECT_TRUE(welfare.lastFlag);
 
     player.welfare->setTimeLimitReceiveState(1, 1);
     player.welfare->setTimeLimitReceiveState(2, 1);

@@ -24,8 +24,8 @@ TEST_F(RecordPush, DungeonRecordsReplaceFourMapsAndUpdatesChangeOnlyTheirStages)
     EXPECT_EQ(player.getFBStoryState(101), 1);
     EXPECT_EQ(player.fbBossIsTalk(101), 1);
     EXPECT_EQ(player.getBigFBStarRewardState(1), 11);
-    EXPECT_EQ(player.eliteDungeonFlag, 0);
-    EXPECT_EQ(player.heroDungeonFlag, 2);
+    EXPECT_EQ(player.dungeonFlag1, 0);
+    EXPECT_EQ(player.dungeonFlag2, 2);
 
     apply(player, &ZPlayer::updateFbRecordInfo, Wire().raw(hex("0100 67000000 0000")));
     EXPECT_EQ(player.getFBPointState(103), 0);
@@ -33,8 +33,8 @@ TEST_F(RecordPush, DungeonRecordsReplaceFourMapsAndUpdatesChangeOnlyTheirStages)
 
     apply(player, &ZPlayer::playerFBAttackNumMsgFunc, Wire().raw(hex("0100 65000000 0200 0100 0000")));
     EXPECT_EQ(player.getFBAttackNum(101), 2);
-    EXPECT_EQ(player.eliteDungeonFlag, 1) << "16 bits here";
-    EXPECT_EQ(player.heroDungeonFlag, 0);
+    EXPECT_EQ(player.dungeonFlag1, 1) << "16 bits here";
+    EXPECT_EQ(player.dungeonFlag2, 0);
 }
 
 // A received entry is a lone int16 state, and the next int16 starts the next entry.
@@ -108,7 +108,7 @@ TEST_F(RecordPush, OnlineRewardHoldsOnlyItsCurrentStep)
     apply(player, &ZPlayer::refreshOnlineRewardsInfo,
           Wire().i32(6).i64(15000).i32(1).i32(4).i64(60000).i32(2).i16(2).i32(800).i32(1).i16(5).i32(0).i32(20));
     EXPECT_EQ(player.onlineTimeLeft, 45000);
-    EXPECT_EQ(player.onlineRewardsRemain, 1);
+    EXPECT_EQ(player.onlineRewardReady, 1);
     EXPECT_EQ(player.onlineRewards.keys(), (std::vector<int32_t>{4}));
     EXPECT_EQ(player.onlineRewards.find(4)->rewards.size(), 2u);
 }

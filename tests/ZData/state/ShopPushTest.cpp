@@ -16,10 +16,10 @@ TEST_F(ShopPush, TreasureDrawTimesBecomeClientTimes)
     player.purchaseCounts.set(9, 9);
     apply(player, &ZPlayer::refreshShopInfo,
           Wire().i32(2).i32(5).i64(60'000).i64(0).i32(2).i32(1).i32(3).i32(2).i32(0).i64(7200).i32(4));
-    EXPECT_EQ(player.goldFreeDrawsLeft, 2);
-    EXPECT_EQ(player.goldFreeDrawLimit, 5);
-    EXPECT_EQ(player.nextGoldFreeDraw, 1'060'000);
-    EXPECT_EQ(player.nextDiamondFreeDraw, 1'000'000);
+    EXPECT_EQ(player.freeDraws1, 2);
+    EXPECT_EQ(player.freeDraws2, 5);
+    EXPECT_EQ(player.nextFreeDraw1, 1'060'000);
+    EXPECT_EQ(player.nextFreeDraw2, 1'000'000);
     EXPECT_EQ(player.purchaseCounts.keys(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(*player.purchaseCounts.find(1), 3);
     EXPECT_EQ(player.shopDoubleTimeLeft, 7200);

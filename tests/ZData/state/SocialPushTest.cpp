@@ -122,8 +122,8 @@ TEST_F(SocialPush, ArenaPushReplacesTeamsAndDefenceRecords)
     EXPECT_EQ(player.arenaFreeChallengeSecs, 3600.0f);
     EXPECT_EQ(player.arenaFreeRefreshes, 2);
     EXPECT_EQ(player.arenaRefreshPrice, 10);
-    EXPECT_EQ(player.bestBandReached, 3);
-    EXPECT_EQ(player.bandRewardAmount, 500);
+    EXPECT_EQ(player.promotionRewardKind, 3);
+    EXPECT_EQ(player.promotionRewardAmount, 500);
     EXPECT_FALSE(player.newDefenceRecord) << "no records were held before";
     const auto& record = **player.defenceRecords.find(100);
     EXPECT_EQ(record.attacker.name, "Foe");

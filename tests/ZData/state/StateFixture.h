@@ -70,14 +70,14 @@ struct HeroRow {
     int32_t leaderSkillId = 0;
     int32_t angerSkillId = 0;
     int32_t passiveSkillId = 0;
-    std::string skillStrengthenLimits;
+    std::string extraList1;
     // HP, attack, defence and speed as base and growth; then the two coefficients, the four plain attributes and the
     // two anger values.
     std::array<int32_t, 16> stats{0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 0, 0, 0, 0, 0, 100};
     Ints groupIds{0};
     Ints equipCodes;
     Ints equipUnlockGrades;
-    std::string equipStrengthenLimits;
+    std::string extraList2;
     int32_t powerBase = 0;
     int32_t powerGrowth = 0;
     Ints powerGradeCoefs{100};
@@ -89,10 +89,10 @@ struct HeroRow {
         row.int32(heroCode).textList(names).intList(levelCaps).intList(evolveLevels).intList(levelsAfterEvolve);
         row.intList(evolveConditionIds).int32(soulStoneCode).intList(starStoneNeeds).intList(starGoldCosts);
         row.int32(element).int32(normalSkillId).int32(leaderSkillId).int32(angerSkillId).int32(passiveSkillId);
-        row.text(skillStrengthenLimits);
+        row.text(extraList1);
         for (int32_t stat : stats)
             row.int32(stat);
-        row.intList(groupIds).intList(equipCodes).intList(equipUnlockGrades).text(equipStrengthenLimits);
+        row.intList(groupIds).intList(equipCodes).intList(equipUnlockGrades).text(extraList2);
         row.textList(Texts(names.size(), "fx"))
             .textList(Texts(names.size(), "anim"))
             .textList(Texts(names.size(), "head"));

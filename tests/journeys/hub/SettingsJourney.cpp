@@ -73,6 +73,37 @@ TEST_F(Settings, TheMenuListsItsRowsAndTheGiftCodeRowFollowsTheSwitch)
     EXPECT_EQ(main().curShowNode(), nullptr) << "the back button did not lead home";
 }
 
+// No button calls the menu's own handlers; each opens what its row opens.
+TEST_F(Settings, TheMenusHandlersOpenWhatTheirRowsOpen)
+{
+    signIn();
+    openSettings();
+    struct Case {
+        void (ZSystemSetUI::*handler)(engine::Node*);
+        const char* popup;
+    };
+    const Case cases[] = {
+        {&ZSystemSetUI::systemSetBtn, "soundSettings"},
+        {&ZSystemSetUI::serviceHelpBtn, "customerService"},
+        {&ZSystemSetUI::giftExchangeBtn, "giftCode"},
+        {&ZSystemSetUI::backLandingBtn, "promptOk"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(support::findByName(c.popup), nullptr) << c.popup;
+        (settings()->*c.handler)(nullptr);
+        player.app().step(2);
+        engine::Node* popup = support::findByName(c.popup);
+        ASSERT_NE(popup, nullptr) << c.popup;
+        if (c.popup == std::string_view("promptOk"))
+            tapButton("promptCancel");
+        else
+            popup->removeFromParent(true);
+        player.app().step(2);
+        EXPECT_EQ(support::findByName(c.popup), nullptr) << c.popup;
+    }
+    EXPECT_NE(settings(), nullptr) << "a handler left the menu";
+}
+
 TEST_F(Settings, MusicTurnedOffStaysOffInTheAccountFile)
 {
     signIn();

@@ -88,7 +88,7 @@ TEST_F(Welfare, TheGiftIconOpensTheCentreOnTheSignInPageAndTodayIsSignedOnce)
     tapCentre("signInCard1");
     ASSERT_TRUE(stepUntil([&] { return storedRole().profile.gold == 2000; })) << "day 1's gold";
     player.wait(0.5);
-    EXPECT_EQ(data().signedDays, 1);
+    EXPECT_EQ(data().signInValue, 1);
     EXPECT_EQ(data().canSignIn, 0);
     EXPECT_FALSE(centre()->strip()->buttons().front()->hasRedMark()) << "the strip is rebuilt without the mark";
     // A second tap on the day signed, or on tomorrow, sends nothing.
@@ -376,7 +376,7 @@ TEST_F(Welfare, WhatWasTakenStaysTakenAtTheNextLogin)
     restartClient();
     player.wait(0.5);
     openWelfare();
-    EXPECT_EQ(data().signedDays, 1);
+    EXPECT_EQ(data().signInValue, 1);
     EXPECT_EQ(data().canSignIn, 0) << "today is signed";
     EXPECT_FALSE(centre()->strip()->buttons().front()->hasRedMark());
     ASSERT_NE(data().levelGifts.find(2), nullptr);

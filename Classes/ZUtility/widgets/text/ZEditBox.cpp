@@ -2,12 +2,12 @@
 
 #include "engine/render/NineSlice.h"
 
-ZEditBox* ZEditBox::create(engine::Size size, engine::NineSlice* normal, engine::NineSlice* pressed,
-                           engine::NineSlice* disabled)
+ZEditBox* ZEditBox::create(engine::Size size, engine::NineSlice* normalBackground, engine::NineSlice* pressedBackground,
+                           engine::NineSlice* disabledBackground)
 {
-    if (!normal)
+    if (!normalBackground)
         return nullptr;
     auto* box = engine::make<ZEditBox>();
-    box->setUp(size, normal, pressed, disabled);
+    box->setUp(size, normalBackground, pressedBackground, disabledBackground);
     return box;
 }

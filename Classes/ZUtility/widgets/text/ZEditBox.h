@@ -13,6 +13,7 @@ class ZEditBox : public engine::EditBox {
 public:
     /// The pressed background shows while the box is touched or edited, the disabled one while it is disabled; both
     /// may be left out. Null without a normal background.
-    static ZEditBox* create(engine::Size size, engine::NineSlice* normal, engine::NineSlice* pressed = nullptr,
-                            engine::NineSlice* disabled = nullptr);
+    static ZEditBox* create(engine::Size size, engine::NineSlice* normalBackground,
+                            engine::NineSlice* pressedBackground = nullptr,
+                            engine::NineSlice* disabledBackground = nullptr);
 };
