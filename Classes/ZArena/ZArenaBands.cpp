@@ -4,7 +4,7 @@
 #include "ZData/rows/ZVipArenaRows.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
-#include "ZData/tables/ZStaticTableManager.h"
+#include "ZData/state/ZRows.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,14 +14,7 @@ namespace {
 
 std::vector<const ZAreanTable*> bandsInOrder()
 {
-    std::vector<const ZAreanTable*> bands;
-    const auto& table = ZStaticTableManager::instance()->getTable<ZAreanTable>();
-    auto keys = table.getRecordKeys();
-    std::ranges::sort(keys);
-    for (const unsigned key : keys)
-        if (const auto* band = table.getRecord(key))
-            bands.push_back(band);
-    return bands;
+    return zstate::rowsByKey<ZAreanTable>();
 }
 
 bool readNumber(std::string_view text, int64_t& value)

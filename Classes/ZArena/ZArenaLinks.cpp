@@ -55,22 +55,6 @@ bool openTeamScreen(int team, int mode, int editState)
     return ui::openFullScreen(screen, HomeWidgets::info());
 }
 
-void showOtherHero(std::unique_ptr<ZHero> hero)
-{
-    auto* main = ZMainScene::getMainScene();
-    auto* scene = engine::Director::instance().runningScene();
-    if (!hero || !main || !scene)
-        return;
-    engine::Node* detail = fblinks::otherHeroDetail(std::move(hero));
-    if (!detail)
-        return;
-    // Centred on the window and kept as the screen on the running scene, so that the next screen change removes it.
-    const engine::Size window = engine::Director::instance().winSize();
-    detail->setPosition(window.width / 2, window.height / 2);
-    scene->addChild(detail);
-    main->otherShowNode = detail;
-}
-
 void removeOwnHandler(int32_t id, const engine::Object* self)
 {
     auto* net = ZNetManager::existing();

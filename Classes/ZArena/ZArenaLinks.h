@@ -26,9 +26,6 @@ void startBattle(int battleType, int64_t battleId, const std::string& battleName
 /// no such screen; the caller then stays where it is.
 bool openTeamScreen(int team, int mode, int editState);
 
-/// Shows another player's hero, read only, centred on the running scene.
-void showOtherHero(std::unique_ptr<ZHero> hero);
-
 /// Removes the handler of a message only when `self` registered it: a screen rebuilt by back navigation is made
 /// before the old one goes, and the old one must not take the new one's handlers with it.
 void removeOwnHandler(int32_t id, const engine::Object* self);

@@ -5,6 +5,7 @@
 #include "ZArena/ZArenaRace.h"
 #include "ZData/format/ZByteBuffer.h"
 #include "ZData/objects/ZHero.h"
+#include "ZFB/ZFBLinks.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/lists/ZScrollPage.h"
@@ -229,5 +230,5 @@ void ZArenaRankItem::OnClick()
 {
     if (!touched_ || touchedSlot_ < 0)
         return;
-    arena::showOtherHero(std::make_unique<ZHero>(heroes_[static_cast<size_t>(touchedSlot_)]));
+    fblinks::showOtherHero(std::make_unique<ZHero>(heroes_[static_cast<size_t>(touchedSlot_)]));
 }

@@ -5,6 +5,7 @@
 #include "ZData/rows/ZVipArenaRows.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
+#include "ZData/state/ZRows.h"
 #include "ZData/tables/ZStaticTableManager.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
@@ -176,15 +177,11 @@ void ZArenaSettlement::loadingPromotionUI(float /*dt*/)
 ZSortPromotion::Promotion ZSortPromotion::findPromotion(int64_t scoreHundredths, float gain)
 {
     const int64_t s = scoreHundredths / 100;
-    const auto& table = ZStaticTableManager::instance()->getTable<ZAreanTable>();
-    auto keys = table.getRecordKeys();
-    std::ranges::sort(keys);
     Promotion result;
-    for (const unsigned key : keys) {
-        const auto* band = table.getRecord(key);
+    for (const ZAreanTable* band : zstate::rowsByKey<ZAreanTable>()) {
         int64_t low = 0;
         int64_t high = 0;
-        if (!band || !ZArenaRaceContainer::bandRange(*band, low, high) || s < low || s > high)
+        if (!ZArenaRaceContainer::bandRange(*band, low, high) || s < low || s > high)
             continue;
         const float before = static_cast<float>(s) - gain;
         if (before <= static_cast<float>(low) && before > 0) {

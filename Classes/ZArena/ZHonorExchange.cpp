@@ -42,7 +42,6 @@ constexpr ElementId kRefresh{224010};
 
 constexpr int kColumns = 4;
 constexpr int kGoodsZ = 98;
-constexpr int64_t kWan = 10000;
 
 ZPlayer& me()
 {
@@ -67,15 +66,6 @@ ZHonorExchange* ZHonorExchange::create(ZSenderCallback onRefreshed)
     page->onRefreshed_ = std::move(onRefreshed);
     page->init();
     return page;
-}
-
-std::string ZHonorExchange::priceText(int64_t price)
-{
-    if (price < kWan)
-        return ui::format("%d", static_cast<int>(price));
-    if (price % kWan == 0)
-        return ui::format("%d%s", static_cast<int>(price / kWan), ui::text("wan"));
-    return ui::format("%.1lf%s", static_cast<double>(price) / kWan, ui::text("wan"));
 }
 
 void ZHonorExchange::init()
@@ -118,7 +108,7 @@ void ZHonorExchange::addGood(int place)
     if (const auto* item = ZStaticTableManager::instance()->getRecord<ZItemTable>(static_cast<unsigned>(good.itemCode)))
         ui::addSprite(*box, kGoodPicture, item->icon, ui::Fit::Stretch, 1);
     ui::addSprite(*box, kPriceIcon, "arnHonorImg.png", ui::Fit::Stretch, 1);
-    ui::addLabel(*box, kPrice, priceText(good.price), {.size = 22, .anchor = {0, 0.5f}}, 1);
+    ui::addLabel(*box, kPrice, ui::priceText(good.price), {.size = 22, .anchor = {0, 0.5f}}, 1);
     if (good.exchangeLimit <= 0)
         ui::addSprite(*box, kGoodPicture, "msSoldoutPng.png", ui::Fit::Natural, 2);
 }

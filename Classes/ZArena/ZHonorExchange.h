@@ -16,9 +16,6 @@ public:
     /// `onRefreshed` is the owner's: the hall rebuilds the page after a refresh.
     static ZHonorExchange* create(ZSenderCallback onRefreshed);
 
-    /// A price below 10000 as it is; from 10000 on in units of 10000 with the text "wan", one decimal unless whole.
-    static std::string priceText(int64_t price);
-
     void goodsCallBack(engine::Node* sender);
     void refreshCallBack(engine::Node* sender);
     void refreshConfirmed(engine::Node* sender);

@@ -10,6 +10,7 @@
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZData/tables/ZStaticTableManager.h"
+#include "ZFB/ZFBLinks.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
@@ -183,5 +184,5 @@ void ZRecordItem::OnClickAfter()
 void ZRecordItem::OnClick()
 {
     if (touched_)
-        arena::showOtherHero(std::make_unique<ZHero>(heroInfoOf(record_.attacker.heroes[0])));
+        fblinks::showOtherHero(std::make_unique<ZHero>(heroInfoOf(record_.attacker.heroes[0])));
 }

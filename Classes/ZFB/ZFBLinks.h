@@ -25,5 +25,8 @@ namespace fblinks {
 
 /// The read-only hero detail screen of another player's hero, built whole; it takes the hero over.
 engine::Node* otherHeroDetail(std::unique_ptr<ZHero> hero);
+/// Shows that screen over the running scene, centred on the window and kept as the main layer's other screen, so
+/// that the next screen change removes it. Nothing happens without a hero, a main layer or a running scene.
+void showOtherHero(std::unique_ptr<ZHero> hero);
 
 }

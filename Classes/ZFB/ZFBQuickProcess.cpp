@@ -2,7 +2,6 @@
 
 #include "ZData/net/ZNetManager.h"
 #include "ZData/rows/ZDungeonRows.h"
-#include "ZData/rows/ZItemRows.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZData/tables/ZStaticTableManager.h"
@@ -15,6 +14,7 @@
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
+#include "ZUtility/ui/ZRewardIcons.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "engine/animation/Armature.h"
@@ -73,23 +73,21 @@ struct RewardLook {
 /// The star-box board's pictures of a reward kind; kind 3 and unknown kinds show none.
 RewardLook lookOf(int kind, int id)
 {
-    const std::string orange = "pic/publicBox.plist,pbOrangeBg.png";
     switch (kind) {
     case 2: {
-        const auto* item = ZStaticTableManager::instance()->getRecord<ZItemTable>(static_cast<unsigned>(id));
-        if (!item)
+        ui::ItemPictures item = ui::itemPictures(id);
+        if (!item.known)
             return {};
-        return {ZUtility::itemBoxPicture(item->quality), item->icon};
+        return {ZUtility::itemBoxPicture(item.quality), std::move(item.icon)};
     }
-    case 4: return {orange, "pic/emailIcon.plist,ei0002.png"};
-    case 5: return {orange, "pic/emailIcon.plist,ei0009.png"};
-    case 6:
-    case 14: return {orange, "pic/emailIcon.plist,ei0001.png"};
-    case 7: return {orange, "pic/emailIcon.plist,ei0003.png"};
-    case 8: return {orange, "pic/exploreUI.plist,explBadge.png"};
-    case 12: return {orange, "pic/emailIcon.plist,ei0010.png"};
-    case 13: return {orange, "pic/emailIcon.plist,ei0011.png"};
-    default: return {};
+    case 14: return {ui::kCurrencyBox, "pic/emailIcon.plist,ei0001.png"};
+    case 8: return {ui::kCurrencyBox, "pic/exploreUI.plist,explBadge.png"};
+    default: {
+        std::string icon = ui::currencyIcon(kind);
+        if (icon.empty())
+            return {};
+        return {ui::kCurrencyBox, std::move(icon)};
+    }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ZUtility/ZUtility.h"
 
 #include "ZData/format/ZCodePage.h"
+#include "ZData/state/ZStateSupport.h"
 #include "ZUtility/caches/ZStringManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Utf8.h"
@@ -96,17 +97,7 @@ std::string ZUtility::UTF8ToGBK(std::string_view text)
 
 std::vector<std::string> ZUtility::parseString(std::string_view text, char separator)
 {
-    std::vector<std::string> pieces;
-    if (text.empty() || (text.size() == 1 && text[0] == separator))
-        return pieces;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
-        pieces.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    if (start < text.size())
-        pieces.emplace_back(text.substr(start));
-    return pieces;
+    return zstate::splitText(text, separator);
 }
 
 std::string ZUtility::replaceChar(std::string_view text, char from, char to)

@@ -4,7 +4,9 @@
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
+#include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
+#include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/tabs/ZTagList.h"
 #include "engine/animation/Armature.h"
 #include "engine/render/ClippingRect.h"
@@ -114,6 +116,42 @@ void ZExploreAnimate::rebackSecond()
         second_->animation().setMovementHandler({this, &ZExploreAnimate::secondLoopEvent});
     }
     armed_ = true;
+}
+
+void ZExploreSearch::pressed()
+{
+    if (animate)
+        animate->playScecondStep();
+    if (button)
+        button->setVisible(false);
+}
+
+void ZExploreSearch::refused()
+{
+    if (animate)
+        animate->rebackSecond();
+    if (button)
+        button->setVisible(true);
+}
+
+void ZExploreSearch::found()
+{
+    if (animate)
+        animate->stopSecondAndPlayThird();
+    animate = nullptr;
+    if (button)
+        button->removeFromParent();
+    button = nullptr;
+}
+
+bool ZExploreSearch::replied(ZByteBuffer& reply)
+{
+    if (net::showRefusal<int32_t>(reply, net::Refusal::RedToast)) {
+        refused();
+        return false;
+    }
+    found();
+    return true;
 }
 
 void ZExploreAnimate::secondLoopEvent(engine::Armature*, engine::MovementEvent event, const std::string&)

@@ -8,6 +8,8 @@
 
 #include <string>
 
+class ZButton;
+class ZByteBuffer;
 class ZExploreResourceMap;
 class ZVisitFriendMap;
 class ZPresitigeShop;
@@ -38,6 +40,21 @@ private:
     engine::Ref<engine::Armature> third_;
     ZSenderCallback onSecondLoop_;
     bool armed_ = true;
+};
+
+/// A map's search while the map has no points: the animation and the search button over it, both made and added by
+/// the map. Pressing the button plays the second step and hides the button; a refused search shows it again for a new
+/// press; a search that found points plays the last step and removes the button.
+struct ZExploreSearch {
+    engine::Ref<ZExploreAnimate> animate;
+    engine::Ref<ZButton> button;
+
+    bool running() const { return animate != nullptr; }
+    void pressed();
+    void refused();
+    void found();
+    /// The search's reply: a refusal is shown and the search re-armed, otherwise it has found. True when it found.
+    bool replied(ZByteBuffer& reply);
 };
 
 class ZExploreContainer : public engine::Node {

@@ -59,15 +59,6 @@ int64_t badges()
 
 }
 
-std::string ZExploreExchangeItem::priceText(int32_t price)
-{
-    if (price < 10000)
-        return ui::format("%d", price);
-    if (price % 10000 == 0)
-        return ui::format("%d%s", price / 10000, ui::text("wan"));
-    return ui::format("%.1lf%s", static_cast<double>(price) / 10000, ui::text("wan"));
-}
-
 ZExploreExchangeItem* ZExploreExchangeItem::create(const SPMysteroiusShop& good, int64_t badges)
 {
     auto* item = engine::make<ZExploreExchangeItem>();
@@ -99,7 +90,7 @@ void ZExploreExchangeItem::init(const SPMysteroiusShop& good, int64_t badges)
         addChild(badge, 2);
     }
     auto* price =
-        ui::addLabel(*this, kMap, priceText(good.price),
+        ui::addLabel(*this, kMap, ui::priceText(good.price),
                      {.size = 22, .color = badges < good.price ? kRed : engine::kWhite, .anchor = {0, 0.5f}}, 2);
     price->setPosition(-kCell.width / 2 + 56, priceY);
     if (soldOut_)

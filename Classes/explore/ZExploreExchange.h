@@ -16,9 +16,6 @@ class ZExploreExchangeItem : public engine::Node {
 public:
     static ZExploreExchangeItem* create(const SPMysteroiusShop& good, int64_t badges);
 
-    /// A badge price as the goods show it: whole below 10000, else in ten-thousands with the "wan" text.
-    static std::string priceText(int32_t price);
-
     int32_t goodsId() const { return goodsId_; }
     bool soldOut() const { return soldOut_; }
     /// Whether a point of the page's space lies on the good.

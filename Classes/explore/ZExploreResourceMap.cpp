@@ -157,16 +157,16 @@ void ZExploreResourceMap::onEnter()
         return;
     }
     net->addNetMsgFunc(kSearchReplyMsg.id(), this, &ZExploreResourceMap::getServerMsgCallBack);
-    if (animate_)
+    if (search_.running())
         return;
-    animate_ = ZExploreAnimate::create({this, &ZExploreResourceMap::sendExploreEnter});
-    addChild(animate_, 4);
-    animate_->playFirstStep();
+    search_.animate = ZExploreAnimate::create({this, &ZExploreResourceMap::sendExploreEnter});
+    addChild(search_.animate, 4);
+    search_.animate->playFirstStep();
     auto* glass = ZSpriteManager::instance()->spriteFromPlistFile("eplMagnifier.png");
-    magnifier_ = ZButton::create(ui::point(kMagnifier), ui::size(kMagnifier), glass, nullptr,
-                                 {this, &ZExploreResourceMap::magnifierCallBack}, ui::kScreenPriority);
-    magnifier_->setName("magnifier");
-    addChild(magnifier_, 4);
+    search_.button = ZButton::create(ui::point(kMagnifier), ui::size(kMagnifier), glass, nullptr,
+                                     {this, &ZExploreResourceMap::magnifierCallBack}, ui::kScreenPriority);
+    search_.button->setName("magnifier");
+    addChild(search_.button, 4);
 }
 
 void ZExploreResourceMap::onExit()
@@ -181,10 +181,7 @@ void ZExploreResourceMap::onExit()
 
 void ZExploreResourceMap::magnifierCallBack(engine::Node*)
 {
-    if (animate_)
-        animate_->playScecondStep();
-    if (magnifier_)
-        magnifier_->setVisible(false);
+    search_.pressed();
 }
 
 void ZExploreResourceMap::sendExploreEnter(engine::Node*)
@@ -194,19 +191,8 @@ void ZExploreResourceMap::sendExploreEnter(engine::Node*)
 
 void ZExploreResourceMap::getServerMsgCallBack(ZByteBuffer* reply)
 {
-    if (net::showRefusal<int32_t>(*reply, net::Refusal::RedToast)) {
-        if (animate_)
-            animate_->rebackSecond();
-        if (magnifier_)
-            magnifier_->setVisible(true);
+    if (!search_.replied(*reply))
         return;
-    }
-    if (animate_)
-        animate_->stopSecondAndPlayThird();
-    animate_ = nullptr;
-    if (magnifier_)
-        magnifier_->removeFromParent();
-    magnifier_ = nullptr;
     showSrcPoint();
     ZNetManager::instance()->addNetMsgFunc(kRefreshReplyMsg.id(), this, &ZExploreResourceMap::refreshServerMsgFunc);
 }

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "explore/ZExploreContainer.h"
 
 #include <cstdint>
 #include <vector>
 
 class ZButton;
 class ZByteBuffer;
-class ZExploreAnimate;
 namespace engine {
 class Label;
 class Sprite;
@@ -40,7 +40,7 @@ public:
     size_t pointCount() const { return points_.size(); }
     engine::Node* point(size_t index) const { return points_.at(index); }
     int pointId(size_t index) const { return ids_.at(index); }
-    bool searching() const { return animate_ != nullptr; }
+    bool searching() const { return search_.running(); }
 
     bool onTouchBegan(engine::Touch& touch) override;
     void onTouchMoved(engine::Touch& touch) override;
@@ -63,7 +63,6 @@ private:
     engine::Ref<engine::Sprite> highlight_;
     engine::Ref<engine::Label> price_;
     int32_t refreshPrice_ = 0;
-    engine::Ref<ZExploreAnimate> animate_;
-    engine::Ref<ZButton> magnifier_;
+    ZExploreSearch search_;
     bool furnished_ = false;
 };

@@ -292,15 +292,15 @@ void ZVisitFriendMap::init()
         return;
     }
     panel_ = ui::addPanel(*this, kPanel);
-    animate_ = ZExploreAnimate::create({this, &ZVisitFriendMap::sendexplorrFriend});
-    ui::place(*animate_, kPanel);
-    addChild(animate_, 1);
-    animate_->playFirstStep();
+    search_.animate = ZExploreAnimate::create({this, &ZVisitFriendMap::sendexplorrFriend});
+    ui::place(*search_.animate, kPanel);
+    addChild(search_.animate, 1);
+    search_.animate->playFirstStep();
     auto* face = ZSpriteManager::instance()->spriteFromPlistFile("eplVisitBtn.png");
-    searchButton_ = ZButton::create(ui::point(kPanel), face ? face->contentSize() : ui::size(kRefresh), face, nullptr,
-                                    {this, &ZVisitFriendMap::explorrFriendBtn}, ui::kScreenPriority);
-    searchButton_->setName("visitSearch");
-    addChild(searchButton_, 1);
+    search_.button = ZButton::create(ui::point(kPanel), face ? face->contentSize() : ui::size(kRefresh), face, nullptr,
+                                     {this, &ZVisitFriendMap::explorrFriendBtn}, ui::kScreenPriority);
+    search_.button->setName("visitSearch");
+    addChild(search_.button, 1);
 }
 
 void ZVisitFriendMap::onEnter()
@@ -394,10 +394,7 @@ void ZVisitFriendMap::refreshVisitFriend(engine::Node*)
 
 void ZVisitFriendMap::explorrFriendBtn(engine::Node*)
 {
-    if (animate_)
-        animate_->playScecondStep();
-    if (searchButton_)
-        searchButton_->setVisible(false);
+    search_.pressed();
 }
 
 void ZVisitFriendMap::sendexplorrFriend(engine::Node*)
@@ -407,21 +404,11 @@ void ZVisitFriendMap::sendexplorrFriend(engine::Node*)
 
 void ZVisitFriendMap::exploreFriendMsgFunc(ZByteBuffer* reply)
 {
-    if (net::showRefusal<int32_t>(*reply, net::Refusal::RedToast)) {
-        if (animate_)
-            animate_->rebackSecond();
-        if (searchButton_)
-            searchButton_->setVisible(true);
+    if (!search_.replied(*reply))
         return;
-    }
     if (auto* main = ZMainScene::getMainScene())
         main->refreshMainHeroInfo();
-    if (animate_)
-        animate_->stopSecondAndPlayThird();
-    animate_ = nullptr;
-    if (searchButton_)
-        searchButton_->removeFromParent();
-    searchButton_ = nullptr;
+    search_.found();
     addFriendInfo();
 }
 

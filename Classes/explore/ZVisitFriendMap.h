@@ -5,13 +5,13 @@
 #include "ZUtility/ui/ZElementId.h"
 #include "ZUtility/widgets/ZWidgetStyle.h"
 #include "engine/scene/Node.h"
+#include "explore/ZExploreContainer.h"
 
 #include <cstdint>
 #include <vector>
 
 class ZButton;
 class ZByteBuffer;
-class ZExploreAnimate;
 class ZScrollBarBase;
 namespace engine {
 class Label;
@@ -62,7 +62,7 @@ public:
 
     size_t pointCount() const { return points_.size(); }
     ZVisitFriendItem* point(size_t index) const { return points_.at(index).get(); }
-    bool searching() const { return animate_ != nullptr; }
+    bool searching() const { return search_.running(); }
     bool noVisitUnderWay() const { return noVisitUnderWay_; }
     int32_t refreshPrice() const { return price_; }
     /// The popup a point opened, while it is open.
@@ -87,8 +87,7 @@ private:
     int pressed_ = -1;
     bool noVisitUnderWay_ = true;
     int32_t price_ = 0;
-    engine::Ref<ZExploreAnimate> animate_;
-    engine::Ref<ZButton> searchButton_;
+    ZExploreSearch search_;
     engine::Weak<engine::Node> popup_;
     engine::Weak<engine::Node> prompt_;
 };

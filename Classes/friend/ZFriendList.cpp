@@ -384,15 +384,6 @@ void ZFriendListContainer::friendHeroMsgFunc(ZByteBuffer* reply)
 {
     ZWaitUI::closeWait();
     auto hero = std::make_unique<ZHero>(reply);
-    if (hero->id == 0)
-        return;
-    engine::Node* detail = fblinks::otherHeroDetail(std::move(hero));
-    auto* main = ZMainScene::getMainScene();
-    auto* scene = engine::Director::instance().runningScene();
-    if (!detail || !main || !scene)
-        return;
-    const engine::Size window = engine::Director::instance().winSize();
-    detail->setPosition(window.width / 2, window.height / 2);
-    scene->addChild(detail);
-    main->otherShowNode = detail;
+    if (hero->id != 0)
+        fblinks::showOtherHero(std::move(hero));
 }

@@ -3,32 +3,10 @@
 #include "ZData/rows/ZShopRows.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZUtility/ui/ZCountdown.h"
-#include "ZUtility/ui/ZText.h"
 
 #include <algorithm>
 
 namespace shoprules {
-
-namespace {
-
-constexpr int64_t kTenThousand = 10000;
-
-}
-
-std::string priceText(int64_t price, std::string_view unit)
-{
-    if (price < kTenThousand)
-        return ui::format("%d", price);
-    const std::string wan(unit);
-    if (price % kTenThousand == 0)
-        return ui::format("%d%s", price / kTenThousand, wan);
-    return ui::format("%.1lf%s", static_cast<double>(price) / static_cast<double>(kTenThousand), wan);
-}
-
-std::string priceText(int64_t price)
-{
-    return priceText(price, ui::text("wan"));
-}
 
 std::string countdownText(int64_t nowMs, int64_t targetMs)
 {

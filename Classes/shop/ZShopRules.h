@@ -1,4 +1,4 @@
-// The shop's rules that need no screen: price and countdown texts, when a treasure draw is free, what it costs,
+// The shop's rules that need no screen: countdown texts, when a treasure draw is free, what it costs,
 // and which recharge offers the charge list shows in which order.
 #pragma once
 
@@ -12,11 +12,6 @@ struct ZChargeShopTable;
 struct ZFindTreasureTable;
 
 namespace shoprules {
-
-/// "%d" up to 9999; from 10000 on the price in ten-thousands followed by `unit`, one decimal unless whole.
-std::string priceText(int64_t price, std::string_view unit);
-/// The same with the display text "wan" as the unit.
-std::string priceText(int64_t price);
 
 /// The draw page's countdown to `target`: whole hours, minutes and seconds, two digits at least each, "00:00:00"
 /// once the time has come. Hours are never folded, so 61 hours show as 61.

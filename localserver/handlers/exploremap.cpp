@@ -1,5 +1,6 @@
 // The resource exploration map: searching it for the day's points, paying for new ones, and starting a point
 // (a diamond point pays out at once).
+#include "localserver/handlers/ExploreMaps.h"
 #include "localserver/handlers/ExploreRewards.h"
 #include "localserver/handlers/Handler.h"
 #include "localserver/pushes/Push.h"
@@ -16,7 +17,8 @@ namespace {
 constexpr MessageId kSearch{13, 3};
 constexpr MessageId kRefresh{13, 5};
 constexpr MessageId kStart{13, 7};
-constexpr int32_t kRefused = 1;
+using namespace explore;
+
 constexpr int32_t kResourceMap = 1;
 constexpr int32_t kRefreshPrice = 20;
 constexpr int32_t kDiamondPoint = 6;
@@ -24,9 +26,6 @@ constexpr int32_t kDiamondReward = 30;
 constexpr int64_t kExploreMs = 30 * 60 * 1000;
 /// The kinds a search finds, one per place of the map: gold, energy, souls, battle, diamonds, gold.
 constexpr std::array<int32_t, 6> kKinds = {1, 2, 3, 5, kDiamondPoint, 1};
-constexpr auto kOpen = static_cast<int32_t>(ExploreState::Open);
-constexpr auto kUnderway = static_cast<int32_t>(ExploreState::Underway);
-constexpr auto kFinished = static_cast<int32_t>(ExploreState::Finished);
 constexpr int32_t kSuccess = 2;
 constexpr int64_t kPowerPerLevel = 100;
 
@@ -73,26 +72,9 @@ void search(Request& request)
 
 void refresh(Request& request)
 {
-    Role& role = request.role();
-    Exploration& exploration = role.exploration;
-    if (std::ranges::any_of(exploration.resources, [](const ResourcePoint& p) { return p.state == kUnderway; })) {
-        request.refuse(kRefused, "Heroes are still out exploring.");
-        return;
-    }
-    if (exploration.resourceRefreshes >= role.profile.vipLevel) {
-        request.refuse(kRefused, "No more refreshes today.");
-        return;
-    }
-    if (role.profile.diamonds < exploration.resourceRefreshPrice) {
-        request.refuse(kRefused, "Not enough diamonds.");
-        return;
-    }
-    role.profile.diamonds -= exploration.resourceRefreshPrice;
-    ++exploration.resourceRefreshes;
-    lay(exploration);
-    request.push(push::kExploration);
-    request.push(push::kCurrencies);
-    request.reply();
+    Exploration& exploration = request.role().exploration;
+    refreshPoints(request, exploration.resources, "Heroes are still out exploring.", exploration.resourceRefreshes,
+                  exploration.resourceRefreshPrice, [&] { lay(exploration); });
 }
 
 void start(Request& request)
@@ -103,12 +85,9 @@ void start(Request& request)
         hero = request.body.readLong();
     const int32_t reward = request.body.readInt(); // worked out by the client from the team's power
     Role& role = request.role();
-    auto& resources = role.exploration.resources;
-    const auto point = std::ranges::find(resources, id, &ResourcePoint::id);
-    if (point == resources.end() || point->state != kOpen) {
-        request.refuse(kRefused, "This point cannot be explored.");
+    ResourcePoint* point = pointIn(request, role.exploration.resources, id, kOpen, "This point cannot be explored.");
+    if (!point)
         return;
-    }
     if (point->kind == kDiamondPoint) {
         point->state = kFinished;
         point->values[2] = kSuccess;
@@ -152,27 +131,9 @@ void start(Request& request)
 // Finishing at once costs a diamond a whole minute left, as the client showed it.
 void finish(Request& request)
 {
-    const int32_t id = request.body.readInt();
-    // The client works the cost out and sends it; a few seconds' difference with this clock is tolerated.
-    const int64_t cost = std::max(request.body.readInt(), 1);
     Role& role = request.role();
-    auto& resources = role.exploration.resources;
-    const auto point = std::ranges::find(resources, id, &ResourcePoint::id);
-    if (point == resources.end() || point->state != kUnderway) {
-        request.refuse(kRefused, "This exploration is not under way.");
-        return;
-    }
-    if (role.profile.diamonds < cost) {
-        request.refuse(kRefused, "Not enough diamonds.");
-        return;
-    }
-    role.profile.diamonds -= cost;
-    point->startedMs = request.nowMs() - point->totalMs;
-    explore::finishResource(role, *point);
-    request.push(push::kExploration);
-    request.push(push::kCurrencies);
-    request.push(push::kItems);
-    request.reply();
+    finishNow(request, role.exploration.resources, "This exploration is not under way.",
+              [&](ResourcePoint& point) { finishResource(role, point); });
 }
 
 const Handler::Register kRegister[] = {

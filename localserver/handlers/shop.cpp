@@ -3,10 +3,11 @@
 // changes nothing.
 #include "ZData/rows/ZHeroRows.h"
 #include "ZData/rows/ZShopRows.h"
-#include "localserver/core/Core.h"
 #include "localserver/handlers/Handler.h"
+#include "localserver/handlers/ShopSales.h"
 #include "localserver/pushes/Push.h"
 #include "localserver/shop/ShopStock.h"
+#include "localserver/tables/Tables.h"
 
 #include <algorithm>
 #include <array>
@@ -26,15 +27,7 @@ constexpr MessageId kSoulStoneBuy{11, 42};
 constexpr MessageId kExchange{11, 44};
 constexpr MessageId kExchangeRefresh{11, 53};
 
-enum Status : int32_t {
-    kBadRequest = 1,
-    kGoldShort = 2,
-    kDiamondsShort = 3,
-    kNotForSale = 4,
-    kSoldOut = 5,
-    kPurseShort = 6,
-    kNoneLeft = 7
-};
+using namespace sales;
 
 constexpr int32_t kGoldDraw = 1;
 constexpr int32_t kDiamondDraw = 2;
@@ -134,6 +127,18 @@ std::vector<Result> drawPrizes(Request& request, Role& role, int32_t type, int32
     return results;
 }
 
+void writeResults(Request& request, const std::vector<Result>& results)
+{
+    ZByteBuffer payload;
+    payload.writeInt(static_cast<int32_t>(results.size()));
+    for (const Result& r : results) {
+        for (const int32_t value : {r.kind, r.id, r.amount, r.grade, r.star})
+            payload.writeInt(value);
+        payload.writeString(r.text);
+    }
+    request.reply(payload.bytes());
+}
+
 void draw(Request& request)
 {
     const int32_t type = request.body.readInt();
@@ -151,45 +156,21 @@ void draw(Request& request)
     const bool free = count == kOnce && (type == kGoldDraw ? shops.freeDraws >= 1 && now >= shops.nextFreeDraw1Ms
                                                            : now >= shops.nextFreeDraw2Ms);
     const int64_t price = free ? 0 : (count == kOnce ? row->price : row->tenDrawPrice);
-    if (purse < price) {
-        request.refuse(gold ? kGoldShort : kDiamondsShort, gold ? "You need more gold." : "You need more diamonds.");
+    if (!pay(request, purse, price, gold ? kGoldShort : kDiamondsShort,
+             gold ? "You need more gold." : "You need more diamonds."))
         return;
-    }
-    purse -= price;
     if (free && type == kGoldDraw) {
         --shops.freeDraws;
         shops.nextFreeDraw1Ms = now + kGoldFreeEveryMs;
     } else if (free) {
         shops.nextFreeDraw2Ms = now + kDiamondFreeEveryMs;
     }
-    const auto& pinned = request.core().drawRoll;
-    const shop::Roll roll = pinned ? shop::Roll(pinned) : shop::secureRoll();
-    const std::vector<Result> results = drawPrizes(request, role, type, count, roll);
-
+    const std::vector<Result> results = drawPrizes(request, role, type, count, roll(request));
     request.push(push::kCurrencies);
     request.push(push::kHeroes);
     request.push(push::kItems);
     request.push(push::kTreasureDraw);
-    ZByteBuffer payload;
-    payload.writeInt(static_cast<int32_t>(results.size()));
-    for (const Result& r : results) {
-        for (const int32_t value : {r.kind, r.id, r.amount, r.grade, r.star})
-            payload.writeInt(value);
-        payload.writeString(r.text);
-    }
-    request.reply(payload.bytes());
-}
-
-void writeResults(Request& request, const std::vector<Result>& results)
-{
-    ZByteBuffer payload;
-    payload.writeInt(static_cast<int32_t>(results.size()));
-    for (const Result& r : results) {
-        for (const int32_t value : {r.kind, r.id, r.amount, r.grade, r.star})
-            payload.writeInt(value);
-        payload.writeString(r.text);
-    }
-    request.reply(payload.bytes());
+    writeResults(request, results);
 }
 
 /// The welfare centre's limited-time draw: diamonds only, one or ten, while its page is open and running. A draw
@@ -209,16 +190,11 @@ void heroDraw(Request& request)
         return;
     }
     const int64_t price = count == kOnce ? block.value1 : block.value2;
-    if (role.profile.diamonds < price) {
-        request.refuse(kDiamondsShort, "You need more diamonds.");
+    if (!payDiamonds(request, price))
         return;
-    }
-    role.profile.diamonds -= price;
     if (!block.entries.empty())
         block.entries.front().value3 += static_cast<int32_t>(price);
-    const auto& pinned = request.core().drawRoll;
-    const shop::Roll roll = pinned ? shop::Roll(pinned) : shop::secureRoll();
-    const std::vector<Result> results = drawPrizes(request, role, kDiamondDraw, count, roll);
+    const std::vector<Result> results = drawPrizes(request, role, kDiamondDraw, count, roll(request));
     request.push(push::kCurrencies);
     request.push(push::kHeroes);
     request.push(push::kItems);
@@ -228,19 +204,9 @@ void heroDraw(Request& request)
 
 void refreshMysterious(Request& request)
 {
-    Role& role = request.role();
-    auto& shops = role.shops;
-    const int32_t price = shop::mysteriousRefreshPrice(shops);
-    if (role.profile.diamonds < price) {
-        request.refuse(kDiamondsShort, "You need more diamonds.");
+    if (!restockMysteriousShop(request))
         return;
-    }
-    role.profile.diamonds -= price;
-    ++shops.mysteriousRefreshes;
-    const auto& pinned = request.core().drawRoll;
-    shop::stockMysteriousShop(role, pinned ? shop::Roll(pinned) : shop::secureRoll());
-    request.push(push::kMysteriousShop);
-    request.push(push::kCurrencies);
+    ++request.role().shops.mysteriousRefreshes;
     request.reply();
 }
 
@@ -248,15 +214,9 @@ void buyMysterious(Request& request)
 {
     const int32_t goodsId = request.body.readInt();
     Role& role = request.role();
-    const auto good = std::ranges::find(role.shops.mysterious, goodsId, &Good::id);
-    if (good == role.shops.mysterious.end()) {
-        request.refuse(kNotForSale, "That is no longer on sale.");
+    Good* good = goodOnSale(request, role.shops.mysterious, goodsId);
+    if (!good)
         return;
-    }
-    if (good->value6 == 1) {
-        request.refuse(kSoldOut, "That is sold out.");
-        return;
-    }
     // The mysterious shop takes diamonds (1) and gold (2) only.
     const int32_t currency = good->value4;
     if (currency != 1 && currency != 2) {
@@ -264,14 +224,10 @@ void buyMysterious(Request& request)
         return;
     }
     int64_t& purse = currency == 1 ? role.profile.diamonds : role.profile.gold;
-    if (purse < good->value5) {
-        request.refuse(currency == 1 ? kDiamondsShort : kGoldShort,
-                       currency == 1 ? "You need more diamonds." : "You need more gold.");
+    if (!pay(request, purse, good->value5, currency == 1 ? kDiamondsShort : kGoldShort,
+             currency == 1 ? "You need more diamonds." : "You need more gold."))
         return;
-    }
-    purse -= good->value5;
-    good->value6 = 1;
-    shop::giveItems(role, good->itemCode, good->count);
+    handOver(role, *good);
     request.push(push::kMysteriousShop);
     request.push(push::kItems);
     request.push(push::kCurrencies);
@@ -283,11 +239,8 @@ void refreshSoulStones(Request& request)
     Role& role = request.role();
     const int32_t price =
         role.shops.soulStoneRefreshPrice > 0 ? role.shops.soulStoneRefreshPrice : shop::kSoulStoneRefreshPrice;
-    if (role.profile.diamonds < price) {
-        request.refuse(kDiamondsShort, "You need more diamonds.");
+    if (!payDiamonds(request, price))
         return;
-    }
-    role.profile.diamonds -= price;
     shop::stockSoulStoneShop(role, request.nowMs());
     request.push(push::kSoulStoneShop);
     request.push(push::kCurrencies);
@@ -298,22 +251,17 @@ void buySoulStoneGood(Request& request)
 {
     const int32_t goodsId = request.body.readInt();
     Role& role = request.role();
-    const auto good = std::ranges::find(role.shops.soulStone, goodsId, &Good::id);
-    if (good == role.shops.soulStone.end() || good->value4 != 5) {
+    // Only goods priced in soul stones (currency 5) are sold here.
+    Good* good = goodOnSale(request, role.shops.soulStone, goodsId);
+    if (!good)
+        return;
+    if (good->value4 != 5) {
         request.refuse(kNotForSale, "That is no longer on sale.");
         return;
     }
-    if (good->value6 == 1) {
-        request.refuse(kSoldOut, "That is sold out.");
+    if (!pay(request, role.profile.soulStones, good->value5, kPurseShort, "You need more soul stones."))
         return;
-    }
-    if (role.profile.soulStones < good->value5) {
-        request.refuse(kPurseShort, "You need more soul stones.");
-        return;
-    }
-    role.profile.soulStones -= good->value5;
-    good->value6 = 1;
-    shop::giveItems(role, good->itemCode, good->count);
+    handOver(role, *good);
     request.push(push::kSoulStoneShop);
     request.push(push::kItems);
     request.push(push::kCurrencies);
@@ -349,12 +297,9 @@ void exchange(Request& request)
         request.refuse(kNoneLeft, "No exchanges of that are left.");
         return;
     }
-    int64_t& purse = *shop::exchangePurse(role, shopType);
-    if (purse < good->value6) {
-        request.refuse(kPurseShort, shopType == shop::kHonourShop ? "You need more honour." : "You need more badges.");
+    if (!pay(request, *shop::exchangePurse(role, shopType), good->value6, kPurseShort,
+             shopType == shop::kHonourShop ? "You need more honour." : "You need more badges."))
         return;
-    }
-    purse -= good->value6;
     ++count;
     shop::giveItems(role, good->itemCode, good->count);
     request.push(push::kExchangeCounts);
@@ -374,11 +319,8 @@ void refreshExchange(Request& request)
     const int32_t price = shopType == shop::kRiftShop     ? role.shops.spaceShopRefreshPrice
                           : shopType == shop::kHonourShop ? role.shops.arenaExchangeRefreshPrice
                                                           : role.shops.exploreExchangeRefreshPrice;
-    if (role.profile.diamonds < price) {
-        request.refuse(kDiamondsShort, "You need more diamonds.");
+    if (!payDiamonds(request, price))
         return;
-    }
-    role.profile.diamonds -= price;
     shop::stockExchangeShop(role, shopType);
     request.push(exchangePush(shopType));
     request.push(push::kExchangeCounts);

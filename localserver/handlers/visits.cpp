@@ -1,6 +1,7 @@
 // Friend visits: searching the visit map for friends (other players make up a short friend list), paying for new
 // ones, starting a visit with the items it asks for and finishing one at once for diamonds.
 #include "ZData/rows/ZHeroRows.h"
+#include "localserver/handlers/ExploreMaps.h"
 #include "localserver/handlers/ExploreRewards.h"
 #include "localserver/handlers/Handler.h"
 #include "localserver/handlers/Inventory.h"
@@ -18,15 +19,14 @@ constexpr MessageId kSearch{13, 11};
 constexpr MessageId kRefresh{13, 13};
 constexpr MessageId kStart{13, 15};
 constexpr MessageId kFinish{13, 17};
-constexpr int32_t kRefused = 1;
+using namespace explore;
+
 constexpr int32_t kFriendMap = 2;
 constexpr int32_t kRefreshPrice = 20;
 constexpr size_t kPoints = 5;
 constexpr int32_t kMinutes = 30;
 /// What a visit asks for: spirit shards.
 constexpr int32_t kVisitItem = 1101;
-constexpr auto kOpen = static_cast<int32_t>(ExploreState::Open);
-constexpr auto kUnderway = static_cast<int32_t>(ExploreState::Underway);
 
 /// The players to visit: friends first, then other players, never oneself.
 std::vector<int64_t> candidates(Request& request)
@@ -97,38 +97,18 @@ void search(Request& request)
 void refresh(Request& request)
 {
     request.body.readInt(); // the price the client showed
-    Role& role = request.role();
-    Exploration& exploration = role.exploration;
-    if (std::ranges::any_of(exploration.visits, [](const FriendVisit& v) { return v.state == kUnderway; })) {
-        request.refuse(kRefused, "A visit is under way.");
-        return;
-    }
-    if (exploration.friendRefreshes >= role.profile.vipLevel) {
-        request.refuse(kRefused, "No more refreshes today.");
-        return;
-    }
-    if (role.profile.diamonds < exploration.friendRefreshPrice) {
-        request.refuse(kRefused, "Not enough diamonds.");
-        return;
-    }
-    role.profile.diamonds -= exploration.friendRefreshPrice;
-    ++exploration.friendRefreshes;
-    lay(request);
-    request.push(push::kExploration);
-    request.push(push::kCurrencies);
-    request.reply();
+    Exploration& exploration = request.role().exploration;
+    refreshPoints(request, exploration.visits, "A visit is under way.", exploration.friendRefreshes,
+                  exploration.friendRefreshPrice, [&] { lay(request); });
 }
 
 void start(Request& request)
 {
     const int32_t id = request.body.readInt();
     Role& role = request.role();
-    auto& visits = role.exploration.visits;
-    const auto visit = std::ranges::find(visits, id, &FriendVisit::id);
-    if (visit == visits.end() || visit->state != kOpen) {
-        request.refuse(kRefused, "This friend cannot be visited.");
+    FriendVisit* visit = pointIn(request, role.exploration.visits, id, kOpen, "This friend cannot be visited.");
+    if (!visit)
         return;
-    }
     for (size_t k = 0; k < 3; ++k)
         if (visit->itemCodes[k] != 0 && inventory::count(role, visit->itemCodes[k]) < visit->itemCounts[k]) {
             request.refuse(kRefused, "You lack the items this visit asks for.");
@@ -147,28 +127,11 @@ void start(Request& request)
 
 void finish(Request& request)
 {
-    const int32_t id = request.body.readInt();
-    // The client works the cost out from the time left and sends it.
-    const int64_t cost = std::max(request.body.readInt(), 1);
     Role& role = request.role();
-    auto& visits = role.exploration.visits;
-    const auto visit = std::ranges::find(visits, id, &FriendVisit::id);
-    if (visit == visits.end() || visit->state != kUnderway) {
-        request.refuse(kRefused, "This visit is not under way.");
-        return;
-    }
-    if (role.profile.diamonds < cost) {
-        request.refuse(kRefused, "Not enough diamonds.");
-        return;
-    }
-    role.profile.diamonds -= cost;
-    visit->startedMs = request.nowMs() - visit->totalMs;
-    const auto* leader = request.tables().row<ZHeroTable>(visit->heroCodes[1]);
-    explore::finishVisit(role, *visit, leader ? leader->soulStoneCode : 0);
-    request.push(push::kExploration);
-    request.push(push::kCurrencies);
-    request.push(push::kItems);
-    request.reply();
+    finishNow(request, role.exploration.visits, "This visit is not under way.", [&](FriendVisit& visit) {
+        const auto* leader = request.tables().row<ZHeroTable>(visit.heroCodes[1]);
+        finishVisit(role, visit, leader ? leader->soulStoneCode : 0);
+    });
 }
 
 const Handler::Register kRegister[] = {

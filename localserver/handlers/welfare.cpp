@@ -1,11 +1,10 @@
 // The welfare centre: the welfare data, the daily sign-in, gambling and the gift pages. Each row is taken once: a
 // refused or repeated request changes nothing. The client keeps its own copy of the pages and marks what it took,
 // so these replies push the currencies and items only.
-#include "localserver/core/Core.h"
 #include "localserver/handlers/Handler.h"
+#include "localserver/handlers/ShopSales.h"
 #include "localserver/hub/HubRewards.h"
 #include "localserver/pushes/Push.h"
-#include "localserver/shop/ShopStock.h"
 
 #include <algorithm>
 
@@ -103,8 +102,7 @@ void gamble(Request& request)
     }
     // The stake comes back one to three times over.
     role.profile.diamonds -= row->value1;
-    const auto& pinned = request.core().drawRoll;
-    const shop::Roll roll = pinned ? shop::Roll(pinned) : shop::secureRoll();
+    const shop::Roll roll = sales::roll(request);
     role.profile.diamonds += static_cast<int64_t>(row->value1) * (1 + roll(3));
     block->value1 = stage;
     request.push(push::kCurrencies);

@@ -4,7 +4,7 @@
 
 #include "platform/AppClient.h"
 #include "platform/Device.h"
-#include "platform/android/JavaEvents.h"
+#include "platform/JavaEvents.h"
 
 #include <string>
 

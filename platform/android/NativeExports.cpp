@@ -1,6 +1,6 @@
 // The library's load hook and the native methods of the Java wrapper class. Each native method runs the entry of
 // the event table that the game installed.
-#include "platform/android/JavaEvents.h"
+#include "platform/JavaEvents.h"
 #include "platform/android/JniEnvironment.h"
 
 #include <jni.h>

@@ -5,6 +5,7 @@
 #include "ZData/rows/ZShopRows.h"
 #include "ZData/state/ZPlayer.h"
 #include "ZUtility/ui/ZCountdown.h"
+#include "ZUtility/ui/ZText.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,15 @@ TEST(ShopRules, CountdownsShowWholeHoursAndPadEachPart)
 
 TEST(ShopRules, PricesFromTenThousandShowInTenThousands)
 {
-    EXPECT_EQ(shoprules::priceText(9999, "W"), "9999");
-    EXPECT_EQ(shoprules::priceText(10000, "W"), "1W");
-    EXPECT_EQ(shoprules::priceText(15000, "W"), "1.5W");
-    EXPECT_EQ(shoprules::priceText(25000, "W"), "2.5W");
-    EXPECT_EQ(shoprules::priceText(30000, "W"), "3W");
-    EXPECT_EQ(shoprules::priceText(5'000'000'000, "W"), "500000W");
+    EXPECT_EQ(ui::priceText(9999, "W"), "9999");
+    EXPECT_EQ(ui::priceText(10000, "W"), "1W");
+    EXPECT_EQ(ui::priceText(15000, "W"), "1.5W");
+    EXPECT_EQ(ui::priceText(25000, "W"), "2.5W");
+    EXPECT_EQ(ui::priceText(30000, "W"), "3W");
+    EXPECT_EQ(ui::priceText(5'000'000'000, "W"), "500000W");
+    // The hero upgrade popups divide in single precision, where 1.05 lies just below the half.
+    EXPECT_EQ(ui::priceText(10500, "W"), "1.1W");
+    EXPECT_EQ(ui::priceText(10500, "W", ui::Precision::Single), "1.0W");
 }
 
 TEST(ShopRules, DrawCostsFollowTheFreeTimesThePurseAndTheChoice)

@@ -33,11 +33,16 @@ engine::Sprite* addCover(engine::Node& parent, uint8_t alpha, engine::Size size,
     return cover;
 }
 
+engine::Sprite* addScreenCover(engine::Node& popup, uint8_t alpha, engine::Point at)
+{
+    const auto* utility = ZUtility::instance();
+    return addCover(popup, alpha, {utility->designWidth, utility->designHeight}, at);
+}
+
 void addDialogFrame(engine::Node& dialog)
 {
     ZSpriteManager::instance()->addPlistFile(kTitleBoxSheet, false);
-    const auto* utility = ZUtility::instance();
-    addCover(dialog, kDialogCoverAlpha, {utility->designWidth, utility->designHeight}, ui::point(kScreen));
+    addScreenCover(dialog, kDialogCoverAlpha, ui::point(kScreen));
     ui::addSprite(dialog, kDialogPanel, "tbPromptBg.png", ui::Fit::Stretch);
     ui::addSprite(dialog, kDialogRole, "tbPromptRole.png", ui::Fit::Stretch);
 }

@@ -28,6 +28,9 @@ inline constexpr engine::Color kRed{255, 0, 0};
 
 /// A black picture of `alpha` stretched over `size`, at `at` in its parent.
 engine::Sprite* addCover(engine::Node& parent, uint8_t alpha, engine::Size size, engine::Point at = {});
+/// The cover of a popup: a black picture of `alpha` over the whole fitted design, at `at` in the popup, which
+/// stands on the screen's centre.
+engine::Sprite* addScreenCover(engine::Node& popup, uint8_t alpha, engine::Point at = {});
 
 /// The frame of the message dialogs, on a dialog that stands on the screen's centre: the cover over the whole design
 /// (alpha 200), the panel and the character picture, each stretched over its element.

@@ -57,6 +57,8 @@ const ZUpgradePopup::Kind kKind{
     .evolveReceiver = &ZEquipEvolution::S_equipEvolutionMsgFunc,
     .backType = static_cast<int32_t>(ZUtility::EZU_BackType::HeroEquipPiece),
     .propsKind = ZPropsPrompt::EquipUpgrade,
+    .module = static_cast<int32_t>(ZUtility::EZModuleOpenType::Equipment),
+    .pointKind = ZHDIPointBuy::StrengthenPoints,
     .guideStep = 75,
     .title = "esuEquipText.png",
     .icon = "esuEquipIcon.png",
@@ -76,15 +78,6 @@ const char* attributeKey(int kind)
     return kind >= 1 && kind <= 8 ? keys[kind - 1] : "";
 }
 
-}
-
-std::string ZEquipEvolution::amountText(int32_t value)
-{
-    if (value <= 9999)
-        return ui::format("%d", value);
-    if (value % 10000 == 0)
-        return ui::format("%d%s", value / 10000, ui::text("wan"));
-    return ui::format("%.1lf%s", static_cast<double>(static_cast<float>(value) / 10000), ui::text("wan"));
 }
 
 ZEquipEvolution* ZEquipEvolution::create(int slot, const ZHero& hero, engine::Callback<engine::Node*> owner)
@@ -232,8 +225,8 @@ void ZEquipEvolution::equipStrengthen()
         const auto percent = static_cast<float>(entry(shown->strengthenGrowthPercents, grade_)) / 100;
         strengthenCost_ = static_cast<int32_t>(
             base * static_cast<float>(std::pow(static_cast<double>(percent), shown->strengthenCount)));
-        strengthenCostLabel_ =
-            label(*this, 195027, amountText(strengthenCost_), 24, me().energy < strengthenCost_ ? kRed : kYellow, true);
+        strengthenCostLabel_ = label(*this, 195027, ui::priceText(strengthenCost_, ui::Precision::Single), 24,
+                                     me().energy < strengthenCost_ ? kRed : kYellow, true);
     } else if (strengthenEnergy_) {
         strengthenEnergy_->removeFromParent();
         strengthenEnergy_.reset();
@@ -265,8 +258,8 @@ void ZEquipEvolution::equipEvolution()
         materialNeeded_ = entry(shown->evolveMaterialCounts, grade_);
         fillMaterial(node, {this, &ZEquipEvolution::clickItemBtn});
         evolutionCost_ = entry(shown->evolveEnergy, grade_);
-        replaceOnPopup(evolutionCostLabel_, label(*this, 195039, amountText(evolutionCost_), 24,
-                                                  me().energy < evolutionCost_ ? kRed : kYellow, true));
+        replaceOnPopup(evolutionCostLabel_, label(*this, 195039, ui::priceText(evolutionCost_, ui::Precision::Single),
+                                                  24, me().energy < evolutionCost_ ? kRed : kYellow, true));
     } else {
         showEvolutionMax(node);
     }
@@ -278,28 +271,10 @@ void ZEquipEvolution::equipStrengthenBtn(engine::Node* /*sender*/)
 {
     const ZHero* shownHero = hero();
     const ZEquip* shown = piece();
-    if (!shownHero || !shown)
+    if (!shownHero || !shown ||
+        !mayStrengthen(shown->getStrengthenCount(), entry(shownHero->extraList2, shownHero->grade),
+                       me().equipPoints, {this, &ZEquipEvolution::buyMoneyCallFunc}))
         return;
-    const int limit = entry(shownHero->extraList2, shownHero->grade);
-    if (shown->getStrengthenCount() >= limit) {
-        heroscreens::toast(ZUtility::getStringFromEvoNum(shownHero->grade), false);
-        return;
-    }
-    if (!ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType::Equipment)) {
-        heroscreens::toast(ZUtility::moduleDescText(ZUtility::EZModuleOpenType::Equipment), true);
-        return;
-    }
-    if (me().energy < strengthenCost_) {
-        openEnergyQuickBuy({this, &ZEquipEvolution::buyMoneyCallFunc});
-        return;
-    }
-    if (me().equipPoints <= 0) {
-        auto* buy = ZHDIPointBuy::show(ZHDIPointBuy::StrengthenPoints);
-        buy->heroId = heroId_;
-        buy->popupSlot = slot_;
-        addChild(buy, 101);
-        return;
-    }
     ZAnySdkManager::instance()->gameMoneySub(strengthenCost_, "金币装备强化 ");
     ZWaitUI::openWait();
     net::send(kStrengthen, heroId_, int64_t{slot_});

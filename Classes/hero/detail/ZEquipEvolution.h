@@ -32,9 +32,6 @@ public:
     void equipEvolution();
     void update(float dt) override;
 
-    /// "%d" up to 9999, then in ten thousands.
-    static std::string amountText(int32_t value);
-
     ZEquip* piece() const;
     int slot() const { return slot_; }
     engine::Label* strengthenCostLabel() const { return strengthenCostLabel_; }

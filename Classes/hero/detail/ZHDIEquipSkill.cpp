@@ -8,6 +8,7 @@
 #include "ZData/state/ZRows.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/ZDialogLook.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPBPUpPrompt.h"
 #include "ZUtility/ui/ZCountdown.h"
@@ -50,15 +51,6 @@ ZPlayer& me()
     return *ZPlayerManager::instance()->player;
 }
 
-void stretchTo(engine::Node& node, engine::Size size)
-{
-    const engine::Size own = node.contentSize();
-    if (own.width > 0 && own.height > 0) {
-        node.setScaleX(size.width / own.width);
-        node.setScaleY(size.height / own.height);
-    }
-}
-
 engine::Point stepped(ElementId first, float step, size_t k)
 {
     return ui::point(first) + engine::Point(step * static_cast<float>(k), 0);
@@ -93,7 +85,7 @@ void ZHDIUpgradePage::build(const Elements& e, size_t slots)
     const engine::Size levelSize = ui::size(ElementId{e.levelBg});
     for (size_t k = 0; k < slots; ++k) {
         auto* back = ZUtility::createSprite(0, 0, 0, 102, 10, 10);
-        stretchTo(*back, levelSize);
+        ui::stretch(*back, levelSize);
         back->setPosition(stepped(ElementId{e.levelBg}, levelStep, k));
         back->setVisible(false);
         addChild(back, 1);
@@ -146,12 +138,12 @@ void ZHDIUpgradePage::showSlot(size_t k, int quality, const std::string& icon, i
     const engine::Point offset{step_ * static_cast<float>(k), 0};
     if ((frames_[k] = ZUtility::getItemBox(quality))) {
         frames_[k]->setPosition(framePlace_ + offset);
-        stretchTo(*frames_[k], frameSize_);
+        ui::stretch(*frames_[k], frameSize_);
         addChild(frames_[k]);
     }
     if ((icons_[k] = ZSpriteManager::instance()->parseSpriteFormPlistFile(icon))) {
         icons_[k]->setPosition(iconPlace_ + offset);
-        stretchTo(*icons_[k], iconSize_);
+        ui::stretch(*icons_[k], iconSize_);
         addChild(icons_[k]);
     }
     levelBgs_[k]->setVisible(true);
@@ -425,10 +417,7 @@ ZHDIPointBuy* ZHDIPointBuy::show(EZHDIPBType kind)
 void ZHDIPointBuy::build()
 {
     ZSpriteManager::instance()->addPlistFile("pic/titleBox.plist", false);
-    auto* dim = ZUtility::createSprite(0, 0, 0, 200, 10, 10);
-    ui::place(*dim, kDim);
-    stretchTo(*dim, {ZUtility::instance()->designWidth, ZUtility::instance()->designHeight});
-    addChild(dim);
+    dialogs::addScreenCover(*this, 200, ui::point(kDim));
     ui::addSprite(*this, kPanel, "tbPromptBg.png", ui::Fit::Stretch);
     ui::addSprite(*this, kRole, "tbPromptRole.png", ui::Fit::Stretch);
     const auto& player = me();

@@ -57,6 +57,8 @@ const ZUpgradePopup::Kind kKind{
     .evolveReceiver = &ZSkillEvolution::S_skillEvolutionMsgFunc,
     .backType = static_cast<int32_t>(ZUtility::EZU_BackType::HeroSkillPiece),
     .propsKind = ZPropsPrompt::SkillUpgrade,
+    .module = static_cast<int32_t>(ZUtility::EZModuleOpenType::Skills),
+    .pointKind = ZHDIPointBuy::SkillPoints,
     .guideStep = 78,
     .title = "esuSkillText.png",
     .icon = "esuSkillIcon.png",
@@ -260,8 +262,8 @@ void ZSkillEvolution::skillStrengthen()
         const auto percent = static_cast<float>(entry(shown->strengthenGrowthPercents, grade_)) / 100;
         strengthenCost_ = static_cast<int32_t>(
             base * static_cast<float>(std::pow(static_cast<double>(percent), shown->strengthenCount)));
-        replaceOnPopup(strengthenCostLabel_, label(*this, 195027, ZEquipEvolution::amountText(strengthenCost_), 24,
-                                                   me().energy < strengthenCost_ ? kRed : kYellow, true));
+        replaceOnPopup(strengthenCostLabel_, label(*this, 195027, ui::priceText(strengthenCost_, ui::Precision::Single),
+                                                   24, me().energy < strengthenCost_ ? kRed : kYellow, true));
     } else {
         replaceOnPopup(strengthenCostLabel_, nullptr);
         if (strengthenEnergy_) {
@@ -296,8 +298,8 @@ void ZSkillEvolution::skillEvolution()
         materialNeeded_ = shown->materialCount;
         fillMaterial(node, {this, &ZSkillEvolution::clickItemBtn});
         evolutionCost_ = shown->evolveEnergy;
-        replaceOnPopup(evolutionCostLabel_, label(*this, 195039, ZEquipEvolution::amountText(evolutionCost_), 24,
-                                                  me().energy < evolutionCost_ ? kRed : kYellow, true));
+        replaceOnPopup(evolutionCostLabel_, label(*this, 195039, ui::priceText(evolutionCost_, ui::Precision::Single),
+                                                  24, me().energy < evolutionCost_ ? kRed : kYellow, true));
     } else {
         showEvolutionMax(node);
     }
@@ -309,28 +311,10 @@ void ZSkillEvolution::skillStrengthenBtn(engine::Node* /*sender*/)
 {
     const ZHero* shownHero = hero();
     const ZSkill* shown = skill();
-    if (!shownHero || !shown)
+    if (!shownHero || !shown ||
+        !mayStrengthen(shown->getStrengthenCount(), entry(shownHero->extraList1, shownHero->grade),
+                       me().skillPoints, {this, &ZSkillEvolution::buyEnergyCallFunc}))
         return;
-    const int limit = entry(shownHero->extraList1, shownHero->grade);
-    if (shown->getStrengthenCount() >= limit) {
-        heroscreens::toast(ZUtility::getStringFromEvoNum(shownHero->grade), false);
-        return;
-    }
-    if (!ZUtility::moduleIsOpen(ZUtility::EZModuleOpenType::Skills)) {
-        heroscreens::toast(ZUtility::moduleDescText(ZUtility::EZModuleOpenType::Skills), true);
-        return;
-    }
-    if (me().energy < strengthenCost_) {
-        openEnergyQuickBuy({this, &ZSkillEvolution::buyEnergyCallFunc});
-        return;
-    }
-    if (me().skillPoints <= 0) {
-        auto* buy = ZHDIPointBuy::show(ZHDIPointBuy::SkillPoints);
-        buy->heroId = heroId_;
-        buy->popupSlot = slot_;
-        addChild(buy, 101);
-        return;
-    }
     ZAnySdkManager::instance()->energySub(strengthenCost_, "能量技能强化 ");
     ZWaitUI::openWait();
     net::send(kStrengthen, heroId_, int64_t{slot_});

@@ -8,6 +8,7 @@
 #include "ZData/state/ZRows.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/ZDialogLook.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
 #include "ZUtility/ui/ZNet.h"
@@ -25,6 +26,7 @@
 #include "hero/ZHeroGuide.h"
 #include "hero/ZHeroScreens.h"
 #include "hero/bag/ZPropsPrompt.h"
+#include "hero/detail/ZHDIEquipSkill.h"
 #include "mainscene/ZMainScene.h"
 
 namespace {
@@ -87,10 +89,7 @@ void ZUpgradePopup::buildFrame(engine::Callback<engine::Node*> close)
 {
     auto* sprites = ZSpriteManager::instance();
     sprites->addPlistFile("pic/equipSkillUI.plist", false);
-    auto* dim = ZUtility::createSprite(0, 0, 0, 200, 10, 10);
-    ui::place(*dim, ElementId{195000});
-    ui::stretch(*dim, {ZUtility::instance()->designWidth, ZUtility::instance()->designHeight});
-    addChild(dim);
+    dialogs::addScreenCover(*this, 200, ui::point(ElementId{195000}));
     picture(*this, 195001, "esuBigBg.png");
     picture(*this, 195002, kind_.title);
     picture(*this, 195003, kind_.icon);
@@ -141,6 +140,31 @@ void ZUpgradePopup::energyBought()
     if (ZHero* shown = hero())
         shown->refreshHeroCombatPower();
     rebuildPanels();
+}
+
+bool ZUpgradePopup::mayStrengthen(int count, int limit, int points, engine::Callback<engine::Node*> bought)
+{
+    if (count >= limit) {
+        heroscreens::toast(ZUtility::getStringFromEvoNum(hero() ? hero()->grade : 0), false);
+        return false;
+    }
+    const auto module = static_cast<ZUtility::EZModuleOpenType>(kind_.module);
+    if (!ZUtility::moduleIsOpen(module)) {
+        heroscreens::toast(ZUtility::moduleDescText(module), true);
+        return false;
+    }
+    if (me().energy < strengthenCost_) {
+        openEnergyQuickBuy(std::move(bought));
+        return false;
+    }
+    if (points <= 0) {
+        auto* buy = ZHDIPointBuy::show(static_cast<ZHDIPointBuy::EZHDIPBType>(kind_.pointKind));
+        buy->heroId = heroId_;
+        buy->popupSlot = slot_;
+        addChild(buy, 101);
+        return false;
+    }
+    return true;
 }
 
 bool ZUpgradePopup::mayEvolve(engine::Callback<engine::Node*> bought)

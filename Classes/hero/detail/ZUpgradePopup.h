@@ -36,6 +36,10 @@ public:
         int32_t backType;
         /// Who opens the material's prompt.
         int32_t propsKind;
+        /// The module that must be open to strengthen, and which points strengthening spends (the kinds of the
+        /// point purchase).
+        int32_t module;
+        int32_t pointKind;
         /// The guide step whose end opens the popup's own step.
         int32_t guideStep;
         /// The title, its icon and the two panel captions' pictures.
@@ -81,6 +85,10 @@ protected:
     void openEnergyQuickBuy(engine::Callback<engine::Node*> bought);
     /// After energy was bought: the hero's power and the panels again.
     void energyBought();
+    /// Strengthening's checks: `count` below the `limit` of the hero's grade, the module open, the energy (a
+    /// quick-buy whose purchase calls `bought`), then a point to spend (else the point purchase opens); false when
+    /// the request must not go.
+    bool mayStrengthen(int count, int limit, int points, engine::Callback<engine::Node*> bought);
     /// Evolution's checks, energy then material; false when the request must not go (a dialog or toast says why).
     bool mayEvolve(engine::Callback<engine::Node*> bought);
     /// The information panel: the box, the grade's frame, the icon, the level and the name.

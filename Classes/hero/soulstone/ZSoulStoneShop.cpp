@@ -23,7 +23,6 @@
 #include "engine/text/Label.h"
 #include "mainscene/ZMainScene.h"
 #include "shop/ZShopLook.h"
-#include "shop/ZShopRules.h"
 #include "shop/mysterious/ZShopPrompt.h"
 
 namespace {
@@ -114,8 +113,8 @@ ZExchangeItem::ZExchangeItem(int32_t goodsId, int32_t currencyType)
         put(shoplook::sprite(currency), inCell(kCurrency), ui::size(kCurrency), 3);
     const ZPlayer& player = *ZPlayerManager::instance()->player;
     const engine::Color colour = player.soulStones < goods_.price ? engine::Color{255, 0, 0} : engine::kWhite;
-    auto* price = ui::addLabel(*this, kPrice, shoprules::priceText(goods_.price),
-                               {.size = 24, .color = colour, .anchor = {0, 0.5f}}, 3);
+    auto* price =
+        ui::addLabel(*this, kPrice, ui::priceText(goods_.price), {.size = 24, .color = colour, .anchor = {0, 0.5f}}, 3);
     price->setPosition(inCell(kPrice));
     price->setName("price");
     if (soldOut_ == 1) {

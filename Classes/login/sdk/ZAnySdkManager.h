@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ZUtility/ZSingleton.h"
-#include "platform/android/JavaEvents.h"
+#include "platform/JavaEvents.h"
 
 #include <cstdint>
 #include <string>

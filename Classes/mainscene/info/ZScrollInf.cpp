@@ -2,7 +2,7 @@
 
 #include "ZData/net/ZNetManager.h"
 #include "ZData/rows/ZAllTableRows.h"
-#include "ZData/tables/ZStaticTableManager.h"
+#include "ZData/state/ZRows.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
 #include "ZUtility/caches/ZStringManager.h"
@@ -42,11 +42,8 @@ void ZScrollInf::init()
     labels_ = engine::Node::create();
     labels_->setPosition(strip.width / 2, strip.height / 2);
     clip->addChild(labels_);
-    const auto& tips = ZStaticTableManager::instance()->getTable<ZTipsTable>();
-    auto keys = tips.getRecordKeys();
-    std::ranges::sort(keys);
-    for (const unsigned key : keys) {
-        std::string text = tips.getRecord(key)->text;
+    for (const ZTipsTable* tip : zstate::rowsByKey<ZTipsTable>()) {
+        std::string text = tip->text;
         ZUtility::GBKToUTF8(text);
         // The tips are broken by hand for the loading screen; the ticker has one line.
         std::ranges::replace(text, '\n', ' ');

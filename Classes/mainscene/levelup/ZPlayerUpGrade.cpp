@@ -7,6 +7,7 @@
 #include "ZData/state/ZRows.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/ZDialogLook.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
@@ -118,13 +119,7 @@ bool ZPlayerUpGrade::build()
     sprites->addPlistFile("pic/main.plist", false);
     sprites->addPlistFile("pic/battleImage.plist", false);
     registerTouch(ui::kDialogPriority, true);
-    const auto* z = ZUtility::instance();
-    if (auto* cover = ZUtility::createSprite(0, 0, 0, 200, 10, 10)) {
-        cover->setPosition(ui::point(kCover));
-        cover->setScaleX(z->designWidth / 10);
-        cover->setScaleY(z->designHeight / 10);
-        addChild(cover);
-    }
+    dialogs::addScreenCover(*this, 200, ui::point(kCover));
     panel_ = ui::addPanel(*this, kPanel);
     if ((upGradeArmature_ = sprites->parseAndAddRoleArmatureRes(kAnimationSpec, 1.0f, engine::kWhite))) {
         upGradeArmature_->animation().play("UI_renwushengji");

@@ -5,6 +5,7 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/ZDialogLook.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "ZUtility/ui/ZNet.h"
@@ -44,13 +45,7 @@ ZEmailPrompt::ZEmailPrompt(int64_t mailId, engine::Node* target, ZSenderCallback
 void ZEmailPrompt::build()
 {
     ZSpriteManager::instance()->addPlistFile("pic/emailView.plist", false);
-    const auto* z = ZUtility::instance();
-    if (auto* cover = ZUtility::createSprite(0, 0, 0, 200, 10, 10)) {
-        cover->setPosition(ui::point(kPopupCover));
-        cover->setScaleX(z->designWidth / 10);
-        cover->setScaleY(z->designHeight / 10);
-        addChild(cover);
-    }
+    dialogs::addScreenCover(*this, 200, ui::point(kPopupCover));
     ui::addPanel(*this, kPopupContent, "evPromptBg.png");
     auto* close = ZButton::create(ui::point(kPopupClose), ui::size(kPopupClose), nullptr,
                                   ZSpriteManager::instance()->spriteFromPlistFile("piCloseBtn.png"),

@@ -5,6 +5,7 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/ZDialogLook.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/toast/ZPromtInfo.h"
 #include "ZUtility/ui/ZCountdown.h"
@@ -48,13 +49,7 @@ ZOnlineRewardsUI::ZOnlineRewardsUI(engine::Node* target, ZSenderCallback collect
     sprites->addPlistFile("pic/emailView.plist", false);
     sprites->addPlistFile("pic/main.plist", false);
     registerTouch(ui::kScreenPriority, true);
-    const auto* z = ZUtility::instance();
-    if (auto* cover = ZUtility::createSprite(0, 0, 0, 200, 10, 10)) {
-        cover->setPosition(ui::point(kCover));
-        cover->setScaleX(z->designWidth / 10);
-        cover->setScaleY(z->designHeight / 10);
-        addChild(cover);
-    }
+    dialogs::addScreenCover(*this, 200, ui::point(kCover));
     ui::addSprite(*this, kPanel, "mOnlineBg.png", ui::Fit::Stretch);
     ui::addSprite(*this, kTitle, "mOnlineText1.png", ui::Fit::Stretch, 1);
     initViewUI();

@@ -6,6 +6,7 @@
 #include "ZData/state/ZRows.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/ui/ZCountdown.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
@@ -146,10 +147,9 @@ void ZEveryTaskUI::refreshTimeUpdate(float /*unused*/)
 {
     if (!countdownText_)
         return;
-    const int64_t left = std::max<int64_t>(0, refreshTime_);
-    const int64_t seconds = left / 1000 % 3600;
+    const ui::Countdown left = ui::countdownOf(std::max<int64_t>(0, refreshTime_));
     countdownText_->clearAllStr();
-    countdownText_->addStringWithColor(ui::textf("rcrwjysx", left / 3600000, seconds / 60, seconds % 60));
+    countdownText_->addStringWithColor(ui::textf("rcrwjysx", left.hours, left.minutes, left.seconds));
     refreshTime_ = std::max<int64_t>(0, refreshTime_ - 1000);
 }
 

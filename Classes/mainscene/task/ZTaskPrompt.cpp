@@ -8,6 +8,7 @@
 #include "ZData/state/ZRows.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/ZDialogLook.h"
 #include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
@@ -111,13 +112,7 @@ void ZTaskPrompt::build()
     auto* sprites = ZSpriteManager::instance();
     sprites->addPlistFile("pic/rewardUI.plist", false);
     sprites->addPlistFile("pic/equipSkillUI.plist", false);
-    const auto* z = ZUtility::instance();
-    if (auto* cover = ZUtility::createSprite(0, 0, 0, 200, 10, 10)) {
-        cover->setPosition(ui::point(kCover));
-        cover->setScaleX(z->designWidth / 10);
-        cover->setScaleY(z->designHeight / 10);
-        addChild(cover);
-    }
+    dialogs::addScreenCover(*this, 200, ui::point(kCover));
     ui::addSprite(*this, kPromptBg, "ruBigBg.png", ui::Fit::Stretch);
 
     const auto* row = zstate::findRow<ZTaskTable>(static_cast<unsigned>(task_.taskId));

@@ -5,6 +5,7 @@
 #include "ZData/state/ZPlayerManager.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/ZDialogLook.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/button/ZButtonType.h"
@@ -95,13 +96,7 @@ void ZNGOpenModulePrompt::build()
     for (const char* sheet : {"pic/main.plist", "pic/battleImage.plist", "pic/moduleOpen.plist"})
         sprites->addPlistFile(sheet, false);
     registerTouch(ui::kDialogPriority, true);
-    const auto* z = ZUtility::instance();
-    if (auto* cover = ZUtility::createSprite(0, 0, 0, 200, 10, 10)) {
-        cover->setPosition(ui::point(kCover));
-        cover->setScaleX(z->designWidth / 10);
-        cover->setScaleY(z->designHeight / 10);
-        addChild(cover);
-    }
+    dialogs::addScreenCover(*this, 200, ui::point(kCover));
     content_ = engine::Node::create();
     content_->setContentSize(ui::size(kCover));
     content_->setPosition(ui::point(kCover));

@@ -21,7 +21,6 @@
 #include "engine/text/Label.h"
 #include "login/sdk/ZAnySdkManager.h"
 #include "shop/ZShopLook.h"
-#include "shop/ZShopRules.h"
 #include "shop/mysterious/ZShopPrompt.h"
 
 #include <array>
@@ -114,8 +113,8 @@ void ZMysteriousShop::addGood(const SPMysteroiusShop& good, size_t slot)
     const ZPlayer& player = *ZPlayerManager::instance()->player;
     const int64_t purse = good.currencyType == 1 ? player.diamonds : player.gold;
     const engine::Color colour = purse < good.price ? engine::Color{255, 0, 0} : engine::kWhite;
-    auto* price = ui::addLabel(*node, kPrice, shoprules::priceText(good.price),
-                               {.size = 24, .color = colour, .anchor = {0, 0.5f}}, 3);
+    auto* price =
+        ui::addLabel(*node, kPrice, ui::priceText(good.price), {.size = 24, .color = colour, .anchor = {0, 0.5f}}, 3);
     price->setPosition(inSlot(kPrice));
     if (good.soldOut == 1) {
         dialogs::addCover(*node, 125, ui::size(element));

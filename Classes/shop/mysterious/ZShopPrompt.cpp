@@ -23,7 +23,6 @@
 #include "mainscene/ZMainScene.h"
 #include "mainscene/menu/ZMenuBtn.h"
 #include "shop/ZShopLook.h"
-#include "shop/ZShopRules.h"
 
 #include <array>
 
@@ -89,8 +88,7 @@ ZShopPrompt::ZShopPrompt(const SPMysteroiusShop& good, ZSenderCallback bought)
 {
     setName("shopPrompt");
     registerTouch(ui::kScreenPriority, true);
-    auto* utility = ZUtility::instance();
-    dialogs::addCover(*this, 200, {utility->designWidth, utility->designHeight});
+    dialogs::addScreenCover(*this, 200);
     auto* panel = ui::addPanel(*this, kPanel, "pic/mysteriousShop.plist,msPopBox.png");
     const ZPlayer& player = *ZPlayerManager::instance()->player;
     if (const auto* item = zstate::findRow<ZItemTable>(static_cast<unsigned>(good_.itemCode))) {
@@ -124,7 +122,7 @@ ZShopPrompt::ZShopPrompt(const SPMysteroiusShop& good, ZSenderCallback bought)
             ui::addSprite(*panel, kCurrencyPicture, rule->picture, ui::Fit::Stretch);
         }
     }
-    ui::addLabel(*panel, kPrice, shoprules::priceText(price_), {.size = 24, .anchor = {0, 0.5f}});
+    ui::addLabel(*panel, kPrice, ui::priceText(price_), {.size = 24, .anchor = {0, 0.5f}});
     if (auto* buy = ui::addButton(*panel, kBuy, ButtonType::BuyOffer, {this, &ZShopPrompt::buyBtnCallFunc}))
         buy->setName("shopPromptBuy");
     if (auto* close = ui::addButton(*panel, kClose, ButtonType::ClosePopup, {this, &ZShopPrompt::closeBtnCallFunc}))

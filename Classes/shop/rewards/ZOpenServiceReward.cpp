@@ -2,7 +2,6 @@
 
 #include "ZData/net/ZNetManager.h"
 #include "ZData/rows/ZHeroRows.h"
-#include "ZData/rows/ZItemRows.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZData/state/ZRows.h"
 #include "ZData/state/ZStateScreens.h"
@@ -13,6 +12,7 @@
 #include "ZUtility/ui/ZElementId.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
+#include "ZUtility/ui/ZRewardIcons.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/ui/ZTouchPriority.h"
 #include "ZUtility/widgets/button/ZButton.h"
@@ -43,18 +43,15 @@ constexpr ZNetMsg kReceiveReply{8, 7};
 std::string rewardPicture(const SPItemInf& reward)
 {
     switch (reward.kind) {
-    case 2: {
-        const auto* item = zstate::findRow<ZItemTable>(static_cast<unsigned>(reward.id));
-        return item ? item->icon : std::string();
-    }
+    case 2: return ui::itemPictures(reward.id).icon;
     case 3: {
         const auto* hero = zstate::findRow<ZHeroTable>(static_cast<unsigned>(reward.id));
         return hero && !hero->headIcons.empty() ? hero->headIcons.front() : std::string();
     }
-    case 4: return "pic/emailIcon.plist,ei0002.png";
-    case 5: return "pic/emailIcon.plist,ei0009.png";
-    case 6: return "pic/emailIcon.plist,ei0001.png";
-    case 7: return "pic/emailIcon.plist,ei0003.png";
+    case 4:
+    case 5:
+    case 6:
+    case 7: return ui::currencyIcon(reward.kind);
     default: return {};
     }
 }
@@ -118,8 +115,7 @@ ZOpenServiceReward::ZOpenServiceReward(ZSenderCallback closed) : closed_(std::mo
 {
     setName("openServiceReward");
     registerTouch(ui::kScreenPriority, true);
-    auto* utility = ZUtility::instance();
-    dialogs::addCover(*this, 200, {utility->designWidth, utility->designHeight});
+    dialogs::addScreenCover(*this, 200);
     ui::addSprite(*this, kPanel, "pic/rewardUI.plist,ruOSRBg.png", ui::Fit::Stretch);
     if (auto* close = ui::addButton(*this, kClose, ButtonType::ClosePopup, {this, &ZOpenServiceReward::closeBtn},
                                     ui::kScreenPriority, 3))

@@ -14,6 +14,7 @@
 #include "ZUtility/ui/ZFullScreen.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
+#include "ZUtility/ui/ZRewardIcons.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/button/ZButtonType.h"
@@ -62,18 +63,9 @@ constexpr ZRewardRow::Look kTaskLook{
 std::string rewardPicture(const SRewardLine& r, bool taskRow)
 {
     switch (r.kind) {
-    case 2: {
-        const auto* item = zstate::findRow<ZItemTable>(static_cast<unsigned>(r.id));
-        return item ? item->icon : std::string();
-    }
-    case 4: return "pic/emailIcon.plist,ei0002.png";
-    case 5: return "pic/emailIcon.plist,ei0009.png";
-    case 6: return "pic/emailIcon.plist,ei0001.png";
-    case 7: return "pic/emailIcon.plist,ei0003.png";
-    case 12: return "pic/emailIcon.plist,ei0010.png";
-    case 13: return "pic/emailIcon.plist,ei0011.png";
+    case 2: return ui::itemPictures(r.id).icon;
     case 14: return taskRow ? "pic/emailIcon.plist,ei0001.png" : "pic/emailIcon.plist,ei0007.png";
-    default: return {};
+    default: return ui::currencyIcon(r.kind);
     }
 }
 

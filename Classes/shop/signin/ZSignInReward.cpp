@@ -1,9 +1,7 @@
 #include "shop/signin/ZSignInReward.h"
 
 #include "ZData/net/ZNetManager.h"
-#include "ZData/rows/ZItemRows.h"
 #include "ZData/state/ZPlayerManager.h"
-#include "ZData/state/ZRows.h"
 #include "ZData/state/ZStateScreens.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/dialogs/ZDialogLook.h"
@@ -12,6 +10,7 @@
 #include "ZUtility/ui/ZElementId.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
+#include "ZUtility/ui/ZRewardIcons.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/ui/ZTouchPriority.h"
 #include "ZUtility/widgets/button/ZButton.h"
@@ -56,19 +55,16 @@ constexpr std::array<const char*, ZSignInReward::kCells> kDayPictures{
 std::string rewardPicture(int kind, int32_t id)
 {
     switch (kind) {
-    case 2: {
-        const auto* item = zstate::findRow<ZItemTable>(static_cast<unsigned>(id));
-        return item ? item->icon : std::string();
-    }
-    case 4: return "pic/emailIcon.plist,ei0002.png";
-    case 5: return "pic/emailIcon.plist,ei0009.png";
-    case 6: return "pic/emailIcon.plist,ei0001.png";
-    case 7: return "pic/emailIcon.plist,ei0003.png";
+    case 2: return ui::itemPictures(id).icon;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 12: return ui::currencyIcon(kind);
     case 8: return "pic/itemIcon.plist,ii12001.png";
     case 9: return "pic/itemIcon.plist,ii12002.png";
     case 10: return "pic/itemIcon.plist,ii12003.png";
     case 11: return "pic/itemIcon.plist,ii12004.png";
-    case 12: return "pic/emailIcon.plist,ei0010.png";
     default: return {};
     }
 }
@@ -84,8 +80,7 @@ ZSignInReward::ZSignInReward()
 {
     setName("signInPopup");
     registerTouch(ui::kScreenPriority, true);
-    auto* utility = ZUtility::instance();
-    dialogs::addCover(*this, 150, {utility->designWidth, utility->designHeight}, ui::point(kScreen));
+    dialogs::addScreenCover(*this, 150, ui::point(kScreen));
     ui::addSprite(*this, kFrame, "pic/rewardUI.plist,ruReceiveBox.png", ui::Fit::Stretch);
     ui::addSprite(*this, kTitle, "pic/rewardUI.plist,ruQianDao.png", ui::Fit::Stretch, 1);
     ui::addSprite(*this, kTalk, "pic/rewardUI.plist,ruDuiHua.png", ui::Fit::Stretch, 1);

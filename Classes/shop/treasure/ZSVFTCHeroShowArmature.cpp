@@ -4,6 +4,7 @@
 #include "ZData/state/ZRows.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/caches/ZSpriteManager.h"
+#include "ZUtility/dialogs/ZDialogLook.h"
 #include "ZUtility/ui/ZElementId.h"
 #include "ZUtility/ui/ZPlace.h"
 #include "ZUtility/ui/ZTouchPriority.h"
@@ -46,11 +47,7 @@ ZSVFTCHeroShowArmature::ZSVFTCHeroShowArmature(int32_t heroCode, int32_t grade, 
 {
     setName("heroReveal");
     registerTouch(ui::kScreenPriority, true);
-    auto* utility = ZUtility::instance();
-    auto* cover = ZUtility::createSprite(0, 0, 0, 229, 10, 10);
-    cover->setScaleX(utility->designWidth / 10);
-    cover->setScaleY(utility->designHeight / 10);
-    addChild(cover, 0);
+    dialogs::addScreenCover(*this, 229);
 
     auto* sprites = ZSpriteManager::instance();
     recruit_ = sprites->parseAndAddRoleArmatureRes(kRecruitSpec, 1, engine::kWhite);

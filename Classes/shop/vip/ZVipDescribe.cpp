@@ -58,8 +58,7 @@ ZVipDescribe::ZVipDescribe(int enterType) : enterType_(enterType)
 {
     setName("vipWindow");
     registerTouch(ui::kScreenPriority, true);
-    auto* utility = ZUtility::instance();
-    dialogs::addCover(*this, 200, {utility->designWidth, utility->designHeight});
+    dialogs::addScreenCover(*this, 200);
     const ZPlayer& player = *ZPlayerManager::instance()->player;
     ui::addSprite(*this, kBigBg, "pic/vipDescribe.plist,vdBigBg.png", ui::Fit::Stretch);
     ui::addSprite(*this, kText1, "pic/vipDescribe.plist,vdText1.png", ui::Fit::Stretch, 1);

@@ -1,7 +1,6 @@
 #include "shop/vip/ZVipPages.h"
 
 #include "ZData/net/ZNetManager.h"
-#include "ZData/rows/ZItemRows.h"
 #include "ZData/rows/ZVipArenaRows.h"
 #include "ZData/state/ZPlayerManager.h"
 #include "ZData/state/ZRows.h"
@@ -14,6 +13,7 @@
 #include "ZUtility/ui/ZElementId.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
+#include "ZUtility/ui/ZRewardIcons.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/ui/ZTouchPriority.h"
 #include "ZUtility/widgets/button/ZButton.h"
@@ -430,24 +430,20 @@ ZVipRewardItem::ZVipRewardItem(const std::string& text)
     std::string frame;
     std::string icon;
     switch (kind_) {
-    case 2:
-        if (const auto* item = zstate::findRow<ZItemTable>(static_cast<unsigned>(id_))) {
-            frame = ZUtility::itemBoxPicture(item->quality);
-            icon = item->icon;
+    case 2: {
+        ui::ItemPictures item = ui::itemPictures(id_);
+        if (item.known) {
+            frame = ZUtility::itemBoxPicture(item.quality);
+            icon = std::move(item.icon);
         }
         break;
-    case 4: icon = "pic/emailIcon.plist,ei0002.png"; break;
-    case 5: icon = "pic/emailIcon.plist,ei0009.png"; break;
-    case 6:
+    }
     case 14: icon = "pic/emailIcon.plist,ei0001.png"; break;
-    case 7: icon = "pic/emailIcon.plist,ei0003.png"; break;
     case 8: icon = "pic/exploreUI.plist,explBadge.png"; break;
-    case 12: icon = "pic/emailIcon.plist,ei0010.png"; break;
-    case 13: icon = "pic/emailIcon.plist,ei0011.png"; break;
-    default: break;
+    default: icon = ui::currencyIcon(kind_); break;
     }
     if (kind_ >= 4 && kind_ <= 14)
-        frame = "pic/publicBox.plist,pbOrangeBg.png";
+        frame = ui::kCurrencyBox;
     if (!frame.empty())
         ui::addSprite(*this, kRewardFrame, frame, ui::Fit::Stretch);
     if (!icon.empty())

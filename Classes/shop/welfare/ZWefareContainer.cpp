@@ -1,9 +1,7 @@
 #include "shop/welfare/ZWefareContainer.h"
 
 #include "ZData/net/ZNetManager.h"
-#include "ZData/rows/ZItemRows.h"
 #include "ZData/state/ZPlayerManager.h"
-#include "ZData/state/ZRows.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/dialogs/ZDialogLook.h"
 #include "ZUtility/dialogs/overlays/ZScreenDarkened.h"
@@ -13,6 +11,7 @@
 #include "ZUtility/ui/ZFullScreen.h"
 #include "ZUtility/ui/ZNet.h"
 #include "ZUtility/ui/ZPlace.h"
+#include "ZUtility/ui/ZRewardIcons.h"
 #include "ZUtility/ui/ZText.h"
 #include "ZUtility/widgets/button/ZButton.h"
 #include "ZUtility/widgets/button/ZButtonType.h"
@@ -112,18 +111,13 @@ ZWeflare* data()
 
 RewardLook rewardLook(const ZWeflare::SWItemInfo& reward, bool withBadges, bool withKind9)
 {
-    constexpr const char* kOrange = "pic/publicBox.plist,pbOrangeBg.png";
     switch (reward.kind) {
     case 2: {
-        const auto* item = zstate::findRow<ZItemTable>(static_cast<unsigned>(reward.id));
-        if (!item)
+        ui::ItemPictures item = ui::itemPictures(reward.id);
+        if (!item.known)
             return {};
-        return {.icon = item->icon, .itemQuality = item->quality};
+        return {.icon = std::move(item.icon), .itemQuality = item.quality};
     }
-    case 4: return {kOrange, "pic/emailIcon.plist,ei0002.png"};
-    case 5: return {kOrange, "pic/emailIcon.plist,ei0009.png"};
-    case 6: return {kOrange, "pic/emailIcon.plist,ei0001.png"};
-    case 7: return {kOrange, "pic/emailIcon.plist,ei0003.png"};
     case 8:
         if (!withBadges)
             return {};
@@ -131,11 +125,14 @@ RewardLook rewardLook(const ZWeflare::SWItemInfo& reward, bool withBadges, bool 
     case 9:
         if (!withKind9)
             return {};
-        return {kOrange, "pic/emailIcon.plist,ei0014.png"};
-    case 12: return {kOrange, "pic/emailIcon.plist,ei0010.png"};
-    case 13: return {kOrange, "pic/emailIcon.plist,ei0011.png"};
-    case 14: return {kOrange, "pic/emailIcon.plist,ei0001.png"};
-    default: return {};
+        return {ui::kCurrencyBox, "pic/emailIcon.plist,ei0014.png"};
+    case 14: return {ui::kCurrencyBox, "pic/emailIcon.plist,ei0001.png"};
+    default: {
+        std::string icon = ui::currencyIcon(reward.kind);
+        if (icon.empty())
+            return {};
+        return {ui::kCurrencyBox, std::move(icon)};
+    }
     }
 }
 

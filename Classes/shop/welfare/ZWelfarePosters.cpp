@@ -239,8 +239,7 @@ ZWelfareUtilSprayLayer* ZWelfareUtilSprayLayer::create()
 ZWelfareUtilSprayLayer::ZWelfareUtilSprayLayer()
 {
     setName("drawDarkLayer");
-    const auto* utility = ZUtility::instance();
-    dialogs::addCover(*this, 204, {utility->designWidth, utility->designHeight});
+    dialogs::addScreenCover(*this, 204);
 }
 
 void ZWelfareUtilSprayLayer::remove()

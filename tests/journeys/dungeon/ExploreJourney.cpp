@@ -640,9 +640,9 @@ TEST(ExploreRules, TheNumbersThePopupsShow)
 
 TEST(ExploreExchange, BadgePricesFromTenThousandOnAreShownInTenThousands)
 {
-    EXPECT_EQ(ZExploreExchangeItem::priceText(9999), "9999");
-    EXPECT_EQ(ZExploreExchangeItem::priceText(20000), "2" + ui::text("wan"));
-    EXPECT_EQ(ZExploreExchangeItem::priceText(15000), "1.5" + ui::text("wan"));
+    EXPECT_EQ(ui::priceText(9999), "9999");
+    EXPECT_EQ(ui::priceText(20000), "2" + ui::text("wan"));
+    EXPECT_EQ(ui::priceText(15000), "1.5" + ui::text("wan"));
 }
 
 TEST(ExploreProgress, AStartedExplorationShowsASliverAndAFinishedOneIsFull)

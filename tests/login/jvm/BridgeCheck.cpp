@@ -1,6 +1,6 @@
 // Natives of the bridge check: they record what the wrapper's native methods run, and make the game's Java calls on
 // request, so that the check in the JVM sees both directions.
-#include "platform/android/JavaEvents.h"
+#include "platform/JavaEvents.h"
 #include "platform/android/JniCalls.h"
 
 #include <jni.h>

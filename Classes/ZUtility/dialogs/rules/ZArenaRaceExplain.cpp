@@ -49,10 +49,8 @@ void ZArenaRaceExplain::addFrame(int popupElement, int closeElement)
     registerTouch(ui::kScreenPriority, true);
     auto* sprites = ZSpriteManager::instance();
     sprites->addPlistFile("pic/battleImage.plist", false);
-    const auto* utility = ZUtility::instance();
     // The popup stands on its element; the cover stands on the screen's centre.
-    dialogs::addCover(*this, kCoverAlpha, {utility->designWidth, utility->designHeight},
-                      -ui::point(ElementId(popupElement)));
+    dialogs::addScreenCover(*this, kCoverAlpha, -ui::point(ElementId(popupElement)));
     if (auto* panel = sprites->spriteFromPlistFile("biBg.png"))
         addChild(panel);
     const ElementId close(closeElement);
