@@ -21,10 +21,12 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace localserver {
 
@@ -38,7 +40,6 @@ constexpr int kRandomValues = 200;
 constexpr int32_t kItemKind = 2;
 constexpr int32_t kGoldKind = 4;
 constexpr int32_t kEnergyKind = 7;
-constexpr int64_t kGoldPerStamina = 30;
 constexpr int64_t kExpPerStamina = 10;
 constexpr int32_t kWaveMoney = 20;
 constexpr int32_t kWaveEnergy = 5;
@@ -131,40 +132,71 @@ void writeFriend(ZByteBuffer& out, const Request& request, const Role* other)
         out.writeInt(value);
 }
 
-/// Three drop lists for every wave that the client keeps (a wave of three empty places is left out there too):
-/// gold from every enemy, and the stage's first item from the middle of the last wave.
-void writeDrops(ZByteBuffer& out, const ZFbPointTable& stage)
+/// The waves that the client keeps, by their monster ids: a wave of three empty places is left out there too.
+std::vector<std::array<int32_t, 3>> keptWaves(const ZFbPointTable& stage)
 {
-    const size_t waves = stage.place1MonsterIds.size();
     auto idAt = [](const std::vector<int32_t>& ids, size_t k) { return k < ids.size() ? ids[k] : 0; };
-    std::vector<size_t> kept;
-    for (size_t w = 0; w < waves; ++w)
-        if (idAt(stage.place1MonsterIds, w) || idAt(stage.place2MonsterIds, w) || idAt(stage.place3MonsterIds, w))
-            kept.push_back(w);
-    out.writeInt(static_cast<int32_t>(kept.size()));
-    for (size_t k = 0; k < kept.size(); ++k) {
-        const size_t w = kept[k];
-        out.writeInt(3);
+    std::vector<std::array<int32_t, 3>> kept;
+    for (size_t w = 0; w < stage.place1MonsterIds.size(); ++w) {
         const std::array<int32_t, 3> ids{idAt(stage.place1MonsterIds, w), idAt(stage.place2MonsterIds, w),
                                          idAt(stage.place3MonsterIds, w)};
+        if (ids[0] || ids[1] || ids[2])
+            kept.push_back(ids);
+    }
+    return kept;
+}
+
+struct Drop {
+    int32_t id = 0;
+    int32_t kind = 0;
+    int32_t count = 0;
+};
+
+/// What one enemy carries: energy from the first place, gold from the others, and the stage's first item from the
+/// middle of the last wave.
+std::vector<Drop> dropsOf(const ZFbPointTable& stage, const std::array<int32_t, 3>& wave, size_t place, bool lastWave)
+{
+    std::vector<Drop> drops;
+    if (wave[place])
+        drops.push_back(place == 0 ? Drop{0, kEnergyKind, 2} : Drop{0, kGoldKind, 10});
+    if (lastWave && place == 1 && !stage.dropItemCodes.empty())
+        drops.push_back({stage.dropItemCodes.front(), kItemKind, 1});
+    return drops;
+}
+
+/// Three drop lists for every wave that the client keeps.
+void writeDrops(ZByteBuffer& out, const ZFbPointTable& stage)
+{
+    const auto kept = keptWaves(stage);
+    out.writeInt(static_cast<int32_t>(kept.size()));
+    for (size_t k = 0; k < kept.size(); ++k) {
+        out.writeInt(3);
         for (size_t place = 0; place < 3; ++place) {
-            const bool item = k + 1 == kept.size() && place == 1 && !stage.dropItemCodes.empty();
-            const int32_t count = (ids[place] ? 1 : 0) + (item ? 1 : 0);
-            out.writeInt(count);
-            if (ids[place]) {
+            const auto drops = dropsOf(stage, kept[k], place, k + 1 == kept.size());
+            out.writeInt(static_cast<int32_t>(drops.size()));
+            for (const Drop& drop : drops) {
                 // id, kind, count: the order of the wire.
-                out.writeInt(0);
-                out.writeInt(place == 0 ? kEnergyKind : kGoldKind);
-                out.writeInt(place == 0 ? 2 : 10);
-            }
-            if (item) {
-                out.writeInt(stage.dropItemCodes.front());
-                out.writeInt(kItemKind);
-                out.writeInt(1);
+                out.writeInt(drop.id);
+                out.writeInt(drop.kind);
+                out.writeInt(drop.count);
             }
         }
     }
     out.writeInt(0);
+}
+
+/// A won stage pays what its battle showed coming in: the money and energy of every cleared wave and what every
+/// enemy dropped, so that the victory screen's figures match the battle's counters.
+void grantSpoils(Request& request, Role& role, const ZFbPointTable& stage)
+{
+    const auto kept = keptWaves(stage);
+    Granted granted;
+    role.profile.gold += int64_t{kWaveMoney} * std::ssize(kept);
+    role.profile.energy += int64_t{kWaveEnergy} * std::ssize(kept);
+    for (size_t k = 0; k < kept.size(); ++k)
+        for (size_t place = 0; place < 3; ++place)
+            for (const Drop& drop : dropsOf(stage, kept[k], place, k + 1 == kept.size()))
+                grantReward(request, {drop.kind, drop.id, drop.count}, granted);
 }
 
 void battleStart(Request& request)
@@ -255,7 +287,7 @@ void grantWin(Request& request, Role& role, const ZFbPointTable& stage, int32_t 
     ++valueOf(role.dungeons.attacksToday, stage.id);
     if (advanceStageTasks(request, role, stage.id))
         request.push(push::kDailyTasks);
-    role.profile.gold += kGoldPerStamina * stage.staminaCost;
+    grantSpoils(request, role, stage);
     // Enough experience brings the next level, as the result's level pair tells.
     gainExperience(request, kExpPerStamina * stage.staminaCost);
     // The flag may be left over from an earlier choice; without a friend in this battle it means nothing.

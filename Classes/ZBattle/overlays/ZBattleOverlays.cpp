@@ -181,8 +181,11 @@ void ZBattlePlayedUI::onEnter()
     engine::Node::onEnter();
     ZSpriteManager::instance()->addPlistFile(battle::kImageSheet, false);
     const engine::Size band = ui::size(kBand);
+    // The curtain waits wholly to the right of the band, so that after its slide the black part covers the band
+    // from edge to edge.
     addCurtain(band.width / 2);
     const float edge = static_cast<float>(curtain_->userValue());
+    curtain_->setPositionX(band.width / 2 + edge / 2);
     curtain_->runAction(engine::Sequence::create({engine::MoveBy::create(1.0f, {-(band.width + edge), 0}),
                                                   engine::CallFunc::create({this, &ZBattlePlayedUI::curtainIn})}));
 }

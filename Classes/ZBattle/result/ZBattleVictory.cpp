@@ -250,6 +250,8 @@ void ZBattleVictory::setGetInfo(int oldLevel, int oldExp, int newLevel, int newE
         engine::audio::playEffect("music/battle_reward.mp3");
     const zbattle::SExperienceGain gain = zbattle::experienceGained(oldLevel, oldExp, newLevel, newExp);
     experience_ = gain.gained;
+    energy_ = energy;
+    gold_ = gold;
     leveledUp_ = gain.levelledUp;
     const float boxWidth = ui::size(kExpCounter).width;
     addCounter(energyCounter_, energy, 137010, ui::size(ElementId{137010}).width);

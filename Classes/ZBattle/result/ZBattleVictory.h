@@ -46,6 +46,8 @@ public:
     void onAnimationEvent(engine::Armature* armature, engine::MovementEvent event, const std::string& movement);
 
     int64_t experienceShown() const { return experience_; }
+    int energyShown() const { return energy_; }
+    int goldShown() const { return gold_; }
     size_t tileCount() const { return tiles_.size(); }
     size_t starCount() const { return stars_.size(); }
     bool leveledUp() const { return leveledUp_; }
@@ -65,5 +67,7 @@ private:
     engine::Ref<ZScrollNumber> expCounter_, energyCounter_, goldCounter_, proficiencyCounter_;
     engine::Ref<ZButton> okButton_, retryButton_, nextButton_;
     int64_t experience_ = 0;
+    int energy_ = 0;
+    int gold_ = 0;
     bool leveledUp_ = false;
 };

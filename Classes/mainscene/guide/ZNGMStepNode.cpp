@@ -156,13 +156,14 @@ void ZNGMStepNode::placePrompt()
     auto* prompt = promptLayer_.get();
     if (!prompt)
         return;
-    // The prompt stands on the screen's centre whatever shift the overlay got; its animation stands on the middle
-    // of the overlay's own coordinates, without that compensation.
+    // The prompt stands on the screen's centre whatever shift the overlay got, and so does its "tap to continue"
+    // animation: left on the middle of the overlay's own coordinates, it would fall below the card by the height of
+    // a border bar on a screen taller than 2:3, onto the task strip.
     const auto* utility = ZUtility::instance();
     const engine::Point centre{utility->designWidth / 2, utility->designHeight / 2};
     prompt->setPosition(centre - position());
     if (auto* more = promptMore_.get())
-        more->setPosition(position());
+        more->setPosition({0, 0});
 }
 
 void ZNGMStepNode::enterAgain()

@@ -32,6 +32,7 @@ public:
     engine::Node* fingerLayer() const { return fingerLayer_.get(); }
     /// Null when the step has no prompt or the player tapped it away.
     engine::Node* promptLayer() const { return promptLayer_.get(); }
+    engine::Node* promptAnimation() const { return promptMore_.get(); }
     engine::Node* middleShowNode() const { return middleShowNode_.get(); }
 
     bool onTouchBegan(engine::Touch& touch) override;

@@ -8,6 +8,7 @@
 #include "ZBattle/views/ZBattleRoleInfo.h"
 #include "ZData/ZBattle/ZBattleManager.h"
 #include "ZData/ZBattle/ZBattleUnit.h"
+#include "ZUtility/dialogs/overlays/ZWaitUI.h"
 #include "ZUtility/dialogs/quickbuy/ZPublicBuyPrompt.h"
 #include "engine/animation/Armature.h"
 #include "engine/scene/Director.h"
@@ -17,6 +18,11 @@
 #include "tests/support/engine/Screen.h"
 
 namespace battle_journey {
+namespace {
+
+constexpr localserver::MessageId kBattleOver{4, 3};
+
+}
 
 class BattleFaults : public BattleJourney {
 protected:
@@ -116,21 +122,31 @@ TEST_F(BattleFaults, APlayerTurnWithNobodyWhoCanActEndsAtOnce)
     EXPECT_FALSE(card(0).battleUnit()->isCanAttack());
 }
 
-TEST_F(BattleFaults, ABattleGoneBeforeItsAnswerLeavesNoReconnectTarget)
+TEST_F(BattleFaults, ABattleGoneBeforeItsAnswerIsNotResumedByTheNextRelogin)
 {
     signInWithTeam();
     startStage(10103);
     ASSERT_TRUE(waitForPlayerTurn());
+    server.hold(kBattleOver);
     battle()->sendBattleOver(false);
     ZMainScene& home = main();
     ASSERT_EQ(home.reConnectTarget(), battle()) << "the result waits for a re-login";
+    ASSERT_TRUE(stepUntil([this] { return server.requests(kBattleOver) == 1; }));
     // The battle goes before the answer has come, as when the player is thrown back to the login.
+    const engine::Weak<ZBattleLayer> gone(battle());
     home.removeCurShowNode();
     player.app().step();
     EXPECT_EQ(ZBattleLayer::current(), nullptr);
-    EXPECT_EQ(home.reConnectTarget(), nullptr) << "a re-login would call into a battle that is gone";
+    EXPECT_EQ(gone.get(), nullptr) << "something still holds the battle that left the screen";
+    EXPECT_EQ(home.reConnectTarget(), nullptr);
+
+    // What the main layer does after a successful re-login: it resumes whoever waits for one. Nobody does now, so
+    // nothing is sent again and no waiting overlay comes up for an answer that nobody reads.
     home.reConnectCallback();
-    player.app().step(5);
+    player.app().step(30);
+    EXPECT_EQ(server.requests(kBattleOver), 1) << "the re-login resent the result of a battle that is gone";
+    EXPECT_EQ(ZWaitUI::existing() ? ZWaitUI::existing()->parent() : nullptr, nullptr)
+        << "the re-login opened the waiting overlay for the gone battle";
 }
 
 TEST_F(BattleFaults, AFinishedBattleSendsOneResultAndTakesNoMoreOrders)

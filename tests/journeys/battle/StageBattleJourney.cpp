@@ -10,9 +10,11 @@
 #include "ZBattle/views/ZBattleRoleInfo.h"
 #include "ZBattle/views/ZBattleViewNodes.h"
 #include "ZData/ZBattle/ZBattleManager.h"
+#include "ZData/ZBattle/ZBattleResults.h"
 #include "ZData/ZBattle/ZBattleUnit.h"
 #include "ZUtility/ZUtility.h"
 #include "ZUtility/widgets/button/ZButtonFromSprite.h"
+#include "engine/render/Image.h"
 #include "mainscene/ZMainScene.h"
 #include "mainscene/levelup/ZPlayerUpGrade.h"
 #include "tests/support/engine/Screen.h"
@@ -37,6 +39,15 @@ int weakerThan(int element)
     case 4: return 5;
     default: return 4;
     }
+}
+
+int64_t itemCount(const localserver::Role& role, int code)
+{
+    int64_t count = 0;
+    for (const auto& item : role.items)
+        if (item.code == code)
+            count += item.count;
+    return count;
 }
 
 int starsOf(const localserver::Role& role, int stage)
@@ -64,6 +75,7 @@ TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
             role.formations.at(0).heroes = {role.heroes.at(1).id, role.heroes.at(0).id, role.heroes.at(2).id};
         });
     const int staminaBefore = server.role(accountId)->profile.stamina;
+    const localserver::Role before = *server.role(accountId);
     startStage(kThreeWaveStage);
     player.app().step(8);
     shoot("loading");
@@ -161,6 +173,10 @@ TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
             bannerSeen = true;
             player.app().step(70);
             shoot("wave-banner");
+            // The curtain stays behind the banner's plate and shows as a black line above it, across the band.
+            const engine::Image frame = player.app().screen();
+            for (const int x : {4, 320, 636})
+                EXPECT_EQ(frame.pixel(x, 334) >> 8, 0U) << "the curtain leaves the band open at x " << x;
         }
     }
     ASSERT_TRUE(battle()->resultNode()) << "the battle never ended";
@@ -173,6 +189,16 @@ TEST_F(StageBattle, APlayerFightsByHandThenByItselfWinsAndGoesHome)
     EXPECT_GE(starsOf(*server.role(accountId), kThreeWaveStage), 1) << "the server stored the stars";
     EXPECT_EQ(starsOf(*server.role(accountId), kThreeWaveStage + 1), 0) << "the next stage is open";
     EXPECT_GT(victory->experienceShown(), 0);
+    // The result pays what the battle's counters showed dropping, and the victory screen shows that.
+    EXPECT_EQ(victory->energyShown(), battle()->dropEnergy());
+    EXPECT_EQ(victory->goldShown(), battle()->dropMoney());
+    EXPECT_GT(victory->energyShown(), 0);
+    EXPECT_EQ(server.role(accountId)->profile.energy, before.profile.energy + battle()->dropEnergy());
+    const zbattle::DropList spoils = zbattle::collectItemDrops();
+    ASSERT_FALSE(spoils.empty());
+    for (const auto& spoil : spoils)
+        EXPECT_EQ(itemCount(*server.role(accountId), spoil.id), itemCount(before, spoil.id) + spoil.count)
+            << "the spoils shown were not stored";
     EXPECT_NE(support::findByName("victoryTile0"), nullptr) << "the spoils show as tiles";
     ASSERT_NE(ZPlayerUpGrade::shown(), nullptr) << "the new level shows its popup";
     player.app().step(60);
@@ -259,6 +285,9 @@ TEST_F(StageBattle, LeavingThroughTheMenuLosesAndOkGoesBack)
     tapButton("battleMenuLeave");
     player.app().step(5);
     shoot("leave-prompt");
+    // A rich text breaks its lines at the two characters of a line mark, so the question takes two lines.
+    EXPECT_TRUE(player.sees("Leave the battle?"));
+    EXPECT_TRUE(player.sees("It will count as lost."));
     tapButton("promptOk");
     ASSERT_TRUE(waitForResult(10)) << "leaving never showed the result";
     ASSERT_NE(dynamic_cast<ZBattleFailed*>(battle()->resultNode()), nullptr) << "leaving counts as lost";

@@ -139,7 +139,7 @@ TEST_F(Growth, HoldingFeedRaisesTheLevelUntilTheCapAndSendsOneBatch)
     lion = me().getHeroFromHeroCode(kLion);
     EXPECT_EQ(lion->level, 11);
     EXPECT_TRUE(level->batch().empty()) << "the refusal sends what was fed";
-    EXPECT_TRUE(player.sees("This hero has reached its level limit."));
+    EXPECT_TRUE(player.sees("This hero is at its highest level for now."));
     EXPECT_EQ(level->levelLabel()->string(), "11/11");
     player.shoot("growth-level-capped");
     ASSERT_TRUE(stepUntil([&] { return serverHero(kLion).level == 11; }));

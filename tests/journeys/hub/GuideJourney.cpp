@@ -51,6 +51,27 @@ protected:
     }
 };
 
+/// A phone taller than 2:3, whose fitted screen has border bars above and below the design area.
+class GuideOnATallScreen : public SignedIn {
+protected:
+    GuideOnATallScreen() : SignedIn(support::Player::Options{.area = "hub", .app = {.frame = {1080, 2340}}}) {}
+};
+
+TEST_F(GuideOnATallScreen, TheTapToContinueStaysUnderThePromptCard)
+{
+    signIn([](Role& role) { atStep(0, role); });
+    ASSERT_NE(overlay(), nullptr);
+    const engine::Node* more = overlay()->promptAnimation();
+    ASSERT_NE(more, nullptr);
+    const engine::Size screen = engine::Director::instance().winSize();
+    ASSERT_GT(screen.height, 1300) << "the screen was fitted as 2:3";
+    // The card stands on the screen's centre, and its animation with it, as on a 2:3 screen.
+    const engine::Point at = more->parent()->convertToWorldSpace(more->position());
+    EXPECT_NEAR(at.x, screen.width / 2, 0.5);
+    EXPECT_NEAR(at.y, screen.height / 2, 0.5) << "the caption left the card for the task strip";
+    player.wait(0.5).shoot("guide-prompt-tall");
+}
+
 TEST_F(Guide, ANewPlayerTapsThePromptAwayAndOnlyTheShopButtonGetsThrough)
 {
     signIn([](Role& role) { atStep(0, role); });
