@@ -272,8 +272,8 @@ void ZEquipEvolution::equipStrengthenBtn(engine::Node* /*sender*/)
     const ZHero* shownHero = hero();
     const ZEquip* shown = piece();
     if (!shownHero || !shown ||
-        !mayStrengthen(shown->getStrengthenCount(), entry(shownHero->extraList2, shownHero->grade),
-                       me().equipPoints, {this, &ZEquipEvolution::buyMoneyCallFunc}))
+        !mayStrengthen(shown->getStrengthenCount(), entry(shownHero->extraList2, shownHero->grade), me().equipPoints,
+                       {this, &ZEquipEvolution::buyMoneyCallFunc}))
         return;
     ZAnySdkManager::instance()->gameMoneySub(strengthenCost_, "金币装备强化 ");
     ZWaitUI::openWait();

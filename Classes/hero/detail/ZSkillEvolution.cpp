@@ -312,8 +312,8 @@ void ZSkillEvolution::skillStrengthenBtn(engine::Node* /*sender*/)
     const ZHero* shownHero = hero();
     const ZSkill* shown = skill();
     if (!shownHero || !shown ||
-        !mayStrengthen(shown->getStrengthenCount(), entry(shownHero->extraList1, shownHero->grade),
-                       me().skillPoints, {this, &ZSkillEvolution::buyEnergyCallFunc}))
+        !mayStrengthen(shown->getStrengthenCount(), entry(shownHero->extraList1, shownHero->grade), me().skillPoints,
+                       {this, &ZSkillEvolution::buyEnergyCallFunc}))
         return;
     ZAnySdkManager::instance()->energySub(strengthenCost_, "能量技能强化 ");
     ZWaitUI::openWait();
