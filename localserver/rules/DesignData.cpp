@@ -69,6 +69,12 @@ std::optional<int32_t> DesignData::formationCount(int32_t level) const
     return row != levels_.end() ? std::optional(row->second.formationCount) : std::nullopt;
 }
 
+std::optional<int32_t> DesignData::friendLimit(int32_t level) const
+{
+    const auto row = levels_.find(level);
+    return row != levels_.end() ? std::optional(row->second.friendLimit) : std::nullopt;
+}
+
 const ZVipTable* DesignData::vip(int32_t vipLevel) const
 {
     const auto row = vips_.find(vipLevel + 1);
@@ -82,6 +88,8 @@ void followLevel(Role& role, const DesignData& design)
         p.staminaCap = *cap;
     if (const auto count = design.formationCount(p.level))
         p.formationCount = *count;
+    if (const auto limit = design.friendLimit(p.level))
+        p.maxFriends = *limit;
     if (const auto* vip = design.vip(p.vipLevel)) {
         p.equipPointsCap = vip->strengthenPointMax;
         p.skillPointsCap = vip->skillPointMax;

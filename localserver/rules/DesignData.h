@@ -29,6 +29,7 @@ public:
     /// without a row for the level.
     std::optional<int32_t> staminaCap(int32_t level, int32_t vipLevel) const;
     std::optional<int32_t> formationCount(int32_t level) const;
+    std::optional<int32_t> friendLimit(int32_t level) const;
     /// The VIP row's caps of strengthen points and skill points.
     const ZVipTable* vip(int32_t vipLevel) const;
     bool empty() const { return levels_.empty(); }
@@ -56,8 +57,8 @@ private:
     std::map<int32_t, ZHeroGroupTable> groups_;
 };
 
-/// Sets the role's stamina cap, formation count and point caps to those of its level and VIP level, where the tables
-/// have them.
+/// Sets the role's stamina cap, formation count, friend limit and point caps to those of its level and VIP level, where
+/// the tables have them.
 void followLevel(Role& role, const DesignData& design);
 
 /// A hero's combat power as the client computes it from the same rows: its own, its unlocked pieces' and its skills'.

@@ -16,12 +16,17 @@ int64_t createRole(RoleStore& store, const NewRole& what)
     p.name = std::string(what.name);
     p.createdMs = what.nowMs;
     p.lastOnlineMs = what.nowMs;
+    // A seasoned player has every module open: the level past the last opening level, and the first story chapter
+    // won, which opens the elite dungeons. The first stage of each other dungeon kind can be played.
+    if (what.veteran)
+        p.level = kVeteranLevel;
     if (what.design)
         followLevel(role, *what.design);
     p.stamina = p.staminaCap;
     // Enough for what the new-player guide has them do: recruit a hero, then train and evolve the leader.
-    p.gold = kStartingGold;
-    p.energy = kStartingEnergy;
+    p.gold = what.veteran ? kVeteranGold : kStartingGold;
+    p.energy = what.veteran ? kVeteranEnergy : kStartingEnergy;
+    p.diamonds = what.veteran ? kVeteranDiamonds : 0;
     p.veteran = what.veteran ? 1 : 0;
     if (what.veteran)
         p.guideStep = kGuideFinished;
@@ -33,7 +38,13 @@ int64_t createRole(RoleStore& store, const NewRole& what)
     role.formations.resize(static_cast<size_t>(p.formationCount));
     role.formations.front().heroes[1] = hero.id;
 
-    role.dungeons.stars.push_back({kFirstStage, 0});
+    role.dungeons.stars.push_back({kFirstStage, what.veteran ? 3 : 0});
+    if (what.veteran) {
+        for (const int32_t stage : {10102, 10103, 10104})
+            role.dungeons.stars.push_back({stage, 3});
+        for (const int32_t stage : {10201, 20101, 30101, 50101})
+            role.dungeons.stars.push_back({stage, 0});
+    }
     // The guide's first battles take a friend along before the player has any.
     role.social.battleFriends = adventurerOffers(store.db());
     role.social.fixedBattleFriends = role.social.battleFriends;

@@ -27,6 +27,11 @@ inline constexpr int32_t kGuideFinished = 107;
 /// A new role's purse.
 inline constexpr int64_t kStartingGold = 30000;
 inline constexpr int64_t kStartingEnergy = 5000;
+/// A seasoned role's level, past the last module's opening level, and its purse.
+inline constexpr int32_t kVeteranLevel = 30;
+inline constexpr int64_t kVeteranGold = 1000000;
+inline constexpr int64_t kVeteranDiamonds = 50000;
+inline constexpr int64_t kVeteranEnergy = 100000;
 
 /// Makes and stores the role: the starting hero leads the first formation, stamina is full, and the first stage
 /// has a record so that it can be played. Returns the player id.

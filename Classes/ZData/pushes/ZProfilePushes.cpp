@@ -48,6 +48,9 @@ void ZPlayer::refreshInfo(ZByteBuffer* buf)
     soulStones = buf->readLong();
     exchangeCurrency3 = buf->readLong();
 
+    // The VIP level's stamina bonus is in the cap before the info bar shows it.
+    if (vipLevel != oldVipLevel)
+        changeVipLevelRefreshData();
     // A level change refreshes the level values; the info bar is left to the stamina push that follows.
     if (level == oldLevel) {
         zscreens::refreshMainHeroInfo();
@@ -57,8 +60,6 @@ void ZPlayer::refreshInfo(ZByteBuffer* buf)
         if (oldLevel != 0)
             zscreens::playerLevelChanged(oldLevel, level);
     }
-    if (vipLevel != oldVipLevel)
-        changeVipLevelRefreshData();
     if (growthFundBought != oldGrowthFund || permanentGiftBought != oldPermanentGift)
         zscreens::refreshChargePage();
 }

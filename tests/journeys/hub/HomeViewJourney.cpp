@@ -200,6 +200,20 @@ TEST_F(HomeView, AHigherLevelPushRebuildsTheStripAndTheStaminaPushAfterItRefresh
     EXPECT_TRUE(stepUntil([&] { return text(main().mainHeroInf()->lvLabel()) == "13"; }));
 }
 
+// A recharge that raises the VIP level raises the stamina cap by the VIP row's bonus; the bar shows the new cap at
+// once, not the old one beside a countdown that already runs for the new one.
+TEST_F(HomeView, AHigherVipLevelShowsItsStaminaCapOnTheBarAtOnce)
+{
+    signIn(seasoned);
+    const int before = ZPlayerManager::instance()->player->maxStamina;
+    changeAndPush([](Role& role) { role.profile.vipLevel = 2; }, localserver::push::kProfile);
+    ASSERT_TRUE(stepUntil([] { return ZPlayerManager::instance()->player->vipLevel == 2; }));
+    const auto& me = *ZPlayerManager::instance()->player;
+    ASSERT_GT(me.maxStamina, before) << "the VIP row gives no stamina bonus";
+    EXPECT_EQ(text(main().mainHeroInf()->tiLiLabel()),
+              std::to_string(me.stamina) + "/" + std::to_string(me.maxStamina));
+}
+
 TEST_F(HomeView, TheMarqueeSkipsAMessageWithoutPartsAndQueuesServerRowsBehindTheMovingOne)
 {
     signIn();

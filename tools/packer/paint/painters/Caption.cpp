@@ -2,6 +2,8 @@
 #include "tools/packer/paint/Painter.h"
 #include "tools/packer/paint/Text.h"
 
+#include <algorithm>
+
 namespace packer {
 
 namespace {
@@ -20,11 +22,17 @@ void paint(Canvas& canvas, const Recipe& recipe)
     style.bold = !recipe.flag("thin");
     std::string align = recipe.choice("align", {"center", "left", "right"});
     Box box = whole(canvas).inset(2, 0);
+    // A caption under (or over) a number that the screen draws on the same picture keeps its line at one edge.
+    const std::string valign = recipe.choice("valign", {"middle", "top", "bottom"});
+    if (valign != "middle") {
+        const double line = std::min(box.h, style.size * 1.4);
+        box = {box.x, valign == "top" ? box.y : box.y + box.h - line, box.w, line};
+    }
     drawText(canvas, text, style, box, align == "left" ? Align::Left : align == "right" ? Align::Right : Align::Centre);
 }
 
 const PainterRegistration kCaption{
-    {"caption", {"text", "size", "color", "to", "outline", "outlineWidth", "thin", "align"}, &paint}};
+    {"caption", {"text", "size", "color", "to", "outline", "outlineWidth", "thin", "align", "valign"}, &paint}};
 
 }
 
