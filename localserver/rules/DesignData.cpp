@@ -72,7 +72,7 @@ std::optional<int32_t> DesignData::formationCount(int32_t level) const
 std::optional<int32_t> DesignData::friendLimit(int32_t level) const
 {
     const auto row = levels_.find(level);
-    return row != levels_.end() ? std::optional(row->second.friendLimit) : std::nullopt;
+    return row != levels_.end() ? std::optional(row->second.shownValue) : std::nullopt;
 }
 
 const ZVipTable* DesignData::vip(int32_t vipLevel) const

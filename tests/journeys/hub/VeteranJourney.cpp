@@ -39,7 +39,7 @@ TEST_F(Veteran, FindsEveryModuleOpenAPurseAndTheFriendLimitOfItsLevel)
     // The friend limit follows the level as a level-up would have set it, not the first level's.
     const auto* level = ZStaticTableManager::instance()->getRecord<ZPlayerTable>(me.level);
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(me.maxFriends, level->friendLimit);
+    EXPECT_EQ(me.maxFriends, level->shownValue);
 
     // The arena button opens the hall rather than saying when the arena opens.
     tapButton("arena");
