@@ -19,11 +19,11 @@ done
 
 install_packages play check
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-# The software rasteriser draws with a thread for each core, as it does in the game. Its threads wait for cores that
-# other work keeps busy, so the figures mean something on a quiet machine only; LP_NUM_THREADS=0 in the caller's
-# environment makes it draw in the thread that calls GL, and LP_NUM_THREADS=N gives it N threads.
-threads=${LP_NUM_THREADS+LP_NUM_THREADS=$LP_NUM_THREADS}
-threads=${threads:-a rasteriser thread for each core}
+# The software rasteriser draws in the thread that calls GL unless told otherwise (LP_NUM_THREADS=N in the caller's
+# environment gives it N threads): its own threads hang every figure on how busy the other cores are, keep a first
+# frame waiting for them to start, and hold a gigabyte of their own after a few battles. The drawn frames are also
+# measured once more with the rasteriser's default, a thread for each core, as a player's machine draws them.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 
 build bench
 bin=build/bench/bin
@@ -38,6 +38,8 @@ empty_mb=$("$bin/bench_launch" --empty-window-mb)
     echo "| what | measured | reach | |"
     echo "|---|---|---|---|"
     "$bin/bench_screens" frames open lists memory --empty-window-mb "$empty_mb"
+    env -u LP_NUM_THREADS "$bin/bench_screens" frames | grep 'drawn' |
+        sed 's/^| \([^|]*\) |/| \1, with a rasteriser thread for each core |/'
     "$bin/bench_launch" "$bin/client" build/content
     if $build_times; then
         rm -rf build/clean-release
@@ -57,7 +59,7 @@ empty_mb=$("$bin/bench_launch" --empty-window-mb)
     fi
     echo
     echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)," \
-        "software GL drawing with $threads."
+        "software GL with LP_NUM_THREADS=$LP_NUM_THREADS except in the rows that say otherwise."
     echo
     echo '```'
     "$bin/bench_engine" --benchmark_min_time=0.5 --benchmark_color=false 2>/dev/null | grep -v '^---\|^Running\|^Run on\|^CPU\|^  L\|^Load'

@@ -73,7 +73,7 @@ TEST(BadBytes, EveryFileParserTakesSeedsAndTheirMutations)
     for (size_t parser = 0; parser < fuzz::fileParserCount(); ++parser) {
         for (const std::string& seed : seeds) {
             for (int round = 0; round < 40; ++round) {
-                const std::string file = char(parser) + (round == 0 ? seed : mutate(seed, random));
+                const std::string file = static_cast<char>(parser) + (round == 0 ? seed : mutate(seed, random));
                 fuzz::feedFile(reinterpret_cast<const uint8_t*>(file.data()), file.size());
             }
         }
@@ -98,7 +98,7 @@ TEST(BadBytes, EveryRegisteredHandlerTakesMutatedBodiesWithItsScreenOpen)
             std::string body = seeds[random() % seeds.size()];
             if (input % 4 != 0)
                 body = mutate(body, random);
-            const std::string bytes = std::string{char(screen), char(random())} + body;
+            const std::string bytes = std::string{static_cast<char>(screen), static_cast<char>(random())} + body;
             fuzz::feedMessage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
             handlers = std::max(handlers, ZNetManager::instance()->netMsgIds().size());
         }

@@ -24,9 +24,6 @@
 
 namespace hub {
 namespace {
-
-using localserver::Role;
-
 ZSystemSetUI* settings()
 {
     return dynamic_cast<ZSystemSetUI*>(ZMainScene::getMainScene()->curShowNode());
